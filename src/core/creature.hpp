@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/enumerations.hpp"
+
+// Up to three texts at fixed positions; an empty text means "no entry here".
+// Position p of a list is element p - 1.
+using repeat_data_type = std::array<std::string, 3>;
+
+constexpr int other_capacity = 100;
+
+// The other-characteristics list: entries 1 .. num_other are element 0 .. num_other - 1.
+using others_type = std::array<std::string, other_capacity>;
+
+// Everything the generator decides about one species. Naturals are held as int and never go
+// below zero; the personality modifiers may.
+struct creature_data_type {
+    std::string name = "Kesh_Species";
+    environment_type environment = environment_type::none;
+    environment_type secondary_env = environment_type::none;
+    unusual_env_type unusual_env = unusual_env_type::none;
+    diet_type diet = diet_type::carnivore;
+    feeding_type feeding_method = feeding_type::grazer;
+    diet_type secondary_diet = diet_type::ergivore;
+    feeding_type sec_feed_meth = feeding_type::grazer;
+    metabolism_type metabolism = metabolism_type::cold_blooded;
+    society_type society = society_type::solitary;
+    size_type size = size_type::tiny;
+    int avg_weight = 999;
+    bulk_type bulk = bulk_type::bulky;
+
+    // movement
+    bool brachiator = false;
+    bool swimmer = false;
+    bool fully_aquatic = false;
+    bool amphibious = false;
+    bool glider = false;
+    bool winged_flight = false;
+    bool tunneller = false;
+    bool bog_dweller = false;
+
+    bool incr_strength = false;
+
+    // personality modifiers
+    int chauvinism = 0;
+    int concentration = 0;
+    int curiosity = 0;
+    int egotism = 0;
+    int empathy = 0;
+    int gregariousness = 0;
+    int imagination = 0;
+    int suspicion = 0;
+
+    // personality trait texts
+    std::string chauv_trait;
+    std::string conc_trait;
+    std::string curio_trait;
+    std::string ego_trait;
+    std::string emp_trait;
+    std::string gregar_trait;
+    std::string imag_trait;
+    std::string susp_trait;
+
+    // attributes
+    int dx = 10;
+    int ht = 10;
+    int st = 10;
+    int iq = 0;
+
+    int num_other = 0;
+    others_type other;
+
+    chain_posn_type chain_posn = chain_posn_type::low;
+    offspring_type offspring = offspring_type::hordes_very_little;
+    std::string lifespan;
+    std::string genders;
+    std::string delivery;
+    repeat_data_type reprod_spec;
+    bool individ_queens = false;
+    bool dominant_sex = false;
+    bool casted = false;
+
+    // body plan
+    symmetry_type symmetry = symmetry_type::bilateral;
+    int num_limbs = 0;
+    int walking_limbs = 0;
+    std::string walk_limb_type;
+    int handling_limbs = 0;
+    std::string hand_limb_type;
+    int num_extra_limbs = 0;  // 50 stands for "many"
+    std::string ext_limb_st;
+    std::string ext_limb_dx;
+    std::string ext_limb_sens;
+    posture_type posture = posture_type::invertebrate;
+
+    // weapons
+    repeat_data_type natural_weapons;
+    repeat_data_type natural_poisons;
+    int poison_potency = 0;
+    std::string extrord_weapons;
+
+    std::string integument;
+
+    // communication
+    std::string voice_box;
+    std::string special_comms;
+
+    // senses
+    std::string vision;
+    bool vision_done = false;
+    bool blind = false;
+    int number_of_eyes = 0;
+    std::string eye_placement;
+    repeat_data_type special_vision;
+    std::string hearing;
+    repeat_data_type special_hearing;
+    std::string kinesthetic;
+    kinesthetic_type kinesthetic_2 = kinesthetic_type::none;
+    std::string special_kines;
+    std::string taste;
+    std::string smell;
+
+    // mind and standing
+    bool presentient = false;
+    std::string special_ability;
+    std::string social_standing;
+    repeat_data_type special_cases;
+    std::string wealth;
+};
+
+// Number of extra limbs that stands for "many".
+constexpr int many_extra_limbs = 50;
+
+// The record every run starts from.
+inline const creature_data_type null_creature{};
+
+// Appends a text to the other-characteristics list. A 101st entry throws std::length_error:
+// the run stops with an error instead of writing past the list.
+void append_other(creature_data_type& creature, std::string_view text);
+
+// A repeat list is empty when every position holds the empty text.
+bool is_empty(const repeat_data_type& list);

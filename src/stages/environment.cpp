@@ -1,0 +1,3 @@
+#include "stages/environment.hpp"
+
+void generate_environment(creature_data_type& /*creature*/, run_state& /*run*/) {}

@@ -1,0 +1,3 @@
+#include "stages/reproduction.hpp"
+
+void generate_reproduction(creature_data_type& /*creature*/, run_state& /*run*/) {}
