@@ -1,3 +1,205 @@
 #include "stages/vision_hearing.hpp"
 
-void generate_vision_and_hearing(creature_data_type& /*creature*/, run_state& /*run*/) {}
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/dice.hpp"
+
+namespace {
+
+// One check roll into the shared total; true when it falls in low .. high.
+bool check_two_d(run_state& run, int low, int high) {
+    run.total = two_d(run.dice);
+    return run.total >= low && run.total <= high;
+}
+
+// The ability one special-vision total gives; empty for the ordinary middle band.
+std::string_view special_vision_band(int total) {
+    if (total <= 1) return "Spectrum Vision";
+    if (total <= 3) return "Infravision";
+    if (total == 4) return "Night Vision";
+    if (total <= 6) return "Nictating Membrance";
+    if (total == 7) return "Colour-Blind";
+    if (total <= 12) return "";
+    if (total == 13) return "Colour-Blind";
+    if (total == 14) return "Telescopic Vision";
+    if (total == 15) return "Polarized Eyes";
+    if (total == 16) return "Independantly Focusable Eyes";
+    if (total == 17) return "Spectrum Vision";
+    return "Field Sense";
+}
+
+// The ability one special-hearing total gives; empty for a total of 1.
+std::string_view special_hearing_band(int total) {
+    if (total <= 1) return "";
+    if (total <= 3) return "Directional Hearing (as humans)";
+    if (total == 4) return "Hears into the Subsonic";
+    if (total == 5) return "Hears into the Ultrasonic";
+    return "Sonar (as dolphins or bats)";
+}
+
+// Two, three, or a fresh two-dice count, from one die of the eye roll (2 to 6).
+int eyes_from_roll(int roll, run_state& run) {
+    if (roll <= 4) return 2;
+    if (roll == 5) return 3;
+    return two_d(run.dice);
+}
+
+}  // namespace
+
+void remove_repeat(repeat_data_type& list) {
+    if (list[0] == list[1]) list[1].clear();
+}
+
+// Only a burrower can be virtually blind; it then skips the vision level.
+void roll_virtual_blindness(creature_data_type& creature, run_state& run) {
+    if (creature.unusual_env != unusual_env_type::burrower) return;
+    run.total = one_d(run.dice);
+    if (run.total == 1) {
+        creature.vision = "Virtually Blind (can sense the presence of light but nothing else)";
+        creature.vision_done = true;
+    }
+}
+
+void roll_vision_level(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    // Movement is a chain: only the first rule that holds applies.
+    if (creature.swimmer || creature.amphibious || creature.fully_aquatic) {
+        run.total -= 1;
+    } else if (creature.brachiator) {
+        run.total += 2;
+    } else if (creature.winged_flight) {
+        run.total += 1;
+    }
+
+    if (run.total <= 1) {
+        creature.vision = "Motion detection only";
+        creature.blind = true;
+        if (check_two_d(run, 3, 10)) creature.curiosity -= 1;
+        if (check_two_d(run, 3, 10)) creature.suspicion += 1;
+    } else if (run.total == 2) {
+        creature.vision = "Poor";
+        append_other(creature, "Bad Sight disadvantage");
+        if (check_two_d(run, 3, 6)) creature.curiosity -= 1;
+        if (check_two_d(run, 3, 7)) creature.suspicion += 1;
+    } else if (run.total <= 4) {
+        creature.vision = "Average";
+        append_other(creature, "Poor Vision; -2 to sight rolls");
+    } else if (run.total == 5) {
+        creature.vision = "Good (human range)";
+    } else if (run.total == 6) {
+        creature.vision = "Excellent";
+        append_other(creature, "Acute Vision +2");
+    } else if (run.total == 7) {
+        creature.vision = "Extraordinary (hawk-like)";
+        append_other(creature, "Acute Vision +5");
+        append_other(creature, "+1 with Ranged Attacks");
+    } else {
+        creature.vision = "Astonishing";
+        append_other(creature, "Acute Vision +8");
+        append_other(creature, "+2 with Ranged Attacks");
+    }
+}
+
+// A first roll of 1 sends the count to a second roll, where a 1 means a single eye.
+void roll_number_of_eyes(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (run.total == 1) {
+        run.total = one_d(run.dice);
+        creature.number_of_eyes = run.total == 1 ? 1 : eyes_from_roll(run.total, run);
+    } else {
+        creature.number_of_eyes = eyes_from_roll(run.total, run);
+    }
+}
+
+void roll_eye_placement(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    // Three chains, each applying only its first rule that holds.
+    if (creature.chain_posn == chain_posn_type::low) {
+        run.total += 1;
+    } else if (creature.chain_posn == chain_posn_type::top_shared ||
+               creature.chain_posn == chain_posn_type::top_solitary) {
+        run.total -= 1;
+    }
+    if (creature.diet == diet_type::carnivore) {
+        run.total -= 1;
+    } else if (creature.diet == diet_type::herbivore) {
+        run.total += 1;
+    }
+    if (creature.number_of_eyes > 5) {
+        run.total += 2;
+    } else if (creature.number_of_eyes > 2) {
+        run.total += 1;
+    }
+
+    if (run.total <= 1) {
+        creature.eye_placement =
+            "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision";
+    } else if (run.total <= 3) {
+        creature.eye_placement = "Front (as for humans); has Binocular Vision";
+    } else if (run.total <= 5) {
+        creature.eye_placement = "Wide; has Peripheral Vision and Non-Binocular Vision";
+    } else if (run.total == 6) {
+        creature.eye_placement =
+            "Eyes on Stalks; has Peripheral Vision and can look around corners";
+    } else if (creature.number_of_eyes <= 3) {
+        creature.eye_placement = "All-Around 360 Degree Vision and Non-Binocular Vision";
+    } else {
+        creature.eye_placement = "All-Around 360 Degree Vision";
+    }
+}
+
+// Two rolls, for position 1 and then position 2; the middle band leaves a position empty.
+void roll_special_vision(creature_data_type& creature, run_state& run) {
+    for (std::string& entry : std::span(creature.special_vision).first<2>()) {
+        run.total = three_d(run.dice);
+        if (creature.diet == diet_type::carnivore) {
+            run.total -= 2;
+        } else if (creature.diet == diet_type::ergivore) {
+            run.total += 2;
+        }
+        const std::string_view ability = special_vision_band(run.total);
+        if (!ability.empty()) entry = ability;
+    }
+    remove_repeat(creature.special_vision);
+}
+
+void roll_hearing(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (run.total == 1) {
+        creature.hearing = "Poor";
+        append_other(creature, "Hard of Hearing");
+    } else if (run.total <= 3) {
+        creature.hearing = "Average (human-level)";
+    } else if (run.total <= 5) {
+        creature.hearing = "Good (dog-like)";
+        append_other(creature, "Acute Hearing +2");
+    } else {
+        creature.hearing = "Excellent";
+        append_other(creature, "Acute Hearing +5");
+    }
+}
+
+// Two rolls, for position 1 and then position 2; a total of 1 leaves a position empty.
+void roll_special_hearing(creature_data_type& creature, run_state& run) {
+    for (std::string& entry : std::span(creature.special_hearing).first<2>()) {
+        run.total = one_d(run.dice);
+        // Two independent tests; a swimmer alone gets nothing.
+        if (creature.amphibious || creature.fully_aquatic) run.total += 1;
+        if (creature.blind) run.total += 2;
+        const std::string_view ability = special_hearing_band(run.total);
+        if (!ability.empty()) entry = ability;
+    }
+    remove_repeat(creature.special_hearing);
+}
+
+void generate_vision_and_hearing(creature_data_type& creature, run_state& run) {
+    roll_virtual_blindness(creature, run);
+    if (!creature.vision_done) roll_vision_level(creature, run);
+    roll_number_of_eyes(creature, run);
+    roll_eye_placement(creature, run);
+    roll_special_vision(creature, run);
+    roll_hearing(creature, run);
+    roll_special_hearing(creature, run);
+}

@@ -1,0 +1,434 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scripted.hpp"
+#include "stages/vision_hearing.hpp"
+
+namespace {
+
+constexpr const char* virtually_blind =
+    "Virtually Blind (can sense the presence of light but nothing else)";
+
+struct movement {
+    bool swimmer = false;
+    bool amphibious = false;
+    bool fully_aquatic = false;
+    bool brachiator = false;
+    bool winged_flight = false;
+};
+
+creature_data_type creature_moving(movement m) {
+    creature_data_type creature;
+    creature.swimmer = m.swimmer;
+    creature.amphibious = m.amphibious;
+    creature.fully_aquatic = m.fully_aquatic;
+    creature.brachiator = m.brachiator;
+    creature.winged_flight = m.winged_flight;
+    return creature;
+}
+
+}  // namespace
+
+TEST(VirtualBlindness, OnlyABurrowerRollingOneIsVirtuallyBlind) {
+    struct case_type {
+        unusual_env_type unusual_env;
+        std::vector<int> draws;
+        bool virtually_blind;
+    };
+    const std::vector<case_type> cases = {
+        {unusual_env_type::burrower, {1}, true},  {unusual_env_type::burrower, {2}, false},
+        {unusual_env_type::burrower, {6}, false}, {unusual_env_type::ice_desert, {}, false},
+        {unusual_env_type::none, {}, false},
+    };
+    for (const case_type& test : cases) {
+        SCOPED_TRACE(testing::Message() << "unusual_env " << static_cast<int>(test.unusual_env)
+                                        << ", draws " << test.draws.size());
+        creature_data_type creature;
+        creature.unusual_env = test.unusual_env;
+        run_state run = scripted_run(test.draws);
+        roll_virtual_blindness(creature, run);
+        EXPECT_EQ(creature.vision, test.virtually_blind ? virtually_blind : "");
+        EXPECT_EQ(creature.vision_done, test.virtually_blind);
+        EXPECT_FALSE(creature.blind);
+        expect_all_draws_used(run);
+    }
+}
+
+TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
+    struct case_type {
+        const char* label;
+        movement moves;
+        std::vector<int> draws;  // level roll, then the check rolls of its row
+        std::string vision;
+        std::vector<std::string> appended;
+        int curiosity_change;
+        int suspicion_change;
+    };
+    const std::vector<case_type> cases = {
+        // Motion detection only: both checks count on 3 to 10.
+        {"swimmer 1 reaches 0",
+         {.swimmer = true},
+         {1, 1, 1, 5, 5},
+         "Motion detection only",
+         {},
+         0,
+         +1},
+        {"amphibian 2 reaches 1",
+         {.amphibious = true},
+         {2, 1, 2, 1, 1},
+         "Motion detection only",
+         {},
+         -1,
+         0},
+        {"plain 1, checks 11", {}, {1, 5, 6, 6, 5}, "Motion detection only", {}, 0, 0},
+        {"plain 1, checks 10", {}, {1, 4, 6, 6, 4}, "Motion detection only", {}, -1, +1},
+        // Poor: curiosity on 3 to 6, suspicion on 3 to 7.
+        {"fully aquatic 3 reaches 2",
+         {.fully_aquatic = true},
+         {3, 3, 3, 4, 4},
+         "Poor",
+         {"Bad Sight disadvantage"},
+         -1,
+         0},
+        {"plain 2, checks 7 and 7", {}, {2, 3, 4, 3, 4}, "Poor", {"Bad Sight disadvantage"}, 0, +1},
+        {"plain 2, checks 2 and 2", {}, {2, 1, 1, 1, 1}, "Poor", {"Bad Sight disadvantage"}, 0, 0},
+        {"plain 2, checks 3 and 3",
+         {},
+         {2, 1, 2, 2, 1},
+         "Poor",
+         {"Bad Sight disadvantage"},
+         -1,
+         +1},
+        // Swimming is tested first: a swimming brachiator only loses 1.
+        {"swimming brachiator 3",
+         {.swimmer = true, .brachiator = true},
+         {3, 1, 1, 1, 1},
+         "Poor",
+         {"Bad Sight disadvantage"},
+         0,
+         0},
+        {"plain 3", {}, {3}, "Average", {"Poor Vision; -2 to sight rolls"}, 0, 0},
+        {"plain 4", {}, {4}, "Average", {"Poor Vision; -2 to sight rolls"}, 0, 0},
+        {"brachiator 1 reaches 3",
+         {.brachiator = true},
+         {1},
+         "Average",
+         {"Poor Vision; -2 to sight rolls"},
+         0,
+         0},
+        {"plain 5", {}, {5}, "Good (human range)", {}, 0, 0},
+        {"flier 4 reaches 5", {.winged_flight = true}, {4}, "Good (human range)", {}, 0, 0},
+        {"plain 6", {}, {6}, "Excellent", {"Acute Vision +2"}, 0, 0},
+        {"flier 6 reaches 7",
+         {.winged_flight = true},
+         {6},
+         "Extraordinary (hawk-like)",
+         {"Acute Vision +5", "+1 with Ranged Attacks"},
+         0,
+         0},
+        // Brachiation is tested before flight: a flying brachiator only gains 2.
+        {"flying brachiator 5",
+         {.brachiator = true, .winged_flight = true},
+         {5},
+         "Extraordinary (hawk-like)",
+         {"Acute Vision +5", "+1 with Ranged Attacks"},
+         0,
+         0},
+        {"brachiator 6 reaches 8",
+         {.brachiator = true},
+         {6},
+         "Astonishing",
+         {"Acute Vision +8", "+2 with Ranged Attacks"},
+         0,
+         0},
+    };
+    for (const case_type& test : cases) {
+        SCOPED_TRACE(test.label);
+        creature_data_type creature = creature_moving(test.moves);
+        creature.curiosity = 4;
+        creature.suspicion = -3;
+        run_state run = scripted_run(test.draws);
+        roll_vision_level(creature, run);
+        EXPECT_EQ(creature.vision, test.vision);
+        EXPECT_EQ(creature.blind, test.vision == "Motion detection only");
+        EXPECT_FALSE(creature.vision_done);
+        EXPECT_EQ(others_of(creature), test.appended);
+        EXPECT_EQ(creature.curiosity, 4 + test.curiosity_change);
+        EXPECT_EQ(creature.suspicion, -3 + test.suspicion_change);
+        expect_all_draws_used(run);
+    }
+}
+
+TEST(NumberOfEyes, FirstRollAndSecondRoll) {
+    struct case_type {
+        std::vector<int> draws;
+        int eyes;
+    };
+    const std::vector<case_type> cases = {
+        {{1, 1}, 1},        {{1, 2}, 2},       {{1, 4}, 2},     {{1, 5}, 3},
+        {{1, 6, 6, 6}, 12}, {{1, 6, 1, 1}, 2}, {{2}, 2},        {{4}, 2},
+        {{5}, 3},           {{6, 1, 1}, 2},    {{6, 6, 5}, 11},
+    };
+    for (const case_type& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "first draw " << test.draws[0] << ", expecting " << test.eyes << " eyes");
+        creature_data_type creature;
+        run_state run = scripted_run(test.draws);
+        roll_number_of_eyes(creature, run);
+        EXPECT_EQ(creature.number_of_eyes, test.eyes);
+        expect_all_draws_used(run);
+    }
+}
+
+TEST(EyePlacement, ModifiersAndBands) {
+    constexpr const char* narrow =
+        "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision";
+    constexpr const char* front = "Front (as for humans); has Binocular Vision";
+    constexpr const char* wide = "Wide; has Peripheral Vision and Non-Binocular Vision";
+    constexpr const char* stalks =
+        "Eyes on Stalks; has Peripheral Vision and can look around corners";
+    constexpr const char* around_few = "All-Around 360 Degree Vision and Non-Binocular Vision";
+    constexpr const char* around_many = "All-Around 360 Degree Vision";
+    using enum chain_posn_type;
+    struct case_type {
+        chain_posn_type chain_posn;
+        diet_type diet;
+        int eyes;
+        int roll;
+        const char* placement;
+    };
+    const std::vector<case_type> cases = {
+        {middle, diet_type::omnivore, 2, 1, narrow},
+        {middle, diet_type::omnivore, 2, 2, front},
+        {middle, diet_type::omnivore, 2, 3, front},
+        {middle, diet_type::omnivore, 2, 4, wide},
+        {middle, diet_type::omnivore, 2, 5, wide},
+        {middle, diet_type::omnivore, 2, 6, stalks},
+        {middle, diet_type::ergivore, 2, 6, stalks},
+        {top_shared, diet_type::carnivore, 2, 3, narrow},
+        {top_solitary, diet_type::carnivore, 2, 1, narrow},
+        {top_solitary, diet_type::omnivore, 2, 4, front},
+        {near_top, diet_type::omnivore, 2, 4, wide},
+        {low, diet_type::omnivore, 2, 3, wide},
+        {middle, diet_type::herbivore, 2, 5, stalks},
+        {middle, diet_type::omnivore, 3, 5, stalks},
+        {middle, diet_type::omnivore, 5, 5, stalks},
+        {middle, diet_type::omnivore, 6, 4, stalks},
+        {low, diet_type::herbivore, 6, 3, around_many},
+        {low, diet_type::herbivore, 3, 5, around_few},
+        {near_top, diet_type::herbivore, 3, 6, around_few},
+        {near_top, diet_type::omnivore, 5, 6, around_many},
+        {low, diet_type::omnivore, 4, 6, around_many},
+        {low, diet_type::herbivore, 12, 6, around_many},
+    };
+    for (const case_type& test : cases) {
+        SCOPED_TRACE(testing::Message() << "chain " << static_cast<int>(test.chain_posn)
+                                        << ", diet " << static_cast<int>(test.diet) << ", "
+                                        << test.eyes << " eyes, roll " << test.roll);
+        creature_data_type creature;
+        creature.chain_posn = test.chain_posn;
+        creature.diet = test.diet;
+        creature.number_of_eyes = test.eyes;
+        run_state run = scripted_run({test.roll});
+        roll_eye_placement(creature, run);
+        EXPECT_EQ(creature.eye_placement, test.placement);
+        expect_all_draws_used(run);
+    }
+}
+
+TEST(SpecialVision, BandsDietAndRepeatRemoval) {
+    struct case_type {
+        diet_type diet;
+        std::vector<int> draws;  // three dice for position 1, then three for position 2
+        std::string first;
+        std::string second;
+    };
+    const std::vector<case_type> cases = {
+        {diet_type::carnivore, {1, 1, 1, 6, 6, 5}, "Spectrum Vision", "Polarized Eyes"},
+        {diet_type::carnivore, {1, 1, 2, 1, 2, 3}, "Infravision", "Night Vision"},
+        {diet_type::carnivore, {1, 1, 1, 1, 1, 1}, "Spectrum Vision", ""},
+        {diet_type::omnivore, {1, 1, 1, 1, 1, 2}, "Infravision", "Night Vision"},
+        {diet_type::omnivore, {1, 2, 2, 2, 2, 2}, "Nictating Membrance", ""},
+        {diet_type::omnivore, {2, 2, 3, 2, 3, 3}, "Colour-Blind", ""},
+        {diet_type::omnivore, {3, 3, 1, 5, 4, 4}, "Colour-Blind", ""},
+        {diet_type::omnivore, {4, 4, 4, 4, 4, 5}, "", "Colour-Blind"},
+        {diet_type::omnivore, {4, 4, 4, 4, 4, 6}, "", "Telescopic Vision"},
+        {diet_type::omnivore, {2, 3, 3, 4, 4, 4}, "", ""},
+        {diet_type::omnivore, {5, 5, 5, 4, 4, 4}, "Polarized Eyes", ""},
+        {diet_type::omnivore,
+         {6, 5, 5, 6, 6, 5},
+         "Independantly Focusable Eyes",
+         "Spectrum Vision"},
+        {diet_type::herbivore, {6, 6, 6, 1, 1, 2}, "Field Sense", "Night Vision"},
+        {diet_type::ergivore, {6, 6, 6, 6, 6, 4}, "Field Sense", ""},
+        {diet_type::ergivore, {5, 5, 5, 1, 1, 1}, "Spectrum Vision", "Nictating Membrance"},
+        {diet_type::ergivore, {2, 2, 2, 4, 4, 5}, "", "Polarized Eyes"},
+    };
+    for (const case_type& test : cases) {
+        SCOPED_TRACE(testing::Message() << "diet " << static_cast<int>(test.diet) << ", expecting "
+                                        << test.first << " / " << test.second);
+        creature_data_type creature;
+        creature.diet = test.diet;
+        run_state run = scripted_run(test.draws);
+        roll_special_vision(creature, run);
+        EXPECT_EQ(creature.special_vision, (repeat_data_type{test.first, test.second, ""}));
+        expect_all_draws_used(run);
+    }
+}
+
+TEST(Hearing, EveryRoll) {
+    struct case_type {
+        int roll;
+        std::string hearing;
+        std::vector<std::string> appended;
+    };
+    const std::vector<case_type> cases = {
+        {1, "Poor", {"Hard of Hearing"}},
+        {2, "Average (human-level)", {}},
+        {3, "Average (human-level)", {}},
+        {4, "Good (dog-like)", {"Acute Hearing +2"}},
+        {5, "Good (dog-like)", {"Acute Hearing +2"}},
+        {6, "Excellent", {"Acute Hearing +5"}},
+    };
+    for (const case_type& test : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << test.roll);
+        creature_data_type creature;
+        run_state run = scripted_run({test.roll});
+        roll_hearing(creature, run);
+        EXPECT_EQ(creature.hearing, test.hearing);
+        EXPECT_EQ(others_of(creature), test.appended);
+        expect_all_draws_used(run);
+    }
+}
+
+TEST(SpecialHearing, IndependentModifiersBandsAndRepeatRemoval) {
+    constexpr const char* directional = "Directional Hearing (as humans)";
+    constexpr const char* subsonic = "Hears into the Subsonic";
+    constexpr const char* ultrasonic = "Hears into the Ultrasonic";
+    constexpr const char* sonar = "Sonar (as dolphins or bats)";
+    struct case_type {
+        const char* label;
+        movement moves;
+        bool blind;
+        int first_roll;
+        int second_roll;
+        std::string first;
+        std::string second;
+    };
+    const std::vector<case_type> cases = {
+        {"plain 1 then 2", {}, false, 1, 2, "", directional},
+        {"plain 3 then 4", {}, false, 3, 4, directional, subsonic},
+        {"plain 5 then 6", {}, false, 5, 6, ultrasonic, sonar},
+        {"plain 2 then 3 repeat", {}, false, 2, 3, directional, ""},
+        {"swimmer alone gains nothing", {.swimmer = true}, false, 1, 1, "", ""},
+        {"amphibian", {.amphibious = true}, false, 1, 4, directional, ultrasonic},
+        {"fully aquatic", {.fully_aquatic = true}, false, 4, 5, ultrasonic, sonar},
+        {"blind", {}, true, 1, 2, directional, subsonic},
+        {"blind repeat", {}, true, 1, 1, directional, ""},
+        {"blind amphibian", {.amphibious = true}, true, 1, 2, subsonic, ultrasonic},
+        {"blind fully aquatic repeat", {.fully_aquatic = true}, true, 6, 3, sonar, ""},
+    };
+    for (const case_type& test : cases) {
+        SCOPED_TRACE(test.label);
+        creature_data_type creature = creature_moving(test.moves);
+        creature.blind = test.blind;
+        run_state run = scripted_run({test.first_roll, test.second_roll});
+        roll_special_hearing(creature, run);
+        EXPECT_EQ(creature.special_hearing, (repeat_data_type{test.first, test.second, ""}));
+        expect_all_draws_used(run);
+    }
+}
+
+TEST(VisionAndHearing, VirtuallyBlindBurrowerSkipsVisionLevelButRollsTheRest) {
+    creature_data_type creature;
+    creature.unusual_env = unusual_env_type::burrower;
+    creature.diet = diet_type::carnivore;
+    creature.chain_posn = chain_posn_type::low;
+    run_state run = scripted_run({
+        1,        // virtually blind
+        3,        // two eyes
+        4,        // placement 4 + 1 - 1 = 4
+        3, 3, 3,  // special vision 9 - 2 = 7
+        6, 6, 3,  // special vision 15 - 2 = 13, a repeat
+        1,        // hearing
+        1, 2,     // special hearing
+    });
+    generate_vision_and_hearing(creature, run);
+    EXPECT_EQ(creature.vision, virtually_blind);
+    EXPECT_TRUE(creature.vision_done);
+    EXPECT_FALSE(creature.blind);
+    EXPECT_EQ(creature.curiosity, 0);
+    EXPECT_EQ(creature.suspicion, 0);
+    EXPECT_EQ(creature.number_of_eyes, 2);
+    EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
+    EXPECT_EQ(creature.special_vision, (repeat_data_type{"Colour-Blind", "", ""}));
+    EXPECT_EQ(creature.hearing, "Poor");
+    EXPECT_EQ(creature.special_hearing,
+              (repeat_data_type{"", "Directional Hearing (as humans)", ""}));
+    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Hard of Hearing"}));
+    expect_all_draws_used(run);
+}
+
+TEST(VisionAndHearing, AppendsVisionEntriesThenHearingEntry) {
+    creature_data_type creature;
+    creature.unusual_env = unusual_env_type::burrower;
+    creature.winged_flight = true;
+    creature.diet = diet_type::omnivore;
+    creature.chain_posn = chain_posn_type::middle;
+    append_other(creature, "Earlier trait");
+    run_state run = scripted_run({
+        2,           // not virtually blind
+        6,           // vision 6 + 1 = 7
+        1, 6, 6, 6,  // twelve eyes
+        3,           // placement 3 + 2 = 5
+        4, 4, 4,     // special vision 12
+        5, 5, 5,     // special vision 15
+        4,           // hearing
+        6, 6,        // special hearing, a repeat
+    });
+    generate_vision_and_hearing(creature, run);
+    EXPECT_EQ(creature.vision, "Extraordinary (hawk-like)");
+    EXPECT_FALSE(creature.vision_done);
+    EXPECT_EQ(creature.number_of_eyes, 12);
+    EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
+    EXPECT_EQ(creature.special_vision, (repeat_data_type{"", "Polarized Eyes", ""}));
+    EXPECT_EQ(creature.hearing, "Good (dog-like)");
+    EXPECT_EQ(creature.special_hearing, (repeat_data_type{"Sonar (as dolphins or bats)", "", ""}));
+    EXPECT_EQ(others_of(creature),
+              (std::vector<std::string>{"Earlier trait", "Acute Vision +5",
+                                        "+1 with Ranged Attacks", "Acute Hearing +2"}));
+    expect_all_draws_used(run);
+}
+
+TEST(VisionAndHearing, MotionDetectionRaisesSpecialHearing) {
+    creature_data_type creature;
+    creature.amphibious = true;
+    creature.diet = diet_type::carnivore;
+    creature.chain_posn = chain_posn_type::low;
+    run_state run = scripted_run({
+        1,        // vision 1 - 1 = 0
+        1, 2,     // curiosity check 3
+        6, 6,     // suspicion check 12
+        5,        // three eyes
+        6,        // placement 6 + 1 - 1 + 1 = 7
+        3, 3, 3,  // special vision 9 - 2 = 7
+        4, 4, 4,  // special vision 12 - 2 = 10
+        6,        // hearing
+        1, 3,     // special hearing 1 + 3 = 4, 3 + 3 = 6
+    });
+    generate_vision_and_hearing(creature, run);
+    EXPECT_EQ(creature.vision, "Motion detection only");
+    EXPECT_TRUE(creature.blind);
+    EXPECT_EQ(creature.curiosity, -1);
+    EXPECT_EQ(creature.suspicion, 0);
+    EXPECT_EQ(creature.number_of_eyes, 3);
+    EXPECT_EQ(creature.eye_placement, "All-Around 360 Degree Vision and Non-Binocular Vision");
+    EXPECT_EQ(creature.special_vision, (repeat_data_type{"Colour-Blind", "", ""}));
+    EXPECT_EQ(creature.hearing, "Excellent");
+    EXPECT_EQ(creature.special_hearing,
+              (repeat_data_type{"Hears into the Subsonic", "Sonar (as dolphins or bats)", ""}));
+    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Acute Hearing +5"}));
+    expect_all_draws_used(run);
+}
