@@ -1,7 +1,10 @@
 # Thin wrapper over the CMake presets.
-.PHONY: run test test-sanitize build format
+.PHONY: deps run test test-sanitize build format
 
-build:
+deps:
+	./scripts/install-build-deps
+
+build: deps
 	cmake --preset default
 	cmake --build --preset default
 
@@ -11,7 +14,7 @@ run: build
 test: build
 	ctest --preset default
 
-test-sanitize:
+test-sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
