@@ -1,3 +1,246 @@
 #include "stages/body_plan.hpp"
 
-void generate_body_plan(creature_data_type& /*creature*/, run_state& /*run*/) {}
+#include "core/dice.hpp"
+
+namespace {
+
+bool in_environment(const creature_data_type& creature, environment_type place) {
+    return creature.environment == place || creature.secondary_env == place;
+}
+
+bool water_dweller(const creature_data_type& creature) {
+    return creature.amphibious || creature.fully_aquatic;
+}
+
+void roll_bilateral_posture(creature_data_type& creature, run_state& run) {
+    if (in_environment(creature, environment_type::forest)) run.total += 1;
+    if (creature.brachiator) run.total += 1;
+    if (creature.swimmer) run.total -= 1;
+    if (water_dweller(creature)) run.total -= 2;
+
+    if (run.total <= 2) {
+        creature.posture = posture_type::horizontal;
+    } else if (run.total == 3) {
+        creature.posture =
+            creature.num_limbs >= 6 ? posture_type::centauroid : posture_type::horizontal;
+    } else if (run.total <= 5) {
+        creature.posture =
+            creature.num_limbs >= 8 ? posture_type::centauroid : posture_type::semi_upright;
+    } else {
+        creature.posture = posture_type::upright;
+    }
+}
+
+void roll_radial_posture(creature_data_type& creature, run_state& run) {
+    if (creature.brachiator) run.total += 2;
+    if (creature.swimmer || water_dweller(creature)) run.total -= 1;
+
+    if (run.total <= 2) {
+        creature.posture = posture_type::invertebrate;
+    } else if (run.total <= 5) {
+        creature.posture = posture_type::semi_upright;
+    } else {
+        creature.posture = posture_type::upright;
+    }
+}
+
+void set_split(creature_data_type& creature, int walking, int handling) {
+    creature.walking_limbs = walking;
+    creature.handling_limbs = handling;
+}
+
+}  // namespace
+
+void roll_num_limbs(creature_data_type& creature, run_state& run) {
+    run.total = two_d(run.dice);
+    if (run.total == 2) {
+        creature.num_limbs = one_d(run.dice) <= 3 ? 0 : 1;
+        run.sym_number = 3;
+    } else if (run.total == 3) {
+        creature.num_limbs = 2;
+        run.sym_number = 1;
+    } else if (run.total == 4) {
+        creature.num_limbs = 3;
+        run.sym_number = 4;
+    } else if (run.total <= 8) {
+        creature.num_limbs = 4;
+        run.sym_number = 1;
+    } else if (run.total <= 11) {
+        creature.num_limbs = 6;
+        run.sym_number = 2;
+    } else {
+        creature.num_limbs = one_d(run.dice) + 6;
+        run.sym_number = 3;
+    }
+}
+
+void roll_symmetry(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    creature.symmetry =
+        run.total > run.sym_number ? symmetry_type::bilateral : symmetry_type::radial;
+}
+
+void roll_num_extra_limbs(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (creature.num_limbs == 0 || creature.num_limbs == 1) run.total += 1;
+
+    if (run.total <= 2) {
+        creature.num_extra_limbs = 0;
+    } else if (run.total <= 4) {
+        creature.num_extra_limbs = 1;
+    } else if (run.total == 5) {
+        creature.num_extra_limbs = one_d(run.dice) + 3;
+    } else {
+        creature.num_extra_limbs = many_extra_limbs;
+    }
+}
+
+void roll_ext_limb_st(creature_data_type& creature, run_state& run) {
+    if (creature.num_extra_limbs == many_extra_limbs) {
+        creature.ext_limb_st = "Flimsy (as feelers); ST 1";
+        return;
+    }
+    run.total = one_d(run.dice);
+    if (run.total <= 2) {
+        creature.ext_limb_st = "Flimsy (as feelers); ST 1";
+    } else if (run.total <= 4) {
+        creature.ext_limb_st = "Weak (as human lips); ST 2";
+    } else if (run.total == 5) {
+        creature.ext_limb_st = "Fair (as monkey tail); ST -4";
+    } else {
+        creature.ext_limb_st = "Strong (as elephant's trunk); ST as primary limbs";
+    }
+}
+
+void roll_ext_limb_dx(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (run.total <= 3) {
+        creature.ext_limb_dx = "Crude; DX -4";
+    } else if (run.total <= 5) {
+        creature.ext_limb_dx = "Fair; DX as primary limbs";
+    } else {
+        creature.ext_limb_dx = "Excellent; DX +2";
+    }
+}
+
+void roll_ext_limb_sens(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (run.total <= 2) {
+        creature.ext_limb_sens = "Crude";
+    } else if (run.total <= 4) {
+        creature.ext_limb_sens = "Fair";
+    } else if (run.total == 5) {
+        creature.ext_limb_sens = "Excellent";
+    } else {
+        creature.ext_limb_sens =
+            "Fair; has excellent other sense (usually taste or smell) built in";
+    }
+}
+
+void roll_posture(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (creature.symmetry == symmetry_type::bilateral) {
+        roll_bilateral_posture(creature, run);
+    } else {
+        roll_radial_posture(creature, run);
+    }
+}
+
+void split_limbs(creature_data_type& creature, run_state& run) {
+    const int limbs = creature.num_limbs;
+    switch (creature.posture) {
+        case posture_type::horizontal:
+            set_split(creature, limbs, 0);
+            break;
+        case posture_type::centauroid:
+            // A centauroid posture needs 6 or more limbs, so neither count goes below 0.
+            if (limbs <= 7) {
+                set_split(creature, limbs - 2, 2);
+            } else if (one_d(run.dice) <= 3) {
+                set_split(creature, limbs - 2, 2);
+            } else {
+                set_split(creature, limbs - 4, 4);
+            }
+            break;
+        case posture_type::semi_upright:
+            if (limbs >= 2) {
+                set_split(creature, limbs - 2, 2);
+            } else {
+                set_split(creature, 0, limbs);
+            }
+            break;
+        case posture_type::upright:
+            if (limbs >= 2) {
+                set_split(creature, 2, limbs - 2);
+            } else {
+                set_split(creature, limbs, 0);
+            }
+            break;
+        case posture_type::invertebrate:
+            set_split(creature, 0, limbs);
+            break;
+    }
+}
+
+void roll_walk_limb_type(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (creature.swimmer) run.total -= 1;
+    if (water_dweller(creature)) run.total -= 2;
+    if (creature.brachiator) run.total += 1;
+    if (in_environment(creature, environment_type::grassland) ||
+        in_environment(creature, environment_type::tundra_steppe)) {
+        run.total -= 1;
+    }
+
+    if (run.total <= 2) {
+        creature.walk_limb_type = water_dweller(creature) ? "Large Fluke" : "Running Hooves";
+        append_other(creature, "Enhanced Move +1");
+    } else if (run.total == 3) {
+        creature.walk_limb_type = "Cloven Hoof";
+        creature.dx += 1;
+    } else if (run.total <= 5) {
+        creature.walk_limb_type = "Walking Paws";
+    } else if (run.total == 6) {
+        creature.walk_limb_type = "Grasping Paws";
+        append_other(creature, "Reduced Move -1");
+    } else {
+        creature.walk_limb_type = "Crude Hands";
+        append_other(creature, "Reduced Move -1");
+    }
+}
+
+void roll_hand_limb_type(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (creature.posture == posture_type::invertebrate ||
+        creature.posture == posture_type::horizontal) {
+        run.total -= 1;
+    } else if (creature.posture == posture_type::centauroid ||
+               creature.posture == posture_type::upright) {
+        run.total += 1;
+    }
+    if (creature.brachiator) run.total += 1;
+
+    if (run.total <= 2) {
+        creature.hand_limb_type = "Walking Paws";
+        append_other(creature, "Half Level Enhanced Move when walking on all limbs");
+    } else if (run.total <= 5) {
+        creature.hand_limb_type = "Grasping Paws";
+    } else if (run.total <= 7) {
+        creature.hand_limb_type = "Crude Hands";
+    } else {
+        creature.hand_limb_type = "Hands";
+    }
+}
+
+void generate_body_plan(creature_data_type& creature, run_state& run) {
+    roll_num_limbs(creature, run);
+    roll_symmetry(creature, run);
+    roll_num_extra_limbs(creature, run);
+    roll_ext_limb_st(creature, run);
+    roll_ext_limb_dx(creature, run);
+    roll_ext_limb_sens(creature, run);
+    roll_posture(creature, run);
+    split_limbs(creature, run);
+    roll_walk_limb_type(creature, run);
+    roll_hand_limb_type(creature, run);
+}
