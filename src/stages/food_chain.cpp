@@ -1,3 +1,155 @@
 #include "stages/food_chain.hpp"
 
-void generate_food_chain(creature_data_type& /*creature*/, run_state& /*run*/) {}
+#include "core/dice.hpp"
+
+namespace {
+
+// A check roll of two dice that qualifies when it falls in low .. high.
+bool check(run_state& run, int low, int high) {
+    run.total = two_d(run.dice);
+    return run.total >= low && run.total <= high;
+}
+
+bool is_tiny_or_small(size_type size) {
+    return size == size_type::tiny || size == size_type::small;
+}
+bool is_huge_or_giant(size_type size) {
+    return size == size_type::huge || size == size_type::giant;
+}
+
+void add_chain_modifiers(const creature_data_type& creature, run_state& run) {
+    if (creature.diet == diet_type::carnivore) {
+        run.total += 2;
+    } else if (creature.diet == diet_type::herbivore) {
+        run.total -= 1;
+    }
+    if (creature.swimmer) run.total += 1;
+    if (is_tiny_or_small(creature.size)) {
+        run.total -= 1;
+    } else if (creature.size == size_type::big) {
+        run.total += 1;
+    } else if (is_huge_or_giant(creature.size)) {
+        run.total += 2;
+    }
+}
+
+void few_much_effects(creature_data_type& creature, run_state& run) {
+    if (check(run, 3, 6)) creature.egotism += 1;
+    if (check(run, 5, 9)) creature.empathy += 1;
+    if (check(run, 3, 10)) creature.curiosity += 1;
+    if (check(run, 3, 6)) creature.imagination += 1;
+}
+
+void very_few_very_much_effects(creature_data_type& creature, run_state& run) {
+    if (check(run, 3, 10)) creature.empathy += 1;
+    if (check(run, 6, 9)) creature.egotism += 1;
+    if (check(run, 3, 6)) creature.concentration += 1;
+    creature.curiosity += 1;
+    if (check(run, 3, 8)) creature.imagination += 1;
+}
+
+int offspring_lifespan_modifier(offspring_type offspring) {
+    switch (offspring) {
+        case offspring_type::hordes_very_little:
+            return -2;
+        case offspring_type::many_low:
+            return -1;
+        case offspring_type::several_moderate:
+            return 0;
+        case offspring_type::few_much:
+            return +1;
+        case offspring_type::very_few_very_much:
+            return +2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void select_chain_position(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    add_chain_modifiers(creature, run);
+
+    if (run.total <= 1) {
+        creature.chain_posn = chain_posn_type::low;
+        append_other(creature, "Stealth (DX)");
+        creature.suspicion += 2;
+    } else if (run.total <= 3) {
+        creature.chain_posn = chain_posn_type::middle;
+        creature.suspicion += 1;
+    } else if (run.total <= 5) {
+        creature.chain_posn = chain_posn_type::near_top;
+        if (check(run, 3, 7)) append_other(creature, "Animal Empathy");
+    } else if (run.total <= 7) {
+        creature.chain_posn = chain_posn_type::top_shared;
+        if (check(run, 3, 9)) creature.chauvinism += 1;
+        if (check(run, 3, 9)) creature.empathy += 1;
+    } else {
+        creature.chain_posn = chain_posn_type::top_solitary;
+        creature.suspicion -= 1;
+        creature.empathy -= 1;
+    }
+}
+
+void select_offspring(creature_data_type& creature, run_state& run) {
+    run.total = one_d(run.dice);
+    if (is_tiny_or_small(creature.size)) {
+        run.total -= 1;
+    } else if (is_huge_or_giant(creature.size)) {
+        run.total += 1;
+    }
+    if (creature.chain_posn == chain_posn_type::low) {
+        run.total -= 1;
+    } else if (creature.chain_posn == chain_posn_type::top_shared ||
+               creature.chain_posn == chain_posn_type::top_solitary) {
+        run.total += 1;
+    }
+
+    if (run.total <= 1) {
+        creature.offspring = offspring_type::hordes_very_little;
+        creature.egotism -= 2;
+        creature.curiosity -= 2;
+        creature.imagination -= 1;
+    } else if (run.total <= 3) {
+        creature.offspring = offspring_type::many_low;
+        creature.egotism -= 1;
+        creature.imagination -= 1;
+        creature.curiosity -= 1;
+    } else if (run.total <= 5) {
+        creature.offspring = offspring_type::several_moderate;
+    } else if (run.total == 6) {
+        creature.offspring = offspring_type::few_much;
+        few_much_effects(creature, run);
+    } else {
+        creature.offspring = offspring_type::very_few_very_much;
+        very_few_very_much_effects(creature, run);
+    }
+}
+
+void select_lifespan(creature_data_type& creature, run_state& run) {
+    run.total = two_d(run.dice);
+    if (is_huge_or_giant(creature.size)) {
+        run.total += 1;
+    } else if (is_tiny_or_small(creature.size)) {
+        run.total -= 1;
+    }
+    run.total += offspring_lifespan_modifier(creature.offspring);
+
+    if (run.total <= 2) {
+        creature.lifespan = "Short Lifespan (Two Levels)";
+    } else if (run.total <= 4) {
+        creature.lifespan = "Short Lifespan (One Level)";
+    } else if (run.total <= 10) {
+        creature.lifespan = "Normal Lifespan";
+    } else if (run.total <= 12) {
+        creature.lifespan = "Extended Lifespan (One Level)";
+    } else {
+        creature.lifespan = "Extended Lifespan (Two Levels)";
+    }
+}
+
+void generate_food_chain(creature_data_type& creature, run_state& run) {
+    select_chain_position(creature, run);
+    select_offspring(creature, run);
+    select_lifespan(creature, run);
+}
