@@ -35,6 +35,12 @@ const auto grassland = environment_type::grassland;
 const auto forest = environment_type::forest;
 const auto seashore = environment_type::seashore;
 const auto unusual = environment_type::unusual;
+const auto ice_desert = unusual_env_type::ice_desert;
+const auto mountains = unusual_env_type::mountains_cliff;
+const auto burrower = unusual_env_type::burrower;
+const auto swamp = unusual_env_type::swamp_bog;
+const auto aquatic = unusual_env_type::aquatic;
+const auto exotic = unusual_env_type::exotic;
 
 }  // namespace
 
@@ -45,49 +51,39 @@ TEST(Integument, FirstMatchingEnvironmentGroupDecides) {
         home_type home;
         std::string expected;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {"desert", {.environment = desert}, "Very Thin Fur"},
         {"seashore by the desert, swimming",
-         {.environment = seashore, .secondary_env = desert, .swimmer = true},
-         "Very Thin Fur"},
+         {.environment = seashore, .secondary_env = desert, .swimmer = true}, "Very Thin Fur"},
         {"mountains by the desert",
-         {.environment = unusual,
-          .secondary_env = desert,
-          .unusual_env = unusual_env_type::mountains_cliff},
+         {.environment = unusual, .secondary_env = desert, .unusual_env = mountains},
          "Very Thin Fur"},
         {"grassland", {.environment = grassland}, "Feathers"},
         {"forest", {.environment = forest}, "Feathers"},
         {"seashore by grassland, swimming",
-         {.environment = seashore, .secondary_env = grassland, .swimmer = true},
-         "Feathers"},
+         {.environment = seashore, .secondary_env = grassland, .swimmer = true}, "Feathers"},
         {"swamp by the forest, amphibious",
-         {.environment = unusual,
-          .secondary_env = forest,
-          .unusual_env = unusual_env_type::swamp_bog,
+         {.environment = unusual, .secondary_env = forest, .unusual_env = swamp,
           .amphibious = true},
          "Feathers"},
         {"tundra", {.environment = tundra}, "Skin"},
         {"seashore by the tundra", {.environment = seashore, .secondary_env = tundra}, "Skin"},
         {"ice desert, swimming",
-         {.environment = unusual, .unusual_env = unusual_env_type::ice_desert, .swimmer = true},
-         "Skin"},
+         {.environment = unusual, .unusual_env = ice_desert, .swimmer = true}, "Skin"},
         {"seashore alone", {.environment = seashore}, "Thick, Sleek Fur"},
         {"fully aquatic",
-         {.environment = unusual, .unusual_env = unusual_env_type::aquatic, .fully_aquatic = true},
+         {.environment = unusual, .unusual_env = aquatic, .fully_aquatic = true},
          "Thick, Sleek Fur"},
         {"amphibious only",
-         {.environment = unusual, .unusual_env = unusual_env_type::swamp_bog, .amphibious = true},
-         "Thick, Sleek Fur"},
+         {.environment = unusual, .unusual_env = swamp, .amphibious = true}, "Thick, Sleek Fur"},
         {"swimming only",
-         {.environment = unusual, .unusual_env = unusual_env_type::burrower, .swimmer = true},
-         "Thick, Sleek Fur"},
-        {"exotic", {.environment = unusual, .unusual_env = unusual_env_type::exotic}, ""},
+         {.environment = unusual, .unusual_env = burrower, .swimmer = true}, "Thick, Sleek Fur"},
+        {"exotic", {.environment = unusual, .unusual_env = exotic}, ""},
         {"mountains by the seashore",
-         {.environment = unusual,
-          .secondary_env = seashore,
-          .unusual_env = unusual_env_type::mountains_cliff},
-         ""},
+         {.environment = unusual, .secondary_env = seashore, .unusual_env = mountains}, ""},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = creature_of(one.home);
@@ -104,6 +100,7 @@ TEST(Integument, ColumnsOfTheCommonCoverings) {
         home_type home;
         std::array<std::string, 5> by_die;  // dice 1 to 5
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {"desert",
          {.environment = desert},
@@ -116,6 +113,7 @@ TEST(Integument, ColumnsOfTheCommonCoverings) {
          {.environment = seashore},
          {"Thick, Sleek Fur", "Thick, Sleek Fur", "Scales", "Skin", "Skin"}},
     };
+    // clang-format on
     for (const auto& one : cases) {
         for (int die = 1; die <= 5; ++die) {
             SCOPED_TRACE(std::string(one.name) + " group, die " + std::to_string(die));
@@ -135,16 +133,17 @@ TEST(Integument, SixIsSpecialExceptForWaterCreatures) {
         std::vector<int> draws;
         std::string expected;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {"desert", {.environment = desert}, {6, 1, 1, 1}, "Feathers Appropriate for Habitat"},
         {"green", {.environment = grassland}, {6, 3, 3, 3}, "Spiny Fur or Quills"},
         {"cold",
-         {.environment = unusual, .unusual_env = unusual_env_type::ice_desert},
-         {6, 6, 5, 5, 4},
-         "Scales with Chameleon Properties"},
+         {.environment = unusual, .unusual_env = ice_desert},
+         {6, 6, 5, 5, 4}, "Scales with Chameleon Properties"},
         {"water", {.environment = seashore, .swimmer = true}, {6}, "Mucus Over Skin"},
-        {"no group", {.environment = unusual, .unusual_env = unusual_env_type::exotic}, {6}, ""},
+        {"no group", {.environment = unusual, .unusual_env = exotic}, {6}, ""},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = creature_of(one.home);
@@ -160,6 +159,7 @@ TEST(Integument, SpecialCoverings) {
         std::vector<int> draws;
         std::string expected;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {{1, 1, 1}, "Feathers Appropriate for Habitat"},
         {{2, 3, 3}, "Feathers Appropriate for Habitat"},
@@ -176,6 +176,7 @@ TEST(Integument, SpecialCoverings) {
         {{6, 6, 6, 6, 2, 4}, "Combined Thick Hide and Scales"},
         {{6, 6, 6, 3, 3}, "Combined Skin and Skin"},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.expected);
         run_state run = scripted_run(one.draws);
@@ -189,11 +190,13 @@ TEST(Integument, OtherCoverings) {
         std::vector<int> draws;
         std::string expected;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {{1}, "Fur"},           {{2}, "Feathers"},        {{3}, "Skin"},
         {{4}, "Scales"},        {{5}, "Thick Fur"},       {{6, 1}, "Thick Hide"},
         {{6, 3}, "Thick Hide"}, {{6, 4}, "Heavy Scales"}, {{6, 6}, "Heavy Scales"},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.expected);
         run_state run = scripted_run(one.draws);

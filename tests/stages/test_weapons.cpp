@@ -33,6 +33,8 @@ const draws_type no_weapon = {3, 4};     // 7: none for any modifier from -1 to 
 const draws_type no_poison = {3, 3, 3};  // 9: none for any modifier from -3 to +4
 const draws_type no_extra = {3, 3, 3};   // 9: none for any modifier from -1 to +3
 
+const std::string spray = "Irritant stench spray (mist cloud)";
+
 repeat_data_type texts_of(std::initializer_list<std::string> texts) {
     repeat_data_type list;
     std::size_t p = 0;
@@ -59,21 +61,14 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
     const auto avg = size_type::average;
     const auto huge = size_type::huge;
     const auto giant = size_type::giant;
+    // clang-format off
     const std::vector<case_type> cases = {
-        {"huge herbivore 2 reaches -1",
-         he,
-         huge,
-         false,
+        {"huge herbivore 2 reaches -1", he, huge, false,
          {1, 1},
-         {4, 5},
-         texts_of({"Large Horns or Tusks"})},
-        {"huge herbivore 3 reaches 0",
-         he,
-         huge,
-         false,
+         {4, 5}, texts_of({"Large Horns or Tusks"})},
+        {"huge herbivore 3 reaches 0", he, huge, false,
          {1, 2},
-         {5, 5},
-         texts_of({"Large Horns or Tusks"})},
+         {5, 5}, texts_of({"Large Horns or Tusks"})},
         {"herbivore 3 reaches 1", he, avg, false, {1, 2}, {4, 4}, texts_of({"Spear"})},
         {"herbivore 4 reaches 2", he, avg, false, {2, 2}, {4, 4}, texts_of({"Smashing Tail"})},
         {"omnivore 3", om, avg, false, {1, 2}, {3, 4}, texts_of({"Butting Horns"})},
@@ -88,25 +83,18 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
         {"omnivore 12", om, avg, false, {6, 6}, {3, 4}, texts_of({"Fangs"})},
         {"carnivore 11 reaches 13", ca, avg, false, {5, 6}, {2, 3}, texts_of({"Large Claws"})},
         {"carnivore 12 reaches 14", ca, avg, false, {6, 6}, {2, 3}, texts_of({"Smashing Tail"})},
-        {"aquatic omnivore 12 reaches 14",
-         om,
-         avg,
-         true,
+        {"aquatic omnivore 12 reaches 14", om, avg, true,
          {6, 6},
-         {2, 3},
-         texts_of({"Smashing Tail"})},
+         {2, 3}, texts_of({"Smashing Tail"})},
         {"aquatic carnivore 11 reaches 15", ca, avg, true, {5, 6}, {1, 1}, texts_of({"Spear"})},
         {"aquatic carnivore 12 reaches 16", ca, avg, true, {6, 6}, {1, 1}, texts_of({"Spear"})},
-        {"huge aquatic carnivore 12 reaches 15",
-         ca,
-         huge,
-         true,
+        {"huge aquatic carnivore 12 reaches 15", ca, huge, true,
          {6, 6},
-         {1, 2},
-         texts_of({"Spear"})},
+         {1, 2}, texts_of({"Spear"})},
         {"aquatic carnivore 2 reaches 6", ca, avg, true, {1, 1}, {1, 2}, texts_of({})},
         {"aquatic herbivore 2 stays 2", he, avg, true, {1, 1}, {3, 4}, texts_of({"Smashing Tail"})},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = plain_creature();
@@ -129,38 +117,25 @@ TEST(NaturalWeapons, SecondPassFillsPositionTwoUnlessItRepeatsTheFirst) {
         draws_type second;
         repeat_data_type expected;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
-        {"two different weapons",
-         diet_type::omnivore,
-         size_type::average,
+        {"two different weapons", diet_type::omnivore, size_type::average,
          {2, 2},
+         {6, 6}, texts_of({"Horns", "Fangs"})},
+        {"same weapon twice", diet_type::omnivore, size_type::average,
          {6, 6},
-         texts_of({"Horns", "Fangs"})},
-        {"same weapon twice",
-         diet_type::omnivore,
-         size_type::average,
-         {6, 6},
-         {6, 6},
-         texts_of({"Fangs"})},
-        {"same weapon from totals -1 and 0",
-         diet_type::herbivore,
-         size_type::huge,
+         {6, 6}, texts_of({"Fangs"})},
+        {"same weapon from totals -1 and 0", diet_type::herbivore, size_type::huge,
          {1, 1},
-         {2, 1},
-         texts_of({"Large Horns or Tusks"})},
-        {"only the second pass arms",
-         diet_type::omnivore,
-         size_type::average,
+         {2, 1}, texts_of({"Large Horns or Tusks"})},
+        {"only the second pass arms", diet_type::omnivore, size_type::average,
          {3, 4},
-         {5, 5},
-         texts_of({"", "Sharp Teeth"})},
-        {"neither pass arms",
-         diet_type::omnivore,
-         size_type::average,
+         {5, 5}, texts_of({"", "Sharp Teeth"})},
+        {"neither pass arms", diet_type::omnivore, size_type::average,
          {1, 5},
-         {4, 5},
-         texts_of({})},
+         {4, 5}, texts_of({})},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = plain_creature();
@@ -183,6 +158,7 @@ TEST(NaturalPoisons, ValueBandsSubRollsAndPotency) {
         std::string expected;
         int potency;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {0, {}, false, false, 10, "", 2},
         {1, {}, false, false, 10, "", 2},
@@ -209,6 +185,7 @@ TEST(NaturalPoisons, ValueBandsSubRollsAndPotency) {
         {5, {1}, true, false, 10, "Poison sweat (skin agent)", 2},
         {1, {}, false, true, 10, "", 2},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE("value " + std::to_string(one.value) + (one.swimmer ? " swimmer" : "") +
                      (one.fully_aquatic ? " fully aquatic" : ""));
@@ -236,67 +213,53 @@ TEST(NaturalPoisons, AmphibiousCreatureKeepsItsSpray) {
 }
 
 TEST(NaturalPoisons, StageTotalModifiers) {
+    struct setting_type {
+        chain_posn_type chain_posn = chain_posn_type::near_top;
+        environment_type environment = environment_type::forest;
+        environment_type secondary_env = environment_type::none;
+        bool amphibious = false;
+        bool swimmer = false;
+        bool fully_aquatic = false;
+        size_type size = size_type::average;
+    };
     struct case_type {
         const char* name;
-        void (*setup)(creature_data_type&);
+        setting_type setting;
         draws_type roll;
         std::string expected;
     };
+    const auto low = chain_posn_type::low;
+    const auto desert = environment_type::desert;
+    // clang-format off
     const std::vector<case_type> cases = {
-        {"no modifier", [](creature_data_type&) {}, {6, 6, 4}, "Stinger"},
-        {"low subtracts 3",
-         [](creature_data_type& cr) { cr.chain_posn = chain_posn_type::low; },
-         {1, 2, 4},
-         "Irritant stench spray (mist cloud)"},
-        {"middle subtracts 1",
-         [](creature_data_type& cr) { cr.chain_posn = chain_posn_type::middle; },
-         {1, 2, 2},
-         "Irritant stench spray (mist cloud)"},
-        {"top shared keeps the roll",
-         [](creature_data_type& cr) { cr.chain_posn = chain_posn_type::top_shared; },
-         {1, 1, 2},
-         "Irritant stench spray (mist cloud)"},
-        {"desert home adds 2",
-         [](creature_data_type& cr) { cr.environment = environment_type::desert; },
-         {4, 5, 5},
-         "Stinger"},
+        {"no modifier", {}, {6, 6, 4}, "Stinger"},
+        {"low subtracts 3", {.chain_posn = low}, {1, 2, 4}, spray},
+        {"middle subtracts 1", {.chain_posn = chain_posn_type::middle}, {1, 2, 2}, spray},
+        {"top shared keeps it", {.chain_posn = chain_posn_type::top_shared}, {1, 1, 2}, spray},
+        {"desert home adds 2", {.environment = desert}, {4, 5, 5}, "Stinger"},
         {"desert surroundings add 2",
-         [](creature_data_type& cr) {
-             cr.environment = environment_type::seashore;
-             cr.secondary_env = environment_type::desert;
-         },
-         {4, 5, 5},
-         "Stinger"},
-        {"amphibious adds 1",
-         [](creature_data_type& cr) { cr.amphibious = true; },
-         {5, 5, 5},
-         "Stinger"},
+         {.environment = environment_type::seashore, .secondary_env = desert},
+         {4, 5, 5}, "Stinger"},
+        {"amphibious adds 1", {.amphibious = true}, {5, 5, 5}, "Stinger"},
         {"all three water flags add 1 once",
-         [](creature_data_type& cr) { cr.amphibious = cr.swimmer = cr.fully_aquatic = true; },
-         {5, 5, 5},
-         "Stinger"},
-        {"huge subtracts 1",
-         [](creature_data_type& cr) { cr.size = size_type::huge; },
-         {6, 6, 5},
-         "Stinger"},
-        {"giant subtracts 1",
-         [](creature_data_type& cr) { cr.size = size_type::giant; },
-         {1, 2, 2},
-         "Irritant stench spray (mist cloud)"},
+         {.amphibious = true, .swimmer = true, .fully_aquatic = true}, {5, 5, 5}, "Stinger"},
+        {"huge subtracts 1", {.size = size_type::huge}, {6, 6, 5}, "Stinger"},
+        {"giant subtracts 1", {.size = size_type::giant}, {1, 2, 2}, spray},
         {"all together",
-         [](creature_data_type& cr) {
-             cr.chain_posn = chain_posn_type::low;
-             cr.environment = environment_type::desert;
-             cr.amphibious = true;
-             cr.size = size_type::giant;
-         },
-         {1, 2, 2},
-         "Irritant stench spray (mist cloud)"},
+         {.chain_posn = low, .environment = desert, .amphibious = true, .size = size_type::giant},
+         {1, 2, 2}, spray},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = plain_creature();
-        one.setup(creature);
+        creature.chain_posn = one.setting.chain_posn;
+        creature.environment = one.setting.environment;
+        creature.secondary_env = one.setting.secondary_env;
+        creature.amphibious = one.setting.amphibious;
+        creature.swimmer = one.setting.swimmer;
+        creature.fully_aquatic = one.setting.fully_aquatic;
+        creature.size = one.setting.size;
         run_state run = scripted_run(joined({no_weapon, no_weapon, one.roll, no_extra}));
         generate_weapons(creature, run);
         EXPECT_EQ(creature.natural_poisons, texts_of({one.expected}));
@@ -312,22 +275,18 @@ TEST(NaturalPoisons, LowTotalGivesTwoOneDiePoisons) {
         draws_type poison_draws;
         repeat_data_type expected;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {"total 0, barbs then sweat",
-         {1, 1, 1, 2, 1, 5, 3},
-         texts_of({"Poison barbs (skin agent)", "Poison sweat"})},
+         {1, 1, 1, 2, 1, 5, 3}, texts_of({"Poison barbs (skin agent)", "Poison sweat"})},
         {"total 1, sweat then barbs",
-         {1, 1, 2, 5, 1, 3, 6},
-         texts_of({"Poison sweat (skin agent)", "Poison barbs"})},
+         {1, 1, 2, 5, 1, 3, 6}, texts_of({"Poison sweat (skin agent)", "Poison barbs"})},
         {"empty on 1 and 6", {1, 1, 1, 6, 1}, texts_of({})},
-        {"empty first, spray second",
-         {2, 1, 1, 1, 4},
-         texts_of({"", "Irritant stench spray (mist cloud)"})},
-        {"the same poison twice is kept",
-         {1, 2, 1, 4, 4},
-         texts_of({"Irritant stench spray (mist cloud)", "Irritant stench spray (mist cloud)"})},
+        {"empty first, spray second", {2, 1, 1, 1, 4}, texts_of({"", spray})},
+        {"the same poison twice is kept", {1, 2, 1, 4, 4}, texts_of({spray, spray})},
         {"total 2 is a single call", {1, 2, 2, 1}, texts_of({"Poison barbs (skin agent)"})},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = plain_creature();
@@ -348,11 +307,13 @@ TEST(NaturalPoisons, SecondCallResetsPotency) {
         repeat_data_type expected;
         int potency;
     };
+    // clang-format off
     const std::vector<case_type> cases = {
         {"fangs first", {4, 1}, texts_of({"Poison fangs"}), 3},
         {"fangs second", {6, 4}, texts_of({"", "Poison fangs"}), 5},
         {"fangs twice", {4, 4}, texts_of({"Poison fangs", "Poison fangs"}), 5},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = plain_creature();
@@ -397,6 +358,7 @@ TEST(ExtraordinaryWeapon, TotalBandsAndModifiers) {
     const auto trap = feeding_type::trapper;
     const auto chase = feeding_type::chaser;
     const auto pure = feeding_type::pure;
+    // clang-format off
     const std::vector<case_type> cases = {
         {"herbivore 3 reaches 2", he, graze, false, {1, 1, 1}, "Illusion"},
         {"trapper 4 reaches 3", ca, trap, false, {1, 1, 2}, "Illusion"},
@@ -417,6 +379,7 @@ TEST(ExtraordinaryWeapon, TotalBandsAndModifiers) {
         {"aquatic ergivore 18 reaches 21", er, pure, true, {6, 6, 6}, "Lightning Missile (Laser)"},
         {"aquatic herbivore 18 reaches 18", he, graze, true, {6, 6, 6}, "Flash"},
     };
+    // clang-format on
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         creature_data_type creature = plain_creature();
