@@ -25,11 +25,16 @@ int scripted_draw(dice_type& dice) {
 }  // namespace
 
 dice_type seeded_dice(std::uint64_t seed) {
-    return dice_type{.state = seed};
+    dice_type dice;
+    dice.state = seed;
+    return dice;
 }
 
 dice_type scripted_dice(std::vector<int> draws) {
-    return dice_type{.scripted = true, .script = std::move(draws)};
+    dice_type dice;
+    dice.scripted = true;
+    dice.script = std::move(draws);
+    return dice;
 }
 
 std::uint64_t next_random(dice_type& dice) {

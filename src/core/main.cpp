@@ -1,5 +1,5 @@
-#include <cstdio>
+#include "core/program.hpp"
 
-int main() {
-    return 0;
+int main(int argc, char* argv[]) {
+    return run_program(argc, argv);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/creature.hpp"
+
+// The interactive naming step: prompts for the name on the console, asks again while the name
+// is refused or its report file cannot be created, and writes NAME.txt. Returns the exit status.
+int name_and_save_interactively(creature_data_type& creature);
+
+// The report of a named creature as text.
+std::string report_text(const creature_data_type& creature);
+
+// Writes NAME.txt for a named creature; returns the exit status, with a message on failure.
+int save_report(const creature_data_type& creature);

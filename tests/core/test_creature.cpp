@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/creature.hpp"
+#include "core/display_tables.hpp"
+
+TEST(Creature, EmptyCreatureShowsItsDefaults) {
+    const creature_data_type& cr = null_creature;
+    EXPECT_EQ(cr.name, "Kesh_Species");
+    EXPECT_EQ(display(diets, cr.diet), "Carnivore");
+    EXPECT_EQ(display(feeding_methods, cr.feeding_method), "Grazer");
+    EXPECT_EQ(display(metabolisms, cr.metabolism), "Cold-Blooded");
+    EXPECT_EQ(display(societies, cr.society), "Solitary");
+    EXPECT_EQ(display(sizes, cr.size), "Tiny");
+    EXPECT_EQ(display(bulks, cr.bulk), "Bulky");
+    EXPECT_EQ(display(chain_positions, cr.chain_posn), "Low");
+    EXPECT_EQ(display(offsprings, cr.offspring), "Hordes/Very Little");
+    EXPECT_EQ(display(symmetries, cr.symmetry), "Bilateral");
+    EXPECT_EQ(display(postures, cr.posture), "Invertebrate");
+    EXPECT_EQ(display(environments, cr.environment), "");
+    EXPECT_EQ(display(environments, environment_type::unusual), "");
+    EXPECT_EQ(display(unusual_environments, cr.unusual_env), "");
+    EXPECT_EQ(display(diets, cr.secondary_diet), "Ergivore");
+    EXPECT_EQ(cr.avg_weight, 999);
+    EXPECT_EQ(cr.num_other, 0);
+}
+
+TEST(Creature, RepeatListIsEmptyOnlyWhenEveryPositionIs) {
+    EXPECT_TRUE(is_empty(repeat_data_type{}));
+    EXPECT_FALSE(is_empty(repeat_data_type{"", "x", ""}));
+}
+
+TEST(Creature, AppendFillsInOrderAndRefusesA101stEntry) {
+    creature_data_type cr;
+    for (int i = 0; i < other_capacity; ++i) append_other(cr, "t" + std::to_string(i));
+    EXPECT_EQ(cr.num_other, 100);
+    EXPECT_EQ(cr.other[0], "t0");
+    EXPECT_EQ(cr.other[99], "t99");
+    EXPECT_THROW(append_other(cr, "one too many"), std::length_error);
+    EXPECT_EQ(cr.num_other, 100);
+}

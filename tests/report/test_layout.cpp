@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/creature.hpp"
+#include "report/layout.hpp"
+#include "report/report_lines.hpp"
+
+namespace {
+
+const std::string dashes(92, '-');
+
+std::vector<std::string> report_of(const creature_data_type& creature) {
+    std::ostringstream out;
+    write_report(out, creature);
+    return lines_of(out.str());
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The lines that follow the first line equal to `line`.
+std::vector<std::string> after(const std::vector<std::string>& lines, const std::string& line,
+                               std::size_t count) {
+    auto at = std::find(lines.begin(), lines.end(), line);
+    if (at == lines.end()) return {};
+    ++at;
+    return {at, at + std::min<std::ptrdiff_t>(count, lines.end() - at)};
+}
+
+// Lines that start with a label.
+std::vector<std::string> labelled_with(const std::vector<std::string>& lines,
+                                       const std::string& label) {
+    std::vector<std::string> found;
+    for (const auto& line : lines) {
+        if (line.rfind(label, 0) == 0) found.push_back(line);
+    }
+    return found;
+}
+
+creature_data_type creature_with(const std::function<void(creature_data_type&)>& fill) {
+    creature_data_type creature = null_creature;
+    fill(creature);
+    return creature;
+}
+
+}  // namespace
+
+TEST(Layout, EmptyCreatureHasEveryUnconditionalLineInOrder) {
+    const auto lines = report_of(null_creature);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), labelled("KESH-CREATURE NAME", "Kesh_Species"));
+    EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Average"));
+    EXPECT_EQ(lines.size(), 68u);
+    for (const auto& line : lines) EXPECT_FALSE(line.empty()) << "no blank lines in a report";
+    EXPECT_EQ(after(lines, "CREATURE'S DIET", 3),
+              (std::vector<std::string>{labelled("Basic Diet", "Carnivore"),
+                                        labelled("Feeding Method", "Grazer"),
+                                        labelled("Metabolism", "Cold-Blooded")}));
+    EXPECT_TRUE(has_line(lines, labelled("CREATURE'S NATURAL WEAPONS", "None")));
+    EXPECT_FALSE(has_line(lines, "CREATURE'S NATURAL WEAPONS"));
+    // no mental ability: the senses divider runs straight into the personality heading
+    EXPECT_EQ(after(lines, labelled("Sense of Smell", ""), 2),
+              (std::vector<std::string>{dashes, "CREATURE'S PERSONALITY TRAITS"}));
+    // no other characteristics: the statistics divider runs straight into the standing
+    EXPECT_EQ(after(lines, labelled("Ht", "10"), 2),
+              (std::vector<std::string>{dashes, "CREATURE'S 'FAMILY TIES' (OPTIONAL)"}));
+    EXPECT_TRUE(labelled_with(lines, "Type of").empty());
+    EXPECT_TRUE(labelled_with(lines, "Strength of Extra Limbs").empty());
+    EXPECT_TRUE(labelled_with(lines, "Special Communications").empty());
+    EXPECT_TRUE(labelled_with(lines, "Special Kinesthetic Ability").empty());
+}
+
+TEST(Layout, HomeEnvironmentLine) {
+    struct env_case {
+        environment_type environment;
+        unusual_env_type unusual;
+        environment_type secondary;
+        std::string shown;
+    };
+    const std::vector<env_case> cases{
+        {environment_type::forest, unusual_env_type::none, environment_type::none, "Forest"},
+        {environment_type::seashore, unusual_env_type::none, environment_type::grassland,
+         "Seashore surrounded by Grassland or other Open Country"},
+        {environment_type::unusual, unusual_env_type::aquatic, environment_type::none,
+         "Fully Aquatic"},
+        {environment_type::unusual, unusual_env_type::ice_desert, environment_type::none,
+         "Ice Desert"},
+        {environment_type::unusual, unusual_env_type::exotic, environment_type::none,
+         "Exotic Environment"},
+        {environment_type::unusual, unusual_env_type::burrower, environment_type::desert,
+         "Burrower surrounded by Desert"},
+        {environment_type::unusual, unusual_env_type::mountains_cliff, environment_type::seashore,
+         "Mountains or Cliffside surrounded by Seashore"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.shown);
+        const auto lines = report_of(creature_with([&](creature_data_type& cr) {
+            cr.environment = each.environment;
+            cr.unusual_env = each.unusual;
+            cr.secondary_env = each.secondary;
+        }));
+        EXPECT_EQ(lines[2], labelled("CREATURE'S HOME ENVIRONMENT", each.shown));
+    }
+}
+
+TEST(Layout, MixedFeederShowsItsSecondaryDiet) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.diet = diet_type::ergivore;
+        cr.feeding_method = feeding_type::mixed;
+        cr.secondary_diet = diet_type::omnivore;
+        cr.sec_feed_meth = feeding_type::hunter_browser;
+    }));
+    EXPECT_EQ(after(lines, labelled("Feeding Method", "Mixed"), 3),
+              (std::vector<std::string>{labelled("Secondary Diet", "Omnivore"),
+                                        labelled("Secondary Feeding Method", "Hunter/Browser"),
+                                        labelled("Metabolism", "Cold-Blooded")}));
+}
+
+TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.reprod_spec = {"", "Live Birth", ""};
+        cr.special_vision = {"A", "", "C"};
+        cr.special_hearing = {"", "", "Echolocation"};
+        cr.special_cases = {"X", "", "Z"};
+    }));
+    EXPECT_EQ(labelled_with(lines, "Special Feature "),
+              (std::vector<std::string>{labelled("Special Feature 1", "Live Birth")}));
+    EXPECT_EQ(labelled_with(lines, "Special Vision Ability "),
+              (std::vector<std::string>{labelled("Special Vision Ability 1", "A"),
+                                        labelled("Special Vision Ability 2", "C")}));
+    EXPECT_EQ(labelled_with(lines, "Special Hearing Ability "),
+              (std::vector<std::string>{labelled("Special Hearing Ability 1", "Echolocation")}));
+    EXPECT_EQ(labelled_with(lines, "Galactic Special Case "),
+              (std::vector<std::string>{labelled("Galactic Special Case 1", "X"),
+                                        labelled("Galactic Special Case 2", "Z")}));
+}
+
+TEST(Layout, NaturalWeaponsSection) {
+    const auto poison_only = report_of(creature_with([](creature_data_type& cr) {
+        cr.natural_poisons = {"", "Venom", "Spit"};
+        cr.poison_potency = 3;
+    }));
+    EXPECT_EQ(
+        after(poison_only, "CREATURE'S NATURAL WEAPONS", 3),
+        (std::vector<std::string>{labelled("Natural Poison 1", "Venom with Potency 3"),
+                                  labelled("Natural Poison 2", "Spit with Potency 3"), dashes}));
+
+    const auto armed = report_of(creature_with([](creature_data_type& cr) {
+        cr.natural_weapons = {"Claws", "", "Horns"};
+        cr.extrord_weapons = "Electric Shock";
+    }));
+    EXPECT_EQ(after(armed, "CREATURE'S NATURAL WEAPONS", 4),
+              (std::vector<std::string>{
+                  labelled("Natural Weapon 1", "Claws"), labelled("Natural Weapon 2", "Horns"),
+                  labelled("Extraordinary Natural Weapon", "Electric Shock"), dashes}));
+    EXPECT_FALSE(has_line(armed, labelled("CREATURE'S NATURAL WEAPONS", "None")));
+}
+
+TEST(Layout, MovementShowsOnlyTheFirstTrueFlag) {
+    struct movement_case {
+        std::function<void(creature_data_type&)> flags;
+        std::string shown;
+    };
+    const std::vector<movement_case> cases{
+        {[](creature_data_type&) {}, "Walker"},
+        {[](creature_data_type& cr) { cr.swimmer = cr.tunneller = true; },
+         "Swimmer (like an otter)"},
+        {[](creature_data_type& cr) { cr.amphibious = cr.bog_dweller = true; },
+         "Amphibious (like a seal or frog)"},
+        {[](creature_data_type& cr) { cr.brachiator = cr.swimmer = true; },
+         "Brachiator (monkey-like)"},
+        {[](creature_data_type& cr) { cr.fully_aquatic = true; },
+         "Fully Aquatic (fish or whale-like)"},
+        {[](creature_data_type& cr) { cr.glider = cr.winged_flight = true; }, "Glider"},
+        {[](creature_data_type& cr) { cr.winged_flight = true; }, "Winged Flight"},
+        {[](creature_data_type& cr) { cr.tunneller = true; }, "Tunneller"},
+        {[](creature_data_type& cr) { cr.bog_dweller = true; },
+         "Bog Dweller; combined walking and swimming"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.shown);
+        const auto lines = report_of(creature_with(each.flags));
+        EXPECT_EQ(labelled_with(lines, "Movement Method"),
+                  (std::vector<std::string>{labelled("Movement Method", each.shown)}));
+    }
+}
+
+TEST(Layout, LimbTypeAndExtraLimbLinesOnlyForLimbsThatExist) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.walking_limbs = 4;
+        cr.walk_limb_type = "Hooves";
+        cr.handling_limbs = 2;
+        cr.hand_limb_type = "Hands";
+        cr.num_extra_limbs = many_extra_limbs;
+        cr.ext_limb_st = "Weak";
+        cr.ext_limb_dx = "Clumsy";
+        cr.ext_limb_sens = "Sensitive";
+    }));
+    EXPECT_EQ(
+        after(lines, labelled("Number of Walking Limbs", "4"), 7),
+        (std::vector<std::string>{
+            labelled("Type of Walking Limbs", "Hooves"), labelled("Number of Handling Limbs", "2"),
+            labelled("Type of Handling Limbs", "Hands"), labelled("Number of Extra Limbs", "Many"),
+            labelled("Strength of Extra Limbs", "Weak"),
+            labelled("Dexterity of Extra Limbs", "Clumsy"),
+            labelled("Sensitivity of Extra Limbs", "Sensitive")}));
+}
+
+TEST(Layout, OptionalCommunicationSenseAndMentalLines) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.special_comms = "Telepathy";
+        cr.special_kines = "Metabolism Control";
+        cr.special_ability = "Psionic";
+    }));
+    EXPECT_TRUE(has_line(lines, labelled("Special Communications", "Telepathy")));
+    EXPECT_EQ(
+        after(lines, labelled("Kinesthetic Sense", ""), 2),
+        (std::vector<std::string>{labelled("Special Kinesthetic Ability", "Metabolism Control"),
+                                  labelled("Sense of Taste", "")}));
+    EXPECT_EQ(after(lines, labelled("Sense of Smell", ""), 4),
+              (std::vector<std::string>{dashes,
+                                        labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Psionic"),
+                                        dashes, "CREATURE'S PERSONALITY TRAITS"}));
+}
+
+TEST(Layout, StatisticsAndPersonalityValues) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.st = 14;
+        cr.incr_strength = true;
+        cr.iq = 6;
+        cr.presentient = true;
+        cr.suspicion = -3;
+        cr.susp_trait = "Paranoia";
+        cr.wealth = "Wealthy";
+    }));
+    EXPECT_TRUE(has_line(lines, labelled("St", "14 with Increased Strength")));
+    EXPECT_TRUE(has_line(lines, labelled("Iq", "6, and Presentient")));
+    EXPECT_TRUE(has_line(lines, labelled("Suspicion", "Paranoia, Suspicion -3")));
+    EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Wealthy"));
+}
+
+TEST(Layout, OtherCharacteristicsAreNumberedInAppendOrder) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        for (int i = 1; i <= 11; ++i) append_other(cr, "Trait " + std::to_string(i));
+    }));
+    const auto block = after(lines, "OTHER CHARACTERISTICS", 12);
+    ASSERT_EQ(block.size(), 12u);
+    EXPECT_EQ(block[0], labelled("1", "Trait 1"));
+    EXPECT_EQ(block[8], labelled("9", "Trait 9"));
+    EXPECT_EQ(block[9], labelled("10", "Trait 10"));
+    EXPECT_EQ(block[10], labelled("11", "Trait 11"));
+    EXPECT_EQ(block[11], dashes);
+}
