@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "report/report_file.hpp"
 #include "report/terminal.hpp"
 
 namespace {
@@ -156,16 +157,6 @@ bool read_key(int fd, unsigned char& key) {
     }
 }
 
-// The echo is a courtesy: a console that refuses it loses it, and reading goes on.
-void write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-}
-
 }  // namespace
 
 std::string feed_key(name_editor& editor, unsigned char key) {
@@ -200,6 +191,7 @@ name_answer get_string(int in_fd, int out_fd, std::string_view the_string) {
     while (!editor.done) {
         unsigned char key = 0;
         const std::string echo = read_key(in_fd, key) ? feed_key(editor, key) : end_input(editor);
+        // The echo is a courtesy: a console that refuses it loses it, and reading goes on.
         write_all(out_fd, echo);
     }
     return typed_answer(editor, the_string);
