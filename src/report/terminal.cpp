@@ -1,0 +1,77 @@
+#include "report/terminal.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// What a signal handler needs to give the terminal its settings back. Set before the handlers
+// are installed, cleared after they are removed.
+int restore_fd = -1;
+termios restore_settings{};
+
+void set_terminal(int fd, const termios& settings) {
+    while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {}
+}
+
+// Only async-signal-safe calls. The handler was installed with SA_RESETHAND, so the signal's
+// action is the default again; raised here it is held until the handler returns, then ends the
+// program as the signal normally would.
+extern "C" void restore_and_die(int signal_number) {
+    if (restore_fd >= 0) tcsetattr(restore_fd, TCSANOW, &restore_settings);
+    raise(signal_number);
+}
+
+void install_handlers(raw_keys_guard& guard) {
+    struct sigaction action {};
+    action.sa_handler = restore_and_die;
+    sigemptyset(&action.sa_mask);
+    for (const int signal_number : restoring_signals) sigaddset(&action.sa_mask, signal_number);
+    action.sa_flags = SA_RESETHAND;
+    for (std::size_t i = 0; i < restoring_signals.size(); ++i) {
+        sigaction(restoring_signals[i], nullptr, &guard.previous[i]);
+        if (guard.previous[i].sa_handler == SIG_IGN) continue;
+        sigaction(restoring_signals[i], &action, nullptr);
+    }
+}
+
+void remove_handlers(const raw_keys_guard& guard) {
+    for (std::size_t i = 0; i < restoring_signals.size(); ++i) {
+        sigaction(restoring_signals[i], &guard.previous[i], nullptr);
+    }
+}
+
+// No line buffering and no echo; signal keys, input and output conversions stay as they were.
+termios raw_keys_settings(termios settings) {
+    settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    settings.c_lflag |= ISIG;
+    settings.c_cc[VMIN] = 1;
+    settings.c_cc[VTIME] = 0;
+    return settings;
+}
+
+}  // namespace
+
+raw_keys_guard::raw_keys_guard(int terminal_fd) {
+    if (!isatty(terminal_fd) || tcgetattr(terminal_fd, &saved) != 0) return;
+    fd = terminal_fd;
+    restore_settings = saved;
+    restore_fd = fd;
+    install_handlers(*this);
+    set_terminal(fd, raw_keys_settings(saved));
+}
+
+raw_keys_guard::~raw_keys_guard() {
+    if (fd < 0) return;
+    set_terminal(fd, saved);
+    remove_handlers(*this);
+    restore_fd = -1;
+}
+
+int end_of_input_key(const raw_keys_guard& guard) {
+    if (guard.fd < 0) return -1;
+    const cc_t key = guard.saved.c_cc[VEOF];
+    if (key == _POSIX_VDISABLE) return -1;
+    return key;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <array>
+
+// The signals after which the terminal gets its settings back before the program dies of them.
+inline constexpr std::array<int, 6> restoring_signals{SIGINT,  SIGTERM, SIGHUP,
+                                                      SIGQUIT, SIGPIPE, SIGABRT};
+
+// While it lives, a terminal on `fd` delivers each key at once and does not echo it; the keys
+// that raise signals (Ctrl-C) keep working. When the guard ends, the terminal gets its settings
+// back; so it does when one of `restoring_signals` arrives meanwhile, after which the program
+// dies of that signal as usual. A signal ignored before keeps being ignored. Does nothing when
+// `fd` is not a terminal. Only one guard may live at a time.
+struct raw_keys_guard {
+    explicit raw_keys_guard(int fd);
+    ~raw_keys_guard();
+    raw_keys_guard(const raw_keys_guard&) = delete;
+    raw_keys_guard& operator=(const raw_keys_guard&) = delete;
+
+    int fd = -1;      // the terminal switched to raw keys, or -1 when none was
+    termios saved{};  // its settings before
+    std::array<struct sigaction, restoring_signals.size()> previous{};  // handlers before
+};
+
+// The key that means end of input on the guarded terminal (its end-of-file character, usually
+// Ctrl-D, which raw keys deliver as a plain byte), or -1 when there is none.
+int end_of_input_key(const raw_keys_guard& guard);

@@ -1,0 +1,213 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The real program at its name prompt on a pseudo-terminal, as a game master would see it.
+
+namespace {
+
+namespace fs = std::filesystem;
+using clock_type = std::chrono::steady_clock;
+
+constexpr auto patience = std::chrono::seconds(30);  // only a fault takes this long
+const std::string prompt = "Enter a name for the creature (default is Kesh_Species)";
+
+// A run of the program on its own terminal; a run still going when it ends is killed.
+struct session {
+    session() = default;
+    session(const session&) = delete;
+    session& operator=(const session&) = delete;
+    ~session();
+
+    int master = -1;
+    int slave = -1;  // the test's own handle on the terminal, to read its settings
+    pid_t child = -1;
+    bool ended = false;
+    termios before{};  // the terminal's settings before the program started
+    fs::path folder;
+    std::string seen;  // everything the program wrote to the terminal
+};
+
+session::~session() {
+    if (child > 0 && !ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    if (master >= 0) close(master);
+    if (slave >= 0) close(slave);
+    if (!folder.empty()) fs::remove_all(folder);
+}
+
+int remaining_ms(clock_type::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Takes what the program wrote, waiting at most `wait_ms` for something to arrive.
+void collect_output(session& s, int wait_ms) {
+    pollfd ready{.fd = s.master, .events = POLLIN, .revents = 0};
+    if (poll(&ready, 1, wait_ms) <= 0) return;
+    char buffer[512];
+    const ssize_t got = read(s.master, buffer, sizeof buffer);
+    if (got > 0) s.seen.append(buffer, static_cast<std::size_t>(got));
+}
+
+// In the child: the terminal becomes the controlling terminal and the standard streams.
+[[noreturn]] void run_program_on(const char* terminal, const fs::path& folder) {
+    setsid();
+    const int fd = open(terminal, O_RDWR);
+    if (fd < 0 || ioctl(fd, TIOCSCTTY, 0) != 0) _exit(126);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(fd, stream);
+    if (fd > STDERR_FILENO) close(fd);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
+    execl(XENOGEN_BINARY, "xenogen", "--seed", "1", static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+void start_session(session& s) {
+    char folder_pattern[] = "/tmp/xenogen-terminal-XXXXXX";
+    if (mkdtemp(folder_pattern) == nullptr) return;
+    s.folder = folder_pattern;
+    s.master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (s.master < 0 || grantpt(s.master) != 0 || unlockpt(s.master) != 0) return;
+    const std::string terminal = ptsname(s.master);
+    s.slave = open(terminal.c_str(), O_RDWR | O_NOCTTY);
+    if (s.slave < 0 || tcgetattr(s.slave, &s.before) != 0) return;
+    s.child = fork();
+    if (s.child == 0) {
+        close(s.master);
+        close(s.slave);
+        run_program_on(terminal.c_str(), s.folder);
+    }
+}
+
+// Waits until the program has written `text`, after the first `start` bytes of its output.
+bool wait_for_text(session& s, const std::string& text, std::size_t start = 0) {
+    const auto deadline = clock_type::now() + patience;
+    while (s.seen.find(text, start) == std::string::npos) {
+        if (remaining_ms(deadline) == 0) return false;
+        collect_output(s, remaining_ms(deadline));
+    }
+    return true;
+}
+
+// The prompt is written before the keys are switched to raw; wait for the switch.
+bool wait_for_raw_keys(session& s) {
+    const auto deadline = clock_type::now() + patience;
+    termios now{};
+    while (tcgetattr(s.slave, &now) == 0 && (now.c_lflag & ICANON) != 0) {
+        if (remaining_ms(deadline) == 0) return false;
+        collect_output(s, 10);
+    }
+    return (now.c_lflag & ICANON) == 0;
+}
+
+// How the program ended, or nothing if it had to be killed for hanging.
+std::optional<int> wait_for_end(session& s) {
+    const auto deadline = clock_type::now() + patience;
+    int status = 0;
+    while (waitpid(s.child, &status, WNOHANG) == 0) {
+        if (remaining_ms(deadline) == 0) return std::nullopt;
+        collect_output(s, 10);
+    }
+    s.ended = true;
+    collect_output(s, 0);
+    return status;
+}
+
+void expect_same_settings(const termios& before, const termios& after) {
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_oflag, before.c_oflag);
+    EXPECT_EQ(after.c_cflag, before.c_cflag);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_TRUE((after.c_lflag & ICANON) != 0 && (after.c_lflag & ECHO) != 0);
+    for (std::size_t i = 0; i < NCCS; ++i) EXPECT_EQ(after.c_cc[i], before.c_cc[i]) << "c_cc " << i;
+}
+
+// Starts the program and brings it to the point where it waits for a key in raw mode.
+void start_at_prompt(session& s) {
+    start_session(s);
+    ASSERT_GT(s.child, 0) << "could not start the program on a terminal";
+    ASSERT_TRUE(wait_for_text(s, prompt)) << "no prompt; the terminal showed: " << s.seen;
+    ASSERT_TRUE(wait_for_raw_keys(s)) << "the terminal never switched to raw keys";
+}
+
+TEST(TerminalSession, TypedNameIsSavedAndTheTerminalRestored) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+
+    const std::string keys = "Zorg\r";
+    ASSERT_EQ(write(s.master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt"));
+    // Each key shows once: the program echoes it and the terminal does not.
+    const std::string after_prompt = s.seen.substr(s.seen.find(prompt) + prompt.size());
+    EXPECT_EQ(after_prompt.substr(0, 8), "\r\nZorg\r\n");
+    EXPECT_EQ(after_prompt.find("Zorg", 8), std::string::npos) << "echoed twice: " << after_prompt;
+    termios after{};
+    ASSERT_EQ(tcgetattr(s.slave, &after), 0);
+    expect_same_settings(s.before, after);
+}
+
+struct interruption {
+    const char* what;
+    int signal_number;
+    bool by_key;  // the terminal's interrupt key (Ctrl-C) rather than kill(2)
+};
+
+TEST(TerminalSession, SignalAtThePromptRestoresTheTerminalAndKills) {
+    const std::vector<interruption> interruptions = {
+        {"Ctrl-C", SIGINT, true},
+        {"SIGTERM", SIGTERM, false},
+        {"SIGHUP", SIGHUP, false},
+    };
+    for (const auto& cut : interruptions) {
+        SCOPED_TRACE(cut.what);
+        session s;
+        start_at_prompt(s);
+        if (HasFatalFailure()) return;
+
+        const std::string typed_first = "Zo";
+        ASSERT_EQ(write(s.master, typed_first.data(), typed_first.size()), 2);
+        if (cut.by_key) {
+            const char interrupt_key = static_cast<char>(s.before.c_cc[VINTR]);
+            ASSERT_EQ(write(s.master, &interrupt_key, 1), 1);
+        } else {
+            // Let the typed keys reach the program first, so it is mid-name when the signal comes.
+            ASSERT_TRUE(wait_for_text(s, typed_first, s.seen.find(prompt)));
+            kill(s.child, cut.signal_number);
+        }
+        const std::optional<int> status = wait_for_end(s);
+
+        ASSERT_TRUE(status.has_value()) << "the program hung";
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == cut.signal_number)
+            << "status " << *status;
+        EXPECT_TRUE(fs::is_empty(s.folder)) << "a report was left behind";
+        termios after{};
+        ASSERT_EQ(tcgetattr(s.slave, &after), 0);
+        expect_same_settings(s.before, after);
+    }
+}
+
+}  // namespace
