@@ -1,0 +1,57 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// Runs the real program in a fresh temporary directory through the shell.
+struct program_result {
+    int status = -1;  // exit status
+    std::string out;
+    std::string err;
+};
+
+inline std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class program_dir {
+  public:
+    program_dir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "xenogen-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~program_dir() { std::filesystem::remove_all(path_); }
+    program_dir(const program_dir&) = delete;
+    program_dir& operator=(const program_dir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // `args` and `redirect` are shell text; `input` is fed on standard input.
+    program_result run(const std::string& args, const std::string& input = "",
+                       const std::string& redirect = "") const {
+        {
+            std::ofstream in(path_ / ".input", std::ios::binary);
+            in << input;
+        }
+        const std::string command = "cd '" + path_.string() + "' && '" XENOGEN_BINARY "' " + args +
+                                    " < .input > .out 2> .err " + redirect;
+        const int raw = std::system(command.c_str());
+        program_result result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = read_file(path_ / ".out");
+        result.err = read_file(path_ / ".err");
+        return result;
+    }
+
+  private:
+    std::filesystem::path path_;
+};

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/creature.hpp"
+#include "core/driver.hpp"
+#include "report/naming.hpp"
+
+// What must hold for every species the generator can make, checked over a million seeds.
+
+namespace {
+
+constexpr std::uint64_t seeds = 1'000'000;
+
+const std::set<std::string_view> headings{
+    "CREATURE'S DIET",
+    "CREATURE'S SIZE AND BULK",
+    "CREATURE'S REPRODUCTIVE STRATEGY",
+    "CREATURE'S BODY PLAN",
+    "CREATURE'S NATURAL WEAPONS",
+    "CREATURE'S MEANS OF COMMUNICATION",
+    "CREATURE'S SENSES",
+    "CREATURE'S PERSONALITY TRAITS",
+    "CREATURE'S STATISTICS",
+    "OTHER CHARACTERISTICS",
+    "CREATURE'S 'FAMILY TIES' (OPTIONAL)",
+};
+
+bool is_labelled(std::string_view line) {
+    if (line.size() < 46 || line.substr(44, 2) != ": ") return false;
+    const std::string_view label = line.substr(0, 44);
+    return label.find_last_not_of(' ') != std::string_view::npos;
+}
+
+// Every report line is a heading, a divider, or a labelled line with its colon in column 45.
+std::string first_bad_line(const std::string& report) {
+    std::string_view rest = report;
+    while (!rest.empty()) {
+        const auto end = rest.find('\n');
+        if (end == std::string_view::npos) return "unterminated last line";
+        const std::string_view line = rest.substr(0, end);
+        const bool ok =
+            headings.count(line) > 0 || line == std::string(92, '-') || is_labelled(line);
+        if (!ok) return std::string(line);
+        rest.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+std::string_view last_line(const std::string& report) {
+    const std::string_view text(report.data(), report.size() - 1);
+    return text.substr(text.rfind('\n') + 1);
+}
+
+void check_naturals(const creature_data_type& cr) {
+    for (const int natural : {cr.st, cr.dx, cr.ht, cr.iq, cr.avg_weight, cr.num_limbs,
+                              cr.walking_limbs, cr.handling_limbs, cr.num_extra_limbs,
+                              cr.poison_potency, cr.number_of_eyes, cr.num_other}) {
+        ASSERT_GE(natural, 0);
+    }
+    ASSERT_GE(cr.iq, 4);
+    ASSERT_LE(cr.iq, 7);
+    ASSERT_LT(cr.num_other, other_capacity);
+}
+
+// Five lists are filled at positions 1 and 2 only; a repeat is removed, so no text stands twice.
+void check_repeat_lists(const creature_data_type& cr) {
+    for (const repeat_data_type* list : {&cr.reprod_spec, &cr.natural_weapons, &cr.natural_poisons,
+                                         &cr.special_vision, &cr.special_hearing}) {
+        ASSERT_TRUE((*list)[2].empty()) << (*list)[2];
+    }
+    for (const repeat_data_type* list :
+         {&cr.natural_weapons, &cr.special_vision, &cr.special_hearing, &cr.special_cases}) {
+        const repeat_data_type& l = *list;
+        ASSERT_FALSE(!l[0].empty() && l[0] == l[1]) << l[0];
+        ASSERT_FALSE(!l[0].empty() && l[0] == l[2]) << l[0];
+        ASSERT_FALSE(!l[1].empty() && l[1] == l[2]) << l[1];
+    }
+}
+
+}  // namespace
+
+TEST(WholeGenerator, EverySpeciesKeepsItsInvariantsAndReportsInColumns) {
+    for (std::uint64_t seed = 0; seed < seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const creature_data_type creature = generate_species(seed);
+        check_naturals(creature);
+        check_repeat_lists(creature);
+        const std::string report = report_text(creature);
+        ASSERT_EQ(first_bad_line(report), "");
+        ASSERT_EQ(last_line(report).substr(0, 13), "Racial Wealth");
+        if (HasFatalFailure()) return;
+    }
+}
