@@ -1,5 +1,6 @@
 #include "report/layout.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,8 @@ void heading(std::ostream& out, std::string_view text) {
     out << text << '\n';
 }
 
-// The non-empty entries of a repeat list, numbered 1, 2, 3 without gaps.
-void numbered_list(std::ostream& out, std::string_view label, const repeat_data_type& list,
+// The non-empty entries of (the first positions of) a repeat list, numbered 1, 2, 3 without gaps.
+void numbered_list(std::ostream& out, std::string_view label, std::span<const std::string> list,
                    std::string_view after = "") {
     int spec_num = 0;
     for (const std::string& entry : list) {
@@ -95,7 +96,8 @@ void size_food_chain_and_reproduction(std::ostream& out, const creature_data_typ
     put_col(out, "Lifespan", cr.lifespan);
     put_col(out, "Number of Sexes", cr.genders);
     put_col(out, "Method of Delivery", cr.delivery);
-    numbered_list(out, "Special Feature ", cr.reprod_spec);
+    // the reproductive specials live in positions 1 and 2 only
+    numbered_list(out, "Special Feature ", std::span(cr.reprod_spec).first(2));
     divider(out);
 }
 

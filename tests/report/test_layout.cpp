@@ -257,3 +257,13 @@ TEST(Layout, OtherCharacteristicsAreNumberedInAppendOrder) {
     EXPECT_EQ(block[10], labelled("11", "Trait 11"));
     EXPECT_EQ(block[11], dashes);
 }
+
+// The stages fill only the first two reproductive positions; the list shows those two.
+TEST(Layout, SpecialFeaturesComeFromTheFirstTwoPositions) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.reprod_spec = {"Egg Laying", "Pouch", "Budding"};
+    }));
+    EXPECT_EQ(labelled_with(lines, "Special Feature "),
+              (std::vector<std::string>{labelled("Special Feature 1", "Egg Laying"),
+                                        labelled("Special Feature 2", "Pouch")}));
+}
