@@ -267,3 +267,167 @@ TEST(Layout, SpecialFeaturesComeFromTheFirstTwoPositions) {
               (std::vector<std::string>{labelled("Special Feature 1", "Egg Laying"),
                                         labelled("Special Feature 2", "Pouch")}));
 }
+
+// A creature with every optional line: the whole report, line by line.
+TEST(Layout, FullReportLineByLine) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.name = "Vroon";
+        cr.environment = environment_type::seashore;
+        cr.secondary_env = environment_type::forest;
+        cr.diet = diet_type::ergivore;
+        cr.feeding_method = feeding_type::mixed;
+        cr.secondary_diet = diet_type::herbivore;
+        cr.sec_feed_meth = feeding_type::saprophytic;
+        cr.metabolism = metabolism_type::hyperactive;
+        cr.society = society_type::pack_troop;
+        cr.size = size_type::short_;
+        cr.bulk = bulk_type::heavy;
+        cr.avg_weight = 240;
+        cr.chain_posn = chain_posn_type::top_shared;
+        cr.offspring = offspring_type::few_much;
+        cr.lifespan = "Long";
+        cr.genders = "Two";
+        cr.delivery = "Live Birth";
+        cr.reprod_spec = {"Pouch", "Egg Laying", ""};
+        cr.glider = true;
+        cr.symmetry = symmetry_type::radial;
+        cr.posture = posture_type::centauroid;
+        cr.num_limbs = 9;
+        cr.walking_limbs = 4;
+        cr.walk_limb_type = "Paws";
+        cr.handling_limbs = 2;
+        cr.hand_limb_type = "Tentacles";
+        cr.num_extra_limbs = 3;
+        cr.ext_limb_st = "Strong";
+        cr.ext_limb_dx = "Deft";
+        cr.ext_limb_sens = "Numb";
+        cr.natural_weapons = {"Claws", "", ""};
+        cr.natural_poisons = {"Sting", "", ""};
+        cr.poison_potency = 2;
+        cr.extrord_weapons = "Sonic Blast";
+        cr.integument = "Scales";
+        cr.voice_box = "Human Range";
+        cr.special_comms = "Colour Change";
+        cr.vision = "Normal";
+        cr.number_of_eyes = 2;
+        cr.eye_placement = "Front";
+        cr.special_vision = {"Infravision", "", ""};
+        cr.hearing = "Acute";
+        cr.special_hearing = {"Sonar", "", ""};
+        cr.kinesthetic = "Good";
+        cr.special_kines = "Balance";
+        cr.taste = "Poor";
+        cr.smell = "Keen";
+        cr.special_ability = "Empathy";
+        cr.chauvinism = 1;
+        cr.chauv_trait = "Proud";
+        cr.concentration = -1;
+        cr.curiosity = 2;
+        cr.egotism = -2;
+        cr.empathy = 3;
+        cr.gregariousness = -3;
+        cr.imagination = 4;
+        cr.suspicion = -4;
+        cr.st = 12;
+        cr.dx = 11;
+        cr.iq = 7;
+        cr.ht = 13;
+        append_other(cr, "Night Vision");
+        cr.social_standing = "Minor Patron Race";
+        cr.special_cases = {"Bad Reputation", "", ""};
+        cr.wealth = "Racial Wealth: Wealthy";
+    }));
+    const std::vector<std::string> expected{
+        labelled("KESH-CREATURE NAME", "Vroon"),
+        dashes,
+        labelled("CREATURE'S HOME ENVIRONMENT", "Seashore surrounded by Forest"),
+        dashes,
+        "CREATURE'S DIET",
+        labelled("Basic Diet", "Ergivore"),
+        labelled("Feeding Method", "Mixed"),
+        labelled("Secondary Diet", "Herbivore"),
+        labelled("Secondary Feeding Method", "Saprophytic"),
+        labelled("Metabolism", "Hyperactive"),
+        dashes,
+        labelled("CREATURE'S SOCIETY", "Pack or Troop"),
+        dashes,
+        "CREATURE'S SIZE AND BULK",
+        labelled("Creature Size", "Short"),
+        labelled("Creature's Build", "Heavy"),
+        labelled("Average Weight (lbs)", "240"),
+        dashes,
+        labelled("CREATURE'S POSITION IN THE FOOD CHAIN", "Top, Shared"),
+        dashes,
+        "CREATURE'S REPRODUCTIVE STRATEGY",
+        labelled("Number of Offspring and Commitment to Young", "Few/Much"),
+        labelled("Lifespan", "Long"),
+        labelled("Number of Sexes", "Two"),
+        labelled("Method of Delivery", "Live Birth"),
+        labelled("Special Feature 1", "Pouch"),
+        labelled("Special Feature 2", "Egg Laying"),
+        dashes,
+        "CREATURE'S BODY PLAN",
+        labelled("Movement Method", "Glider"),
+        labelled("Creature's Symmetry", "Radial"),
+        labelled("Creature's Posture", "Centauroid"),
+        labelled("Number of Limbs", "9"),
+        labelled("Number of Walking Limbs", "4"),
+        labelled("Type of Walking Limbs", "Paws"),
+        labelled("Number of Handling Limbs", "2"),
+        labelled("Type of Handling Limbs", "Tentacles"),
+        labelled("Number of Extra Limbs", "3"),
+        labelled("Strength of Extra Limbs", "Strong"),
+        labelled("Dexterity of Extra Limbs", "Deft"),
+        labelled("Sensitivity of Extra Limbs", "Numb"),
+        dashes,
+        "CREATURE'S NATURAL WEAPONS",
+        labelled("Natural Weapon 1", "Claws"),
+        labelled("Natural Poison 1", "Sting with Potency 2"),
+        labelled("Extraordinary Natural Weapon", "Sonic Blast"),
+        dashes,
+        labelled("CREATURE'S INTEGUMENT TYPE", "Scales"),
+        dashes,
+        "CREATURE'S MEANS OF COMMUNICATION",
+        labelled("Voice Box Type", "Human Range"),
+        labelled("Special Communications", "Colour Change"),
+        dashes,
+        "CREATURE'S SENSES",
+        labelled("Vision", "Normal"),
+        labelled("Number of Eyes", "2"),
+        labelled("Eye Placement", "Front"),
+        labelled("Special Vision Ability 1", "Infravision"),
+        labelled("Hearing", "Acute"),
+        labelled("Special Hearing Ability 1", "Sonar"),
+        labelled("Kinesthetic Sense", "Good"),
+        labelled("Special Kinesthetic Ability", "Balance"),
+        labelled("Sense of Taste", "Poor"),
+        labelled("Sense of Smell", "Keen"),
+        dashes,
+        labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Empathy"),
+        dashes,
+        "CREATURE'S PERSONALITY TRAITS",
+        labelled("Chauvinism", "Proud, Chauvinism 1"),
+        labelled("Concentration", "Concentration -1"),
+        labelled("Curiosity", "Curiosity 2"),
+        labelled("Egotism", "Egotism -2"),
+        labelled("Empathy", "Empathy 3"),
+        labelled("Gregariousness", "Gregariousness -3"),
+        labelled("Imagination", "Imagination 4"),
+        labelled("Suspicion", "Suspicion -4"),
+        dashes,
+        "CREATURE'S STATISTICS",
+        labelled("St", "12"),
+        labelled("Dx", "11"),
+        labelled("Iq", "7"),
+        labelled("Ht", "13"),
+        dashes,
+        "OTHER CHARACTERISTICS",
+        labelled("1", "Night Vision"),
+        dashes,
+        "CREATURE'S 'FAMILY TIES' (OPTIONAL)",
+        labelled("Galactic Social Standing", "Minor Patron Race"),
+        labelled("Galactic Special Case 1", "Bad Reputation"),
+        labelled("Racial Wealth", "Racial Wealth: Wealthy"),
+    };
+    EXPECT_EQ(lines, expected);
+}
