@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: deps run test test-sanitize build format
+.PHONY: deps run test test-sanitize bench build format
 
 deps:
 	./scripts/install-build-deps
@@ -18,6 +18,9 @@ test-sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+bench: build
+	./build/default/xenogen_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
