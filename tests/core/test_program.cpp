@@ -187,3 +187,10 @@ TEST(Program, FailedWriteLeavesTheExistingEntryAlone) {
         EXPECT_FALSE(starts_with(entry.path().filename().string(), ".xenogen-"));
     }
 }
+
+// A seed names one species for good: this report must never change from build to build.
+TEST(Program, SeedSevenIsStillTheSameSpecies) {
+    program_dir dir;
+    const auto result = dir.run("--seed 7 --name Zorg --stdout");
+    EXPECT_EQ(result.out, read_file(XENOGEN_FIXTURES "/seed_7_zorg.txt"));
+}
