@@ -17,3 +17,7 @@ bool is_empty(const repeat_data_type& list) {
     }
     return true;
 }
+
+bool lives_in(const creature_data_type& creature, environment_type place) {
+    return creature.environment == place || creature.secondary_env == place;
+}

@@ -4,16 +4,12 @@
 
 namespace {
 
-bool in_environment(const creature_data_type& creature, environment_type place) {
-    return creature.environment == place || creature.secondary_env == place;
-}
-
 bool water_dweller(const creature_data_type& creature) {
     return creature.amphibious || creature.fully_aquatic;
 }
 
 void roll_bilateral_posture(creature_data_type& creature, run_state& run) {
-    if (in_environment(creature, environment_type::forest)) run.total += 1;
+    if (lives_in(creature, environment_type::forest)) run.total += 1;
     if (creature.brachiator) run.total += 1;
     if (creature.swimmer) run.total -= 1;
     if (water_dweller(creature)) run.total -= 2;
@@ -187,8 +183,8 @@ void roll_walk_limb_type(creature_data_type& creature, run_state& run) {
     if (creature.swimmer) run.total -= 1;
     if (water_dweller(creature)) run.total -= 2;
     if (creature.brachiator) run.total += 1;
-    if (in_environment(creature, environment_type::grassland) ||
-        in_environment(creature, environment_type::tundra_steppe)) {
+    if (lives_in(creature, environment_type::grassland) ||
+        lives_in(creature, environment_type::tundra_steppe)) {
         run.total -= 1;
     }
 

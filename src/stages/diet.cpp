@@ -2,20 +2,11 @@
 
 #include <optional>
 
+#include "core/check_roll.hpp"
 #include "core/dice.hpp"
 #include "stages/feeding_methods.hpp"
 
 namespace {
-
-// A check roll: two_d into total; true when it lies in low .. high.
-bool two_d_in(run_state& run, int low, int high) {
-    run.total = two_d(run.dice);
-    return low <= run.total && run.total <= high;
-}
-
-bool lives_in(const creature_data_type& creature, environment_type place) {
-    return creature.environment == place || creature.secondary_env == place;
-}
 
 // One column of the diet table: the highest total of each material diet; anything above
 // the herbivore band is an ergivore.

@@ -1,14 +1,9 @@
 #include "stages/environment.hpp"
 
+#include "core/check_roll.hpp"
 #include "core/dice.hpp"
 
 namespace {
-
-// Rolls three_d into total; true when it lies in low .. high.
-bool three_d_in(run_state& run, int low, int high) {
-    run.total = three_d(run.dice);
-    return low <= run.total && run.total <= high;
-}
 
 // An ordinary environment by the bands of the home-environment roll, for the rolls of a
 // surrounding environment: 2-3 desert, 4-5 tundra or steppe, 6-7 grassland, 8-9 forest,

@@ -1,14 +1,9 @@
 #include "stages/food_chain.hpp"
 
+#include "core/check_roll.hpp"
 #include "core/dice.hpp"
 
 namespace {
-
-// A check roll of two dice that qualifies when it falls in low .. high.
-bool check(run_state& run, int low, int high) {
-    run.total = two_d(run.dice);
-    return run.total >= low && run.total <= high;
-}
 
 bool is_tiny_or_small(size_type size) {
     return size == size_type::tiny || size == size_type::small;
@@ -34,18 +29,18 @@ void add_chain_modifiers(const creature_data_type& creature, run_state& run) {
 }
 
 void few_much_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 3, 6)) creature.egotism += 1;
-    if (check(run, 5, 9)) creature.empathy += 1;
-    if (check(run, 3, 10)) creature.curiosity += 1;
-    if (check(run, 3, 6)) creature.imagination += 1;
+    if (two_d_in(run, 3, 6)) creature.egotism += 1;
+    if (two_d_in(run, 5, 9)) creature.empathy += 1;
+    if (two_d_in(run, 3, 10)) creature.curiosity += 1;
+    if (two_d_in(run, 3, 6)) creature.imagination += 1;
 }
 
 void very_few_very_much_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 3, 10)) creature.empathy += 1;
-    if (check(run, 6, 9)) creature.egotism += 1;
-    if (check(run, 3, 6)) creature.concentration += 1;
+    if (two_d_in(run, 3, 10)) creature.empathy += 1;
+    if (two_d_in(run, 6, 9)) creature.egotism += 1;
+    if (two_d_in(run, 3, 6)) creature.concentration += 1;
     creature.curiosity += 1;
-    if (check(run, 3, 8)) creature.imagination += 1;
+    if (two_d_in(run, 3, 8)) creature.imagination += 1;
 }
 
 int offspring_lifespan_modifier(offspring_type offspring) {
@@ -79,11 +74,11 @@ void select_chain_position(creature_data_type& creature, run_state& run) {
         creature.suspicion += 1;
     } else if (run.total <= 5) {
         creature.chain_posn = chain_posn_type::near_top;
-        if (check(run, 3, 7)) append_other(creature, "Animal Empathy");
+        if (two_d_in(run, 3, 7)) append_other(creature, "Animal Empathy");
     } else if (run.total <= 7) {
         creature.chain_posn = chain_posn_type::top_shared;
-        if (check(run, 3, 9)) creature.chauvinism += 1;
-        if (check(run, 3, 9)) creature.empathy += 1;
+        if (two_d_in(run, 3, 9)) creature.chauvinism += 1;
+        if (two_d_in(run, 3, 9)) creature.empathy += 1;
     } else {
         creature.chain_posn = chain_posn_type::top_solitary;
         creature.suspicion -= 1;

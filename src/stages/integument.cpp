@@ -4,10 +4,6 @@
 
 namespace {
 
-bool lives_in(const creature_data_type& creature, environment_type environment) {
-    return creature.environment == environment || creature.secondary_env == environment;
-}
-
 std::string desert_covering(int total, run_state& run) {
     if (total <= 2) return "Very Thin Fur";
     if (total <= 4) return "Skin";

@@ -3,60 +3,51 @@
 #include <array>
 #include <cstddef>
 
+#include "core/check_roll.hpp"
 #include "core/dice.hpp"
 
 namespace {
 
-bool has_environment(const creature_data_type& creature, environment_type env) {
-    return creature.environment == env || creature.secondary_env == env;
-}
-
-// A check roll of two dice that qualifies when it falls in low .. high.
-bool check(run_state& run, int low, int high) {
-    run.total = two_d(run.dice);
-    return run.total >= low && run.total <= high;
-}
-
 void solitary_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 3, 10)) creature.empathy -= 1;
-    if (check(run, 3, 10)) creature.egotism += 1;
+    if (two_d_in(run, 3, 10)) creature.empathy -= 1;
+    if (two_d_in(run, 3, 10)) creature.egotism += 1;
     creature.gregariousness -= 1;
     creature.suspicion += 1;
 }
 
 void pair_bonding_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 3, 6)) creature.empathy -= 1;
-    if (check(run, 6, 9)) creature.egotism += 1;
-    if (check(run, 3, 10)) creature.gregariousness -= 1;
-    if (check(run, 3, 10)) creature.suspicion += 1;
+    if (two_d_in(run, 3, 6)) creature.empathy -= 1;
+    if (two_d_in(run, 6, 9)) creature.egotism += 1;
+    if (two_d_in(run, 3, 10)) creature.gregariousness -= 1;
+    if (two_d_in(run, 3, 10)) creature.suspicion += 1;
 }
 
 void family_group_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 3, 8)) creature.chauvinism += 1;
-    if (check(run, 3, 6)) creature.suspicion += 1;
+    if (two_d_in(run, 3, 8)) creature.chauvinism += 1;
+    if (two_d_in(run, 3, 6)) creature.suspicion += 1;
 }
 
 // Both chauvinism rolls are made: a pack creature can gain up to 3.
 void pack_troop_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 3, 6)) creature.chauvinism += 2;
-    if (check(run, 7, 11)) creature.chauvinism += 1;
-    if (check(run, 3, 6)) creature.egotism -= 1;
-    if (check(run, 3, 6)) creature.gregariousness += 1;
+    if (two_d_in(run, 3, 6)) creature.chauvinism += 2;
+    if (two_d_in(run, 7, 11)) creature.chauvinism += 1;
+    if (two_d_in(run, 3, 6)) creature.egotism -= 1;
+    if (two_d_in(run, 3, 6)) creature.gregariousness += 1;
 }
 
 void herd_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 7, 11)) creature.empathy += 1;
-    if (check(run, 6, 9)) creature.egotism -= 1;
-    if (check(run, 6, 9)) creature.gregariousness += 1;
-    if (check(run, 6, 9)) creature.chauvinism += 1;
-    if (check(run, 6, 9)) creature.suspicion += 1;
+    if (two_d_in(run, 7, 11)) creature.empathy += 1;
+    if (two_d_in(run, 6, 9)) creature.egotism -= 1;
+    if (two_d_in(run, 6, 9)) creature.gregariousness += 1;
+    if (two_d_in(run, 6, 9)) creature.chauvinism += 1;
+    if (two_d_in(run, 6, 9)) creature.suspicion += 1;
 }
 
 void hive_effects(creature_data_type& creature, run_state& run) {
-    if (check(run, 3, 8)) creature.empathy += 1;
+    if (two_d_in(run, 3, 8)) creature.empathy += 1;
     creature.egotism -= 1;
-    if (check(run, 3, 10)) creature.gregariousness += 1;
-    if (check(run, 3, 8)) creature.chauvinism += 1;
+    if (two_d_in(run, 3, 10)) creature.gregariousness += 1;
+    if (two_d_in(run, 3, 8)) creature.chauvinism += 1;
     creature.suspicion += 1;
 }
 
@@ -64,13 +55,13 @@ void hive_effects(creature_data_type& creature, run_state& run) {
 
 void select_metabolism(creature_data_type& creature, run_state& run) {
     run.total = one_d(run.dice);
-    if (has_environment(creature, environment_type::tundra_steppe) ||
+    if (lives_in(creature, environment_type::tundra_steppe) ||
         creature.unusual_env == unusual_env_type::ice_desert) {
         run.total += 1;
     }
     if (creature.fully_aquatic) {
         run.total -= 1;
-    } else if (has_environment(creature, environment_type::desert)) {
+    } else if (lives_in(creature, environment_type::desert)) {
         run.total -= 1;
     }
     if (creature.feeding_method == feeding_type::chaser ||

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/check_roll.hpp"
 #include "core/dice.hpp"
 #include "core/text.hpp"
 
@@ -10,12 +11,6 @@ namespace {
 
 constexpr std::string_view dimorphism =
     "High sexual dimorphism; males and females are physically very different";
-
-// A fresh two-dice check roll into `total`; true when it lies in low .. high.
-bool check_roll(run_state& run, int low, int high) {
-    run.total = two_d(run.dice);
-    return run.total >= low && run.total <= high;
-}
 
 // A caste entry at `entry`; a reproduction roll of 15 adds the breeding caste and its queens.
 void caste_entry(creature_data_type& creature, run_state& run, std::string& entry,
@@ -50,17 +45,17 @@ void select_genders(creature_data_type& creature, run_state& run) {
         creature.genders = "Hermaphroditic; one sex performs both roles; mating required";
     } else if (run.total == 10) {
         creature.genders = "Hermaphroditic; self-contained";
-        if (check_roll(run, 3, 6)) creature.gregariousness -= 1;
+        if (two_d_in(run, 3, 6)) creature.gregariousness -= 1;
     } else if (run.total == 11) {
         creature.genders = "Three sexes";
-        if (check_roll(run, 3, 6)) creature.gregariousness += 1;
+        if (two_d_in(run, 3, 6)) creature.gregariousness += 1;
     } else {
         run.total = one_d(run.dice) + 3;
         creature.genders =
             c(number_text(run.total),
               " sexes; sex education a college-level course; may be an artificial arrangement");
         creature.gregariousness += 1;
-        if (check_roll(run, 3, 9)) creature.imagination += 1;
+        if (two_d_in(run, 3, 9)) creature.imagination += 1;
     }
 }
 
@@ -75,23 +70,23 @@ void select_delivery(creature_data_type& creature, run_state& run) {
 
     if (run.total <= 4) {
         creature.delivery = "Live birth; born very weak and defenceless";
-        if (check_roll(run, 3, 10)) creature.empathy += 1;
+        if (two_d_in(run, 3, 10)) creature.empathy += 1;
     } else if (run.total == 5) {
         creature.delivery = "Live birth; kept in pouch for part of childhood";
-        if (check_roll(run, 6, 9)) creature.empathy += 1;
+        if (two_d_in(run, 6, 9)) creature.empathy += 1;
     } else if (run.total <= 7) {
         creature.delivery = "Live birth; born fairly well-developed";
     } else if (run.total == 8) {
         creature.delivery = "Inconvenient (-5 Compulsion or Dependancy)";
     } else if (run.total <= 10) {
         creature.delivery = "Oviparous (lays eggs)";
-        if (check_roll(run, 6, 9)) creature.empathy += 1;
+        if (two_d_in(run, 6, 9)) creature.empathy += 1;
     } else if (run.total == 11) {
         creature.delivery = "Buds; small creatures grow from parent";
     } else if (run.total == 12) {
         creature.delivery = "Fissions; creature splits into two or more young";
-        if (check_roll(run, 3, 10)) creature.egotism -= 1;
-        if (check_roll(run, 11, 12)) creature.egotism -= 2;
+        if (two_d_in(run, 3, 10)) creature.egotism -= 1;
+        if (two_d_in(run, 11, 12)) creature.egotism -= 2;
     } else {
         creature.delivery =
             "Weird or Disgusting (-10 point Compulsive Behaviour or Odious Personal Habit)";
@@ -105,21 +100,21 @@ bool reproductive_special(creature_data_type& creature, run_state& run, int ctr)
         // nothing special from this pass
     } else if (run.total <= 8) {
         entry = "Sex plays an important part in species social system";
-        if (check_roll(run, 3, 10)) creature.gregariousness += 1;
-        if (check_roll(run, 7, 9)) creature.egotism += 1;
+        if (two_d_in(run, 3, 10)) creature.gregariousness += 1;
+        if (two_d_in(run, 7, 9)) creature.egotism += 1;
     } else if (run.total == 9) {
         return false;
     } else if (run.total == 10) {
         entry = "Only dominant members of society reproduce";
-        if (check_roll(run, 3, 10)) creature.gregariousness += 1;
-        if (check_roll(run, 3, 10)) creature.egotism += 1;
+        if (two_d_in(run, 3, 10)) creature.gregariousness += 1;
+        if (two_d_in(run, 3, 10)) creature.egotism += 1;
         creature.dominant_sex = true;
     } else if (run.total == 11) {
         entry =
             "Only dominant members of society reproduce, and subdominants are sterile/neuters "
             "with Egotism - 1";
-        if (check_roll(run, 3, 10)) creature.gregariousness += 1;
-        if (check_roll(run, 3, 10)) creature.egotism += 1;
+        if (two_d_in(run, 3, 10)) creature.gregariousness += 1;
+        if (two_d_in(run, 3, 10)) creature.egotism += 1;
         creature.dominant_sex = true;
     } else if (run.total == 12) {
         entry = "Only one female per social group is fertile";
@@ -129,7 +124,7 @@ bool reproductive_special(creature_data_type& creature, run_state& run, int ctr)
         if (!creature.casted) caste_entry(creature, run, entry, run.total);
     } else if (run.total == 16) {
         entry = "Offspring have a lengthy 'mindless' or 'animal' phase during development";
-        if (check_roll(run, 3, 7)) creature.egotism += 1;
+        if (two_d_in(run, 3, 7)) creature.egotism += 1;
     } else {
         entry =
             "Something REALLY weird, inconvenient and possibly disgusting; may lay eggs in host "
@@ -144,7 +139,7 @@ void tidy_reprod_specials(creature_data_type& creature, run_state& run) {
     if (first == dimorphism && second == dimorphism) {
         second.clear();
         first = c(dimorphism, "; only one sex is sentient");
-        if (check_roll(run, 3, 6)) creature.empathy -= 1;
+        if (two_d_in(run, 3, 6)) creature.empathy -= 1;
     }
     if (first == second) second.clear();
 }

@@ -4,15 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/check_roll.hpp"
 #include "core/dice.hpp"
 
 namespace {
-
-// One check roll into the shared total; true when it falls in low .. high.
-bool check_two_d(run_state& run, int low, int high) {
-    run.total = two_d(run.dice);
-    return run.total >= low && run.total <= high;
-}
 
 // The ability one special-vision total gives; empty for the ordinary middle band.
 std::string_view special_vision_band(int total) {
@@ -76,13 +71,13 @@ void roll_vision_level(creature_data_type& creature, run_state& run) {
     if (run.total <= 1) {
         creature.vision = "Motion detection only";
         creature.blind = true;
-        if (check_two_d(run, 3, 10)) creature.curiosity -= 1;
-        if (check_two_d(run, 3, 10)) creature.suspicion += 1;
+        if (two_d_in(run, 3, 10)) creature.curiosity -= 1;
+        if (two_d_in(run, 3, 10)) creature.suspicion += 1;
     } else if (run.total == 2) {
         creature.vision = "Poor";
         append_other(creature, "Bad Sight disadvantage");
-        if (check_two_d(run, 3, 6)) creature.curiosity -= 1;
-        if (check_two_d(run, 3, 7)) creature.suspicion += 1;
+        if (two_d_in(run, 3, 6)) creature.curiosity -= 1;
+        if (two_d_in(run, 3, 7)) creature.suspicion += 1;
     } else if (run.total <= 4) {
         creature.vision = "Average";
         append_other(creature, "Poor Vision; -2 to sight rolls");
