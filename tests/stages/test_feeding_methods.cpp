@@ -6,6 +6,7 @@
 
 #include "core/creature.hpp"
 #include "core/display_tables.hpp"
+#include "personality_scores.hpp"
 #include "scripted.hpp"
 #include "stages/feeding_methods.hpp"
 
@@ -49,31 +50,6 @@ constexpr habitat ice_swimmer{
     .environment = env::unusual, .unusual_env = unusual::ice_desert, .swimmer = true};
 constexpr habitat aquatic{
     .environment = env::unusual, .unusual_env = unusual::aquatic, .fully_aquatic = true};
-
-// Changes to the personality modifiers.
-struct personality {
-    int chauvinism = 0;
-    int concentration = 0;
-    int curiosity = 0;
-    int egotism = 0;
-    int empathy = 0;
-    int gregariousness = 0;
-    int imagination = 0;
-    int suspicion = 0;
-    bool operator==(const personality&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const personality& p) {
-    return out << "chauvinism " << p.chauvinism << ", concentration " << p.concentration
-               << ", curiosity " << p.curiosity << ", egotism " << p.egotism << ", empathy "
-               << p.empathy << ", gregariousness " << p.gregariousness << ", imagination "
-               << p.imagination << ", suspicion " << p.suspicion;
-}
-
-personality personality_of(const creature_data_type& creature) {
-    return {creature.chauvinism, creature.concentration,  creature.curiosity,   creature.egotism,
-            creature.empathy,    creature.gregariousness, creature.imagination, creature.suspicion};
-}
 
 using operation = feeding_type (*)(creature_data_type&, run_state&, feeding_type);
 constexpr operation carnivore = get_carnivore_feeding_method;

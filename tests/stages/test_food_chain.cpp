@@ -4,37 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "personality_scores.hpp"
 #include "scripted.hpp"
 #include "stages/food_chain.hpp"
 
 namespace {
-
-struct personality {
-    int chauvinism = 0;
-    int concentration = 0;
-    int curiosity = 0;
-    int egotism = 0;
-    int empathy = 0;
-    int imagination = 0;
-    int suspicion = 0;
-    bool operator==(const personality&) const = default;
-};
-
-personality personality_of(const creature_data_type& creature) {
-    return {.chauvinism = creature.chauvinism,
-            .concentration = creature.concentration,
-            .curiosity = creature.curiosity,
-            .egotism = creature.egotism,
-            .empathy = creature.empathy,
-            .imagination = creature.imagination,
-            .suspicion = creature.suspicion};
-}
-
-void PrintTo(const personality& p, std::ostream* os) {
-    *os << "chauvinism " << p.chauvinism << ", concentration " << p.concentration << ", curiosity "
-        << p.curiosity << ", egotism " << p.egotism << ", empathy " << p.empathy << ", imagination "
-        << p.imagination << ", suspicion " << p.suspicion;
-}
 
 struct chain_case {
     std::string what{};

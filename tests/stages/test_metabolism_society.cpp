@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "personality_scores.hpp"
 #include "scripted.hpp"
 #include "stages/metabolism_society.hpp"
 
@@ -163,28 +164,6 @@ TEST(Society, FeedingMethodModifiers) {
     for (const auto& [method, modifier] : expected) {
         EXPECT_EQ(society_modifier(method), modifier) << static_cast<int>(method);
     }
-}
-
-struct personality {
-    int chauvinism = 0;
-    int egotism = 0;
-    int empathy = 0;
-    int gregariousness = 0;
-    int suspicion = 0;
-    bool operator==(const personality&) const = default;
-};
-
-personality personality_of(const creature_data_type& creature) {
-    return {.chauvinism = creature.chauvinism,
-            .egotism = creature.egotism,
-            .empathy = creature.empathy,
-            .gregariousness = creature.gregariousness,
-            .suspicion = creature.suspicion};
-}
-
-void PrintTo(const personality& p, std::ostream* os) {
-    *os << "chauvinism " << p.chauvinism << ", egotism " << p.egotism << ", empathy " << p.empathy
-        << ", gregariousness " << p.gregariousness << ", suspicion " << p.suspicion;
 }
 
 struct society_case {
