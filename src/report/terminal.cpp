@@ -10,6 +10,7 @@ namespace {
 // are installed, cleared after they are removed.
 int restore_fd = -1;
 termios restore_settings{};
+termios raw_settings{};
 
 void set_terminal(int fd, const termios& settings) {
     while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {}
@@ -23,6 +24,34 @@ extern "C" void restore_and_die(int signal_number) {
     raise(signal_number);
 }
 
+extern "C" void restore_and_stop(int);
+
+void set_stop_handler() {
+    struct sigaction action {};
+    action.sa_handler = restore_and_stop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTSTP, &action, nullptr);
+}
+
+// Ctrl-Z: the shell gets the terminal back as it was while the program is stopped, and the
+// keys are raw again when it continues. Only async-signal-safe calls.
+extern "C" void restore_and_stop(int signal_number) {
+    const int saved_errno = errno;
+    if (restore_fd >= 0) tcsetattr(restore_fd, TCSANOW, &restore_settings);
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(signal_number, &stop, nullptr);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal_number);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    raise(signal_number);  // the program stops here until it is continued
+    set_stop_handler();
+    if (restore_fd >= 0) tcsetattr(restore_fd, TCSANOW, &raw_settings);
+    errno = saved_errno;
+}
+
 void install_handlers(raw_keys_guard& guard) {
     struct sigaction action {};
     action.sa_handler = restore_and_die;
@@ -34,12 +63,15 @@ void install_handlers(raw_keys_guard& guard) {
         if (guard.previous[i].sa_handler == SIG_IGN) continue;
         sigaction(restoring_signals[i], &action, nullptr);
     }
+    sigaction(SIGTSTP, nullptr, &guard.previous_stop);
+    if (guard.previous_stop.sa_handler != SIG_IGN) set_stop_handler();
 }
 
 void remove_handlers(const raw_keys_guard& guard) {
     for (std::size_t i = 0; i < restoring_signals.size(); ++i) {
         sigaction(restoring_signals[i], &guard.previous[i], nullptr);
     }
+    sigaction(SIGTSTP, &guard.previous_stop, nullptr);
 }
 
 // No line buffering and no echo; signal keys, input and output conversions stay as they were.
@@ -57,9 +89,10 @@ raw_keys_guard::raw_keys_guard(int terminal_fd) {
     if (!isatty(terminal_fd) || tcgetattr(terminal_fd, &saved) != 0) return;
     fd = terminal_fd;
     restore_settings = saved;
+    raw_settings = raw_keys_settings(saved);
     restore_fd = fd;
     install_handlers(*this);
-    set_terminal(fd, raw_keys_settings(saved));
+    set_terminal(fd, raw_settings);
 }
 
 raw_keys_guard::~raw_keys_guard() {

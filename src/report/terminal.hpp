@@ -12,8 +12,9 @@ inline constexpr std::array<int, 6> restoring_signals{SIGINT,  SIGTERM, SIGHUP,
 // While it lives, a terminal on `fd` delivers each key at once and does not echo it; the keys
 // that raise signals (Ctrl-C) keep working. When the guard ends, the terminal gets its settings
 // back; so it does when one of `restoring_signals` arrives meanwhile, after which the program
-// dies of that signal as usual. A signal ignored before keeps being ignored. Does nothing when
-// `fd` is not a terminal. Only one guard may live at a time.
+// dies of that signal as usual. Stopped by Ctrl-Z (SIGTSTP), the program hands the terminal back
+// as it was and takes raw keys again when continued. A signal ignored before keeps being
+// ignored. Does nothing when `fd` is not a terminal. Only one guard may live at a time.
 struct raw_keys_guard {
     explicit raw_keys_guard(int fd);
     ~raw_keys_guard();
@@ -23,6 +24,7 @@ struct raw_keys_guard {
     int fd = -1;      // the terminal switched to raw keys, or -1 when none was
     termios saved{};  // its settings before
     std::array<struct sigaction, restoring_signals.size()> previous{};  // handlers before
+    struct sigaction previous_stop {};                                  // SIGTSTP handler before
 };
 
 // The key that means end of input on the guarded terminal (its end-of-file character, usually

@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ struct session {
     int master = -1;
     int slave = -1;  // the test's own handle on the terminal, to read its settings
     pid_t child = -1;
+    pid_t job = -1;  // the program itself, when it runs as a job under `child` as its shell
     bool ended = false;
     termios before{};  // the terminal's settings before the program started
     fs::path folder;
@@ -41,6 +44,7 @@ struct session {
 };
 
 session::~session() {
+    if (job > 0 && !ended) kill(job, SIGKILL);
     if (child > 0 && !ended) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -66,7 +70,7 @@ void collect_output(session& s, int wait_ms) {
 }
 
 // In the child: the terminal becomes the controlling terminal and the standard streams.
-[[noreturn]] void run_program_on(const char* terminal, const fs::path& folder) {
+void take_terminal(const char* terminal, const fs::path& folder) {
     setsid();
     const int fd = open(terminal, O_RDWR);
     if (fd < 0 || ioctl(fd, TIOCSCTTY, 0) != 0) _exit(126);
@@ -77,11 +81,34 @@ void collect_output(session& s, int wait_ms) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
+}
+
+[[noreturn]] void exec_program() {
     execl(XENOGEN_BINARY, "xenogen", "--seed", "1", static_cast<char*>(nullptr));
     _exit(127);
 }
 
-void start_session(session& s) {
+// In the child, as a job-control shell would: the program runs as a job in its own process
+// group in the foreground, so that Ctrl-Z can stop it. Its pid goes to `report_fd`; the
+// shell ends as the job ends.
+[[noreturn]] void run_program_as_job(int report_fd) {
+    const pid_t job = fork();
+    if (job == 0) {
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        exec_program();
+    }
+    setpgid(job, job);
+    if (write(report_fd, &job, sizeof job) != sizeof job) _exit(126);
+    int status = 0;
+    while (waitpid(job, &status, 0) < 0 && errno == EINTR) {}
+    if (WIFSIGNALED(status)) _exit(128 + WTERMSIG(status));
+    _exit(WEXITSTATUS(status));
+}
+
+void start_session(session& s, bool as_job = false) {
     char folder_pattern[] = "/tmp/xenogen-terminal-XXXXXX";
     if (mkdtemp(folder_pattern) == nullptr) return;
     s.folder = folder_pattern;
@@ -90,12 +117,20 @@ void start_session(session& s) {
     const std::string terminal = ptsname(s.master);
     s.slave = open(terminal.c_str(), O_RDWR | O_NOCTTY);
     if (s.slave < 0 || tcgetattr(s.slave, &s.before) != 0) return;
+    int job_pid[2];
+    if (pipe(job_pid) != 0) return;
     s.child = fork();
     if (s.child == 0) {
         close(s.master);
         close(s.slave);
-        run_program_on(terminal.c_str(), s.folder);
+        close(job_pid[0]);
+        take_terminal(terminal.c_str(), s.folder);
+        if (as_job) run_program_as_job(job_pid[1]);
+        exec_program();
     }
+    close(job_pid[1]);
+    if (as_job && read(job_pid[0], &s.job, sizeof s.job) != sizeof s.job) s.job = -1;
+    close(job_pid[0]);
 }
 
 // Waits until the program has written `text`, after the first `start` bytes of its output.
@@ -132,6 +167,21 @@ std::optional<int> wait_for_end(session& s) {
     return status;
 }
 
+// Waits until the process is stopped (job control), as the kernel reports its state.
+bool wait_until_stopped(pid_t pid) {
+    const auto deadline = clock_type::now() + patience;
+    const std::string stat_path = "/proc/" + std::to_string(pid) + "/stat";
+    for (;;) {
+        std::ifstream stat(stat_path);
+        std::string fields;
+        std::getline(stat, fields);
+        const auto after_name = fields.rfind(')');
+        if (after_name != std::string::npos && fields.substr(after_name + 2, 1) == "T") return true;
+        if (remaining_ms(deadline) == 0) return false;
+        poll(nullptr, 0, 10);
+    }
+}
+
 void expect_same_settings(const termios& before, const termios& after) {
     EXPECT_EQ(after.c_iflag, before.c_iflag);
     EXPECT_EQ(after.c_oflag, before.c_oflag);
@@ -142,8 +192,8 @@ void expect_same_settings(const termios& before, const termios& after) {
 }
 
 // Starts the program and brings it to the point where it waits for a key in raw mode.
-void start_at_prompt(session& s) {
-    start_session(s);
+void start_at_prompt(session& s, bool as_job = false) {
+    start_session(s, as_job);
     ASSERT_GT(s.child, 0) << "could not start the program on a terminal";
     ASSERT_TRUE(wait_for_text(s, prompt)) << "no prompt; the terminal showed: " << s.seen;
     ASSERT_TRUE(wait_for_raw_keys(s)) << "the terminal never switched to raw keys";
@@ -208,6 +258,33 @@ TEST(TerminalSession, SignalAtThePromptRestoresTheTerminalAndKills) {
         ASSERT_EQ(tcgetattr(s.slave, &after), 0);
         expect_same_settings(s.before, after);
     }
+}
+
+TEST(TerminalSession, StoppedAtThePromptHandsTheTerminalBackUntilContinued) {
+    session s;
+    start_at_prompt(s, true);
+    if (HasFatalFailure()) return;
+    ASSERT_GT(s.job, 0) << "the program did not start as a job";
+
+    ASSERT_EQ(write(s.master, "Zo", 2), 2);
+    ASSERT_TRUE(wait_for_text(s, "Zo", s.seen.find(prompt)));
+    kill(s.job, SIGTSTP);
+    ASSERT_TRUE(wait_until_stopped(s.job)) << "Ctrl-Z did not stop the program";
+    termios while_stopped{};
+    ASSERT_EQ(tcgetattr(s.slave, &while_stopped), 0);
+    expect_same_settings(s.before, while_stopped);
+
+    kill(s.job, SIGCONT);
+    ASSERT_TRUE(wait_for_raw_keys(s)) << "raw keys were not taken back after continuing";
+    ASSERT_EQ(write(s.master, "rg\r", 3), 3);
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt")) << "the name typed before and after the stop";
+    termios after{};
+    ASSERT_EQ(tcgetattr(s.slave, &after), 0);
+    expect_same_settings(s.before, after);
 }
 
 }  // namespace
