@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/driver.hpp"
-#include "report/naming.hpp"
+#include "report/layout.hpp"
 
 // One species through every stage.
 static void generate_one_species(benchmark::State& state) {

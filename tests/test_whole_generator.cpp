@@ -7,7 +7,7 @@
 
 #include "core/creature.hpp"
 #include "core/driver.hpp"
-#include "report/naming.hpp"
+#include "report/layout.hpp"
 
 // What must hold for every species the generator can make, checked over a million seeds.
 

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "report/naming.hpp"
+
 const char* const usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
@@ -35,14 +37,6 @@ std::optional<std::uint64_t> parse_number(const char* text) {
     const auto [stop, error] = std::from_chars(text, end, value);
     if (error != std::errc{} || stop != end) return std::nullopt;
     return value;
-}
-
-std::string name_refusal(const std::string& name) {
-    if (name.empty()) return "the name is empty";
-    if (name.find('/') != std::string::npos) {
-        return "a name may not contain '/': the report is written in the current directory";
-    }
-    return {};
 }
 
 namespace {

@@ -25,7 +25,4 @@ parse_result parse_command_line(int argc, char* argv[]);
 // A decimal number from 0 to 2^64 - 1: digits only, no sign, no blanks.
 std::optional<std::uint64_t> parse_number(const char* text);
 
-// Why a name cannot be used for a report file, or empty when it can.
-std::string name_refusal(const std::string& name);
-
 extern const char* const usage_text;

@@ -9,6 +9,7 @@
 #include "core/command_line.hpp"
 #include "core/driver.hpp"
 #include "core/text.hpp"
+#include "report/layout.hpp"
 #include "report/naming.hpp"
 #include "report/report_file.hpp"
 

@@ -1,6 +1,7 @@
 #include "report/layout.hpp"
 
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -212,4 +213,10 @@ void write_report(std::ostream& out, const creature_data_type& creature) {
     mind_and_personality(out, creature);
     statistics_and_others(out, creature);
     galactic_standing(out, creature);
+}
+
+std::string report_text(const creature_data_type& creature) {
+    std::ostringstream report;
+    write_report(report, creature);
+    return std::move(report).str();
 }

@@ -3,18 +3,18 @@
 #include <unistd.h>
 
 #include <iostream>
-#include <sstream>
 
-#include "core/command_line.hpp"
 #include "core/text.hpp"
 #include "report/layout.hpp"
 #include "report/name_entry.hpp"
 #include "report/report_file.hpp"
 
-std::string report_text(const creature_data_type& creature) {
-    std::ostringstream report;
-    write_report(report, creature);
-    return std::move(report).str();
+std::string name_refusal(const std::string& name) {
+    if (name.empty()) return "the name is empty";
+    if (name.find('/') != std::string::npos) {
+        return "a name may not contain '/': the report is written in the current directory";
+    }
+    return {};
 }
 
 namespace {
