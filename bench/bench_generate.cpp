@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/driver.hpp"
 #include "report/layout.hpp"
+#include "stages/driver.hpp"
 
 // One species through every stage.
 static void generate_one_species(benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/creature.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // A run whose dice give exactly these draws; a stage that draws more throws and fails the test.
 inline run_state scripted_run(std::vector<int> draws) {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/creature.hpp"
-#include "core/driver.hpp"
 #include "report/layout.hpp"
+#include "stages/driver.hpp"
 
 // What must hold for every species the generator can make, checked over a million seeds.
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/display_tables.hpp"
+#include "core/enumerations.hpp"
 #include "core/text.hpp"
 #include "report/column_writer.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "core/creature.hpp"
 #include "core/dice.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // The finishing roll of one attribute or personality modifier: a two-dice roll of its own
 // shifts the value by -2 to +2.

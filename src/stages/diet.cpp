@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/check_roll.hpp"
 #include "core/dice.hpp"
+#include "stages/check_roll.hpp"
 #include "stages/feeding_methods.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "stages/environment.hpp"
 
-#include "core/check_roll.hpp"
 #include "core/dice.hpp"
+#include "stages/check_roll.hpp"
 
 namespace {
 

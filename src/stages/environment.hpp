@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/creature.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // Home environment, secondary or unusual environment, and movement.
 void generate_environment(creature_data_type& creature, run_state& run);

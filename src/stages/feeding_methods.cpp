@@ -1,7 +1,7 @@
 #include "stages/feeding_methods.hpp"
 
-#include "core/check_roll.hpp"
 #include "core/dice.hpp"
+#include "stages/check_roll.hpp"
 
 namespace {
 

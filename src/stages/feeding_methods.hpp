@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/creature.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // Feeding methods of the material diets, called by the diet stage. Each returns the method
 // drawn; `method` is the current value of the field that receives the result.

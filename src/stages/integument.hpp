@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/creature.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // Skin covering.
 void generate_integument(creature_data_type& creature, run_state& run);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/creature.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // Intelligence, presentience and special mental abilities.
 void generate_mental_abilities(creature_data_type& creature, run_state& run);

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/check_roll.hpp"
 #include "core/dice.hpp"
+#include "stages/check_roll.hpp"
 
 namespace {
 

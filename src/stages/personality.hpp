@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/creature.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // The eight personality trait texts, decided in the order chauvinism, concentration,
 // curiosity, egotism, empathy, gregariousness, imagination, suspicion.

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/check_roll.hpp"
 #include "core/dice.hpp"
 #include "core/text.hpp"
+#include "stages/check_roll.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/check_roll.hpp"
 #include "core/dice.hpp"
+#include "stages/check_roll.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/creature.hpp"
-#include "core/run_state.hpp"
+#include "stages/run_state.hpp"
 
 // Natural weapons, poisons and an extraordinary weapon.
 void generate_weapons(creature_data_type& creature, run_state& run);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/creature.hpp"
-#include "core/display_tables.hpp"
+#include "core/enumerations.hpp"
 
 TEST(Creature, EmptyCreatureShowsItsDefaults) {
     const creature_data_type& cr = null_creature;

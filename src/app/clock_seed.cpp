@@ -1,4 +1,4 @@
-#include "core/clock_seed.hpp"
+#include "app/clock_seed.hpp"
 
 #include <unistd.h>
 

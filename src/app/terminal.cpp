@@ -1,4 +1,4 @@
-#include "report/terminal.hpp"
+#include "app/terminal.hpp"
 
 #include <unistd.h>
 

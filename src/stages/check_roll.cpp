@@ -1,4 +1,4 @@
-#include "core/check_roll.hpp"
+#include "stages/check_roll.hpp"
 
 bool two_d_in(run_state& run, int low, int high) {
     run.total = two_d(run.dice);

@@ -1,4 +1,4 @@
-#include "core/program.hpp"
+#include "app/program.hpp"
 
 int main(int argc, char* argv[]) {
     return run_program(argc, argv);

@@ -1,6 +1,5 @@
-#include "core/driver.hpp"
+#include "stages/driver.hpp"
 
-#include "core/run_state.hpp"
 #include "stages/attributes.hpp"
 #include "stages/body_plan.hpp"
 #include "stages/communication.hpp"
@@ -14,6 +13,7 @@
 #include "stages/metabolism_society.hpp"
 #include "stages/personality.hpp"
 #include "stages/reproduction.hpp"
+#include "stages/run_state.hpp"
 #include "stages/size.hpp"
 #include "stages/vision_hearing.hpp"
 #include "stages/weapons.hpp"

@@ -1,13 +1,13 @@
-#include "report/naming.hpp"
+#include "app/naming.hpp"
 
 #include <unistd.h>
 
 #include <iostream>
 
+#include "app/name_entry.hpp"
+#include "app/report_file.hpp"
 #include "core/text.hpp"
 #include "report/layout.hpp"
-#include "report/name_entry.hpp"
-#include "report/report_file.hpp"
 
 std::string name_refusal(const std::string& name) {
     if (name.empty()) return "the name is empty";

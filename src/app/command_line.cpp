@@ -1,11 +1,11 @@
-#include "core/command_line.hpp"
+#include "app/command_line.hpp"
 
 #include <getopt.h>
 
 #include <charconv>
 #include <cstring>
 
-#include "report/naming.hpp"
+#include "app/naming.hpp"
 
 const char* const usage_text =
     "Usage: xenogen [OPTION]...\n"

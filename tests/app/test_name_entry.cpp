@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "report/name_entry.hpp"
+#include "app/name_entry.hpp"
 
 namespace {
 

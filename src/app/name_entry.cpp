@@ -1,11 +1,11 @@
-#include "report/name_entry.hpp"
+#include "app/name_entry.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "report/report_file.hpp"
-#include "report/terminal.hpp"
+#include "app/report_file.hpp"
+#include "app/terminal.hpp"
 
 namespace {
 

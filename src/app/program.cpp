@@ -1,17 +1,17 @@
-#include "core/program.hpp"
+#include "app/program.hpp"
 
 #include <unistd.h>
 
 #include <exception>
 #include <iostream>
 
-#include "core/clock_seed.hpp"
-#include "core/command_line.hpp"
-#include "core/driver.hpp"
+#include "app/clock_seed.hpp"
+#include "app/command_line.hpp"
+#include "app/naming.hpp"
+#include "app/report_file.hpp"
 #include "core/text.hpp"
 #include "report/layout.hpp"
-#include "report/naming.hpp"
-#include "report/report_file.hpp"
+#include "stages/driver.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report/report_file.hpp"
+#include "app/report_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
