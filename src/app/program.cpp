@@ -10,7 +10,9 @@
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
 #include "core/text.hpp"
-#include "report/layout.hpp"
+#include "report/column_writer.hpp"
+#include "report/model.hpp"
+#include "report/text_renderer.hpp"
 #include "stages/driver.hpp"
 
 namespace {
@@ -32,8 +34,29 @@ std::string species_name(const options_type& options, std::uint64_t k) {
     return c(c(base, "-"), std::to_string(k + 1));
 }
 
+// Reports bound for standard output, gathered and written in large blocks.
+struct stdout_batch {
+    report_model model;
+    text_buffer pending;
+};
+constexpr std::size_t flush_size = 64 * 1024;
+
+int flush(stdout_batch& batch) {
+    const int status = write_stdout(view(batch.pending));
+    clear(batch.pending);
+    return status;
+}
+
+int add_to_batch(stdout_batch& batch, const creature_data_type& creature, std::uint64_t k) {
+    if (k > 0) end_line(batch.pending);  // one empty line between reports
+    build_model(creature, batch.model);
+    render_text(batch.model, batch.pending);
+    return batch.pending.size >= flush_size ? flush(batch) : 0;
+}
+
 int generate_all(const options_type& options) {
     const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
+    stdout_batch batch;
     for (std::uint64_t k = 0; k < options.count; ++k) {
         const std::uint64_t species_seed = seed + k;  // wraps modulo 2^64
         if (options.verbose) std::cerr << "seed " << species_seed << std::endl;
@@ -41,12 +64,11 @@ int generate_all(const options_type& options) {
         if (interactive(options)) return name_and_save_interactively(creature);
 
         creature.name = species_name(options, k);
-        const int status = options.to_stdout
-                               ? write_stdout(c(k > 0 ? "\n" : "", report_text(creature)))
-                               : save_report(creature);
+        const int status =
+            options.to_stdout ? add_to_batch(batch, creature, k) : save_report(creature);
         if (status != 0) return status;
     }
-    return 0;
+    return options.to_stdout ? flush(batch) : 0;
 }
 
 }  // namespace

@@ -1,33 +1,55 @@
 #include "report/column_writer.hpp"
 
-#include <string>
-
-#include "core/text.hpp"
+#include <charconv>
+#include <cstring>
 
 namespace {
 
 constexpr std::size_t colon_column = 45;
-constexpr std::size_t divider_width = 92;
+
+// A blank label with its colon: what every labelled line starts from.
+constexpr std::string_view blank_label = "                                            : ";
+static_assert(blank_label.size() == colon_column + 1);
+
+constexpr std::string_view dashes =
+    "--------------------------------------------------------------------------------------------"
+    "\n";
+static_assert(dashes.size() == 92 + 1);
 
 }  // namespace
 
-void put_col(std::ostream& out, std::string_view prefix, std::string_view suffix) {
-    out << prefix;
-    const std::size_t column = prefix.size() + 1;
-    if (column > colon_column) {
-        out << '\n' << std::string(colon_column - 1, ' ');
-    } else {
-        out << std::string(colon_column - column, ' ');
+void start_labelled(text_buffer& out, std::string_view label) {
+    if (label.size() >= colon_column) {
+        append(out, label);
+        end_line(out);
+        append(out, blank_label);
+        return;
     }
-    out << ": " << suffix << '\n';
+    char* at = room(out, blank_label.size());
+    std::memcpy(at, blank_label.data(), blank_label.size());
+    std::memcpy(at, label.data(), label.size());
+    advance(out, blank_label.size());
 }
 
-void divider(std::ostream& out) {
-    out << std::string(divider_width, '-') << '\n';
+void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix) {
+    start_labelled(out, prefix);
+    append(out, suffix);
+    end_line(out);
 }
 
-void put_trait(std::ostream& out, std::string_view name, std::string_view trait, int value) {
-    std::string value_text = c(c(name, " "), number_text(value));
-    if (!trait.empty()) value_text = c(c(trait, ", "), value_text);
-    put_col(out, name, value_text);
+void heading(text_buffer& out, std::string_view text) {
+    append(out, text);
+    end_line(out);
+}
+
+void divider(text_buffer& out) {
+    char* at = room(out, dashes.size());
+    std::memcpy(at, dashes.data(), dashes.size());
+    advance(out, dashes.size());
+}
+
+void put_number(text_buffer& out, int value) {
+    constexpr std::size_t widest = 11;  // -2147483648
+    char* at = room(out, widest);
+    advance(out, static_cast<std::size_t>(std::to_chars(at, at + widest, value).ptr - at));
 }

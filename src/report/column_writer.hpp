@@ -1,14 +1,30 @@
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
-// A labelled line: the label, blanks up to column 44, ": " in columns 45 and 46, the value from
-// column 47. A label too long for that puts the colon and value on the next line, same columns.
-void put_col(std::ostream& out, std::string_view prefix, std::string_view suffix);
+#include "core/text_buffer.hpp"
+
+// The lines of the text report, written straight into a buffer.
+
+// Starts a labelled line: the label, blanks up to column 44 and ": " in columns 45 and 46, so
+// that the value written next begins in column 47. A label too long for that puts the colon and
+// value on the next line, same columns. The caller writes the value and ends the line.
+void start_labelled(text_buffer& out, std::string_view label);
+
+// Ends the current line.
+inline void end_line(text_buffer& out) {
+    *room(out, 1) = '\n';
+    advance(out, 1);
+}
+
+// A whole labelled line.
+void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix);
+
+// A heading: the text alone on its line.
+void heading(text_buffer& out, std::string_view text);
 
 // A line of 92 minus signs.
-void divider(std::ostream& out);
+void divider(text_buffer& out);
 
-// A personality line: "trait, Name score", or "Name score" when there is no trait text.
-void put_trait(std::ostream& out, std::string_view name, std::string_view trait, int value);
+// A number in the report's format: 7, 0, -2 (no blank, no plus sign).
+void put_number(text_buffer& out, int value);

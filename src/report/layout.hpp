@@ -1,12 +1,8 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "core/creature.hpp"
 
-// Writes the whole report of a finished creature, section by section.
-void write_report(std::ostream& out, const creature_data_type& creature);
-
-// The whole report as text.
+// The whole text report of a finished creature, built through its report model.
 std::string report_text(const creature_data_type& creature);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "report/column_writer.hpp"
@@ -8,15 +7,9 @@
 namespace {
 
 std::string col(const std::string& prefix, const std::string& suffix) {
-    std::ostringstream out;
+    text_buffer out;
     put_col(out, prefix, suffix);
-    return out.str();
-}
-
-std::string trait(const std::string& name, const std::string& text, int value) {
-    std::ostringstream out;
-    put_trait(out, name, text, value);
-    return out.str();
+    return std::string(view(out));
 }
 
 }  // namespace
@@ -37,15 +30,7 @@ TEST(ColumnWriter, OverlongLabelPutsTheValueOnTheNextLineAtTheSameColumns) {
 }
 
 TEST(ColumnWriter, DividerIs92MinusSigns) {
-    std::ostringstream out;
+    text_buffer out;
     divider(out);
-    EXPECT_EQ(out.str(), std::string(92, '-') + "\n");
-}
-
-TEST(ColumnWriter, TraitLineRepeatsTheNameWithItsScore) {
-    const std::string pad(34, ' ');
-    EXPECT_EQ(trait("Chauvinism", "", 2), "Chauvinism" + pad + ": Chauvinism 2\n");
-    EXPECT_EQ(trait("Chauvinism", "", -3), "Chauvinism" + pad + ": Chauvinism -3\n");
-    EXPECT_EQ(trait("Chauvinism", "Xenophobia", 0),
-              "Chauvinism" + pad + ": Xenophobia, Chauvinism 0\n");
+    EXPECT_EQ(view(out), std::string(92, '-') + "\n");
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,7 @@ namespace {
 const std::string dashes(92, '-');
 
 std::vector<std::string> report_of(const creature_data_type& creature) {
-    std::ostringstream out;
-    write_report(out, creature);
-    return lines_of(out.str());
+    return lines_of(report_text(creature));
 }
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/creature.hpp"
+#include "report/fields.hpp"
+
+// The report of one species as data: its sections in order, each with a heading and rows, each
+// row a field with its value. Which lines appear, in which order and under which labels is
+// decided here and nowhere else; the renderers only give it a form (text, Markdown, JSON, HTML).
+
+struct report_row {
+    field_id field;
+    std::string_view label;  // as shown; for a joined row, the words joining it to the line
+    bool joined = false;     // shown on the line of the row before it
+    field_value value;
+};
+
+struct report_section {
+    std::string_view title;    // a short title: "Diet", "Senses"
+    std::string_view heading;  // the heading line; empty when the section is one labelled line
+    std::size_t first_row = 0;
+    std::size_t row_count = 0;
+};
+
+struct report_model {
+    std::array<report_section, 20> sections;
+    std::size_t section_count = 0;
+    std::array<report_row, 96> rows;
+    std::size_t row_count = 0;
+    item_pool items;
+};
+
+// Fills `model` with the report of a finished species. The model views the creature's texts,
+// so the creature must outlive it. A model kept by the caller is reused without allocating.
+void build_model(const creature_data_type& creature, report_model& model);
+
+inline std::span<const report_section> sections_of(const report_model& model) {
+    return {model.sections.data(), model.section_count};
+}
+
+inline std::span<const report_row> rows_of(const report_model& model,
+                                           const report_section& section) {
+    return {model.rows.data() + section.first_row, section.row_count};
+}
