@@ -11,3 +11,14 @@ std::string_view trim(std::string_view the_string);
 
 // The number format used in every text and report line: 7, 0, -2 (no blank, no plus sign).
 std::string number_text(long long value);
+
+// The number of single-character insertions, deletions and substitutions that turn one text
+// into the other (Levenshtein distance); used to suggest what a mistyped name meant.
+std::size_t edit_distance(std::string_view from, std::string_view to);
+
+// `text` in ASCII lower case.
+std::string lower_case(std::string_view text);
+
+// Whether two texts are equal, or whether `text` contains `part`, ignoring ASCII case.
+bool equal_ignoring_case(std::string_view text, std::string_view other);
+bool contains_ignoring_case(std::string_view text, std::string_view part);

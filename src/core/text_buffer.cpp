@@ -10,4 +10,3 @@ void grow(text_buffer& buffer, std::size_t needed) {
     buffer.bytes = std::move(bytes);
     buffer.capacity = capacity;
 }
-

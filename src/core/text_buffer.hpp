@@ -17,7 +17,8 @@ struct text_buffer {
 void grow(text_buffer& buffer, std::size_t needed);
 
 inline char* room(text_buffer& buffer, std::size_t wanted) {
-    if (buffer.capacity - buffer.size < wanted) [[unlikely]] grow(buffer, buffer.size + wanted);
+    if (buffer.capacity - buffer.size < wanted) [[unlikely]]
+        grow(buffer, buffer.size + wanted);
     return buffer.bytes.get() + buffer.size;
 }
 

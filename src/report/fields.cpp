@@ -8,13 +8,16 @@ namespace {
 
 // What the home environment line can start with: an ordinary environment or an unusual one.
 constexpr std::array<std::string_view, 11> home_environments{
-    environments[0],          environments[1],          environments[2],
-    environments[3],          environments[4],          unusual_environments[0],
-    unusual_environments[1],  unusual_environments[2],  unusual_environments[3],
-    unusual_environments[4],  unusual_environments[5]};
+    environments[0],         environments[1],         environments[2],
+    environments[3],         environments[4],         unusual_environments[0],
+    unusual_environments[1], unusual_environments[2], unusual_environments[3],
+    unusual_environments[4], unusual_environments[5]};
 
 // The environments that can surround a seashore or an unusual home.
 constexpr std::span<const std::string_view> surrounding_environments{environments.data(), 5};
+
+// The word a number of extra limbs can show instead of its number.
+constexpr std::array<std::string_view, 1> extra_limb_words{"Many"};
 
 constexpr field_info text(std::string_view key, std::string_view label) {
     return {key, label, value_kind::text, {}, {}};
@@ -67,7 +70,7 @@ const std::array<field_info, field_count> fields{
     text("walking_limb_type", "Type of Walking Limbs"),
     number("handling_limbs", "Number of Handling Limbs"),
     text("handling_limb_type", "Type of Handling Limbs"),
-    number("extra_limbs", "Number of Extra Limbs"),
+    {"extra_limbs", "Number of Extra Limbs", value_kind::number, {}, extra_limb_words},
     text("extra_limb_st", "Strength of Extra Limbs"),
     text("extra_limb_dx", "Dexterity of Extra Limbs"),
     text("extra_limb_sens", "Sensitivity of Extra Limbs"),

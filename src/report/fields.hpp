@@ -105,7 +105,8 @@ struct field_info {
     // Non-empty for a field shown on the line before it: the words between that line's value
     // and this one. A leading ", " is dropped when the value before shows nothing.
     std::string_view joined_by;
-    // For an enumerated field, every value it can show, in the tables' order; empty otherwise.
+    // For an enumerated field, every value it can show, in the tables' order; for a number,
+    // the words it may show in place of the number; empty otherwise.
     std::span<const std::string_view> values;
 };
 
@@ -138,9 +139,9 @@ struct item_pool {
 
 // What one field holds for one species.
 struct field_value {
-    bool present = false;   // false when the report leaves the field's line out
+    bool present = false;     // false when the report leaves the field's line out
     std::string_view text{};  // a text; for a number, a word shown in its place ("Many");
-                            // for a list without entries, what its line shows ("None")
+                              // for a list without entries, what its line shows ("None")
     int number = 0;
     std::span<const std::string_view> items{};  // a list's entries, empty ones left out
 };

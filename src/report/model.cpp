@@ -75,23 +75,22 @@ void build_model(const creature_data_type& creature, report_model& model) {
     add_section(builder, "Position in the Food Chain", "", {food_chain});
     add_section(builder, "Reproductive Strategy", "CREATURE'S REPRODUCTIVE STRATEGY",
                 {offspring, lifespan, sexes, delivery, special_features});
-    add_section(builder, "Body Plan", "CREATURE'S BODY PLAN",
-                {movement, symmetry, posture, limbs, walking_limbs, walking_limb_type,
-                 handling_limbs, handling_limb_type, extra_limbs, extra_limb_st, extra_limb_dx,
-                 extra_limb_sens});
+    add_section(
+        builder, "Body Plan", "CREATURE'S BODY PLAN",
+        {movement, symmetry, posture, limbs, walking_limbs, walking_limb_type, handling_limbs,
+         handling_limb_type, extra_limbs, extra_limb_st, extra_limb_dx, extra_limb_sens});
     add_weapons_section(builder);
     add_section(builder, "Integument", "", {integument});
     add_section(builder, "Means of Communication", "CREATURE'S MEANS OF COMMUNICATION",
                 {voice_box, special_comms});
     add_section(builder, "Senses", "CREATURE'S SENSES",
-                {vision, eyes, eye_placement, special_vision, hearing, special_hearing,
-                 kinesthetic, special_kinesthetic, taste, smell});
+                {vision, eyes, eye_placement, special_vision, hearing, special_hearing, kinesthetic,
+                 special_kinesthetic, taste, smell});
     add_section(builder, "Special Mental Abilities", "", {mental_ability});
     add_section(builder, "Personality Traits", "CREATURE'S PERSONALITY TRAITS",
-                {chauvinism_trait, chauvinism, concentration_trait, concentration,
-                 curiosity_trait, curiosity, egotism_trait, egotism, empathy_trait, empathy,
-                 gregariousness_trait, gregariousness, imagination_trait, imagination,
-                 suspicion_trait, suspicion});
+                {chauvinism_trait, chauvinism, concentration_trait, concentration, curiosity_trait,
+                 curiosity, egotism_trait, egotism, empathy_trait, empathy, gregariousness_trait,
+                 gregariousness, imagination_trait, imagination, suspicion_trait, suspicion});
     add_section(builder, "Statistics", "CREATURE'S STATISTICS",
                 {st, increased_strength, dx, iq, presentient, ht});
     add_section(builder, "Other Characteristics", "OTHER CHARACTERISTICS", {other});
