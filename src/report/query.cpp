@@ -33,8 +33,8 @@ bool is_key_char(char c) {
 }
 
 bool orders(comparison op) {
-    return op == comparison::less || op == comparison::less_equal ||
-           op == comparison::greater || op == comparison::greater_equal;
+    return op == comparison::less || op == comparison::less_equal || op == comparison::greater ||
+           op == comparison::greater_equal;
 }
 
 std::optional<int> whole_number(std::string_view text) {
@@ -145,8 +145,8 @@ parsed_condition parse_condition(std::string_view expression) {
     }
     const auto field = field_named(key);
     if (!field || *field == field_id::name) {
-        result.error = field ? "the name is not rolled, so it cannot be searched for"
-                             : unknown_field(key);
+        result.error =
+            field ? "the name is not rolled, so it cannot be searched for" : unknown_field(key);
         return result;
     }
     result.parsed = condition{.field = *field, .op = op->op, .text = lower_case(value)};
@@ -158,11 +158,16 @@ namespace {
 
 bool number_meets(int number, comparison op, int wanted) {
     switch (op) {
-        case comparison::less: return number < wanted;
-        case comparison::less_equal: return number <= wanted;
-        case comparison::greater: return number > wanted;
-        case comparison::greater_equal: return number >= wanted;
-        default: return number == wanted;
+        case comparison::less:
+            return number < wanted;
+        case comparison::less_equal:
+            return number <= wanted;
+        case comparison::greater:
+            return number > wanted;
+        case comparison::greater_equal:
+            return number >= wanted;
+        default:
+            return number == wanted;
     }
 }
 

@@ -68,16 +68,16 @@ TEST(Query, ConditionsOnASpecies) {
         {"iq=6", true},
         {"chauvinism<=-2", true},
         {"chauvinism<-2", false},
-        {"other~psionic", true},           // any entry
-        {"other=night vision", true},      // a whole entry
+        {"other~psionic", true},       // any entry
+        {"other=night vision", true},  // a whole entry
         {"other=night", false},
         {"other!=night vision", false},
         {"poisons~venom", true},
         {"poison_potency>=0", true},
-        {"weapons~claw", false},           // no weapons line: there are poisons
+        {"weapons~claw", false},  // no weapons line: there are poisons
         {"extra_limbs=many", true},
         {"extra_limbs>=4", true},
-        {"wealth=struggling", true},       // the label the value repeats is not part of it
+        {"wealth=struggling", true},  // the label the value repeats is not part of it
         {"presentient=yes", true},
         {"presentient=no", false},
         {"increased_strength=no", true},
@@ -98,8 +98,9 @@ TEST(Query, BadQueriesSayWhatIsWrong) {
     const std::vector<bad_case> cases{
         {"deit=carnivore", "no field 'deit'; did you mean 'diet'?"},
         {"zzzzzzzzzz=1", "the fields are: name environment"},
-        {"diet=meat", "no species has diet equal to 'meat'; it can be: Carnivore, Omnivore, "
-                      "Herbivore, Ergivore"},
+        {"diet=meat",
+         "no species has diet equal to 'meat'; it can be: Carnivore, Omnivore, "
+         "Herbivore, Ergivore"},
         {"environment~ocean", "no species has environment containing 'ocean'"},
         {"diet>3", "'diet' is a text, not a number"},
         {"iq>=six", "'iq' is a number; 'six' is not"},

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/search.hpp"
+#include "stages/driver.hpp"
+
+namespace {
+
+std::vector<condition> conditions_of(const std::vector<std::string>& expressions) {
+    std::vector<condition> conditions;
+    for (const auto& expression : expressions) {
+        const parsed_condition parsed = parse_condition(expression);
+        EXPECT_EQ(parsed.error, "") << expression;
+        conditions.push_back(parsed.parsed);
+    }
+    return conditions;
+}
+
+struct scan_result {
+    std::vector<std::uint64_t> seeds;
+    search_progress progress;
+};
+
+scan_result scan(search_request request) {
+    scan_result result;
+    result.progress = search(
+        request,
+        [&](std::uint64_t seed) {
+            result.seeds.push_back(seed);
+            return true;
+        },
+        [](const search_progress&) {});
+    return result;
+}
+
+// The seeds in [first, first + count) whose whole species meets every condition.
+std::vector<std::uint64_t> brute_force(std::uint64_t first, std::uint64_t count,
+                                       const std::vector<condition>& conditions) {
+    std::vector<std::uint64_t> seeds;
+    item_pool items;
+    for (std::uint64_t k = 0; k < count; ++k) {
+        const creature_data_type creature = generate_species(first + k);
+        bool all = true;
+        for (const condition& wanted : conditions) all = all && meets(creature, wanted, items);
+        if (all) seeds.push_back(first + k);
+    }
+    return seeds;
+}
+
+}  // namespace
+
+TEST(Search, FindsExactlyTheMatchingSeedsInOrderWithOneOrTwoJobs) {
+    const std::vector<std::vector<std::string>> queries{
+        {"society=hive"},
+        {"environment~aquatic", "iq>=6"},
+        {"other~acute vision"},
+        {"diet=ergivore", "feeding_method!=mixed", "weapons~teeth"},
+    };
+    // a range that wraps past 2^64 - 1 to 0
+    const std::uint64_t first = 18446744073709551615ULL - 9000;
+    const std::uint64_t count = 20000;
+    for (const auto& query : queries) {
+        SCOPED_TRACE(query.front());
+        const auto conditions = conditions_of(query);
+        const auto expected = brute_force(first, count, conditions);
+        ASSERT_FALSE(expected.empty());
+        for (const unsigned jobs : {1u, 2u, 3u}) {
+            const scan_result found = scan({.first_seed = first,
+                                            .conditions = conditions,
+                                            .wanted = count,
+                                            .max_tries = count,
+                                            .jobs = jobs});
+            EXPECT_EQ(found.seeds, expected) << jobs << " jobs";
+            EXPECT_EQ(found.progress.tried, count);
+            EXPECT_EQ(found.progress.found, expected.size());
+        }
+    }
+}
+
+TEST(Search, StopsAtTheWantedMatchOrAtMaxTries) {
+    const auto conditions = conditions_of({"society=hive"});
+    const auto all = brute_force(1, 30000, conditions);
+    ASSERT_GE(all.size(), 4u);
+    for (const unsigned jobs : {1u, 2u}) {
+        const scan_result three =
+            scan({.first_seed = 1, .conditions = conditions, .wanted = 3, .jobs = jobs});
+        EXPECT_EQ(three.seeds, std::vector<std::uint64_t>(all.begin(), all.begin() + 3));
+        EXPECT_EQ(three.progress.tried, all[2]);  // seeds 1 .. all[2]
+
+        const std::uint64_t tries = all[1];  // seeds 1 .. all[1] - 1 hold one match only
+        const scan_result short_of = scan({.first_seed = 1,
+                                           .conditions = conditions,
+                                           .wanted = 3,
+                                           .max_tries = tries - 1,
+                                           .jobs = jobs});
+        EXPECT_EQ(short_of.seeds, std::vector<std::uint64_t>{all[0]});
+        EXPECT_EQ(short_of.progress.tried, tries - 1);
+    }
+}
