@@ -64,3 +64,13 @@ bool equal_ignoring_case(std::string_view text, std::string_view other) {
 bool contains_ignoring_case(std::string_view text, std::string_view part) {
     return !std::ranges::search(text, part, same_ignoring_case).empty() || part.empty();
 }
+
+std::string grouped_number(std::uint64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}

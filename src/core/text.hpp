@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,6 @@ std::string lower_case(std::string_view text);
 // Whether two texts are equal, or whether `text` contains `part`, ignoring ASCII case.
 bool equal_ignoring_case(std::string_view text, std::string_view other);
 bool contains_ignoring_case(std::string_view text, std::string_view part);
+
+// A whole number with its thousands grouped by commas: 3,412.
+std::string grouped_number(std::uint64_t value);

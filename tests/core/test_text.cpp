@@ -21,3 +21,21 @@ TEST(Text, TrimRemovesOnlyOuterBlanks) {
     EXPECT_EQ(trim(""), "");
     EXPECT_EQ(trim("\tx "), "\tx");
 }
+
+TEST(Text, EditDistanceCountsSingleCharacterEdits) {
+    EXPECT_EQ(edit_distance("deit", "diet"), 2u);
+    EXPECT_EQ(edit_distance("", "seed"), 4u);
+    EXPECT_EQ(edit_distance("sed", "seed"), 1u);
+    EXPECT_EQ(edit_distance("society", "society"), 0u);
+}
+
+TEST(Text, GroupedNumbersAndCaseInsensitiveComparison) {
+    EXPECT_EQ(grouped_number(0), "0");
+    EXPECT_EQ(grouped_number(999), "999");
+    EXPECT_EQ(grouped_number(3412), "3,412");
+    EXPECT_EQ(grouped_number(18446744073709551615ULL), "18,446,744,073,709,551,615");
+    EXPECT_TRUE(equal_ignoring_case("Hive", "hIVE"));
+    EXPECT_FALSE(equal_ignoring_case("Hive", "Hives"));
+    EXPECT_TRUE(contains_ignoring_case("Fully Aquatic", "AQUA"));
+    EXPECT_FALSE(contains_ignoring_case("Fully Aquatic", "ocean"));
+}

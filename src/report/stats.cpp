@@ -1,0 +1,62 @@
+#include "report/stats.hpp"
+
+#include <algorithm>
+
+namespace {
+
+void count_text(text_counts& counts, std::string_view text) {
+    const auto found = counts.find(text);
+    if (found == counts.end()) {
+        counts.emplace(std::string(text), 1);
+    } else {
+        ++found->second;
+    }
+}
+
+// Each different entry once: a species that has an entry twice still has it once.
+void count_entries(text_counts& counts, std::span<const std::string_view> items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (std::find(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(i), items[i]) ==
+            items.begin() + static_cast<std::ptrdiff_t>(i)) {
+            count_text(counts, items[i]);
+        }
+    }
+}
+
+void count_value(field_tally& tally, field_id field, const field_value& value) {
+    ++tally.shown;
+    switch (info(field).kind) {
+        case value_kind::text:
+            count_text(tally.texts, clean_text(field, value.text));
+            return;
+        case value_kind::number:
+            if (value.text.empty()) {
+                ++tally.numbers[value.number];
+            } else {
+                count_text(tally.texts, value.text);
+            }
+            return;
+        case value_kind::list:
+            if (value.items.empty()) {
+                count_text(tally.texts, value.text);
+            } else {
+                count_entries(tally.texts, value.items);
+            }
+            return;
+        case value_kind::flag:
+            return;
+    }
+}
+
+}  // namespace
+
+void add_species(species_stats& stats, const creature_data_type& creature, item_pool& scratch) {
+    ++stats.species;
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const auto field = static_cast<field_id>(i);
+        if (field == field_id::name) continue;  // given, not rolled
+        scratch.used = 0;
+        const field_value value = value_of(creature, field, scratch);
+        if (value.present) count_value(stats.fields[i], field, value);
+    }
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "report/layout.hpp"
+#include "report/report_lines.hpp"
+#include "report/stats.hpp"
+#include "stages/driver.hpp"
+
+namespace {
+
+constexpr std::uint64_t species_count = 3000;
+
+std::uint64_t count_of(const field_tally& tally, const std::string& text) {
+    const auto found = tally.texts.find(text);
+    return found == tally.texts.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+// The counts are checked against the species' text reports, read line by line.
+TEST(Stats, CountsAddUpAndAgreeWithTheReports) {
+    species_stats stats;
+    item_pool scratch;
+    std::map<std::string, std::uint64_t> diets_seen, societies_seen;
+    std::uint64_t with_tracking = 0, weight_sum = 0;
+    for (std::uint64_t seed = 1; seed <= species_count; ++seed) {
+        const creature_data_type creature = generate_species(seed);
+        add_species(stats, creature, scratch);
+        for (const std::string& line : lines_of(report_text(creature))) {
+            const std::string value = line.size() > 46 ? line.substr(46) : "";
+            if (line.starts_with("Basic Diet ")) ++diets_seen[value];
+            if (line.starts_with("CREATURE'S SOCIETY ")) ++societies_seen[value];
+            if (line.starts_with("Average Weight ")) weight_sum += std::stoull(value);
+            if (line.size() > 46 && line[0] >= '1' && line[0] <= '9' && value == "Tracking Skill")
+                ++with_tracking;
+        }
+    }
+    EXPECT_EQ(stats.species, species_count);
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const field_tally& tally = stats.fields[i];
+        const field_info& field = fields[i];
+        if (field.kind != value_kind::text || field.key == "name") continue;
+        std::uint64_t sum = 0;
+        for (const auto& [text, count] : tally.texts) sum += count;
+        EXPECT_EQ(sum, tally.shown) << field.key;  // one value a species that shows the line
+        EXPECT_LE(tally.shown, species_count) << field.key;
+    }
+    const auto& diet = stats.fields[static_cast<std::size_t>(field_id::diet)];
+    for (const auto& [text, count] : diets_seen) EXPECT_EQ(count_of(diet, text), count) << text;
+    EXPECT_EQ(diet.shown, species_count);
+    const auto& society = stats.fields[static_cast<std::size_t>(field_id::society)];
+    for (const auto& [text, count] : societies_seen) EXPECT_EQ(count_of(society, text), count);
+    const auto& weight = stats.fields[static_cast<std::size_t>(field_id::weight)];
+    std::uint64_t tallied_sum = 0;
+    for (const auto& [value, count] : weight.numbers) tallied_sum += value * count;
+    EXPECT_EQ(tallied_sum, weight_sum);
+    EXPECT_EQ(count_of(stats.fields[static_cast<std::size_t>(field_id::other)], "Tracking Skill"),
+              with_tracking);
+}
+
+TEST(Stats, SummaryListsEnumeratedValuesInTableOrderAndTheMatchRate) {
+    species_stats stats;
+    item_pool scratch;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        add_species(stats, generate_species(seed), scratch);
+    }
+    const std::string text = stats_text(stats, {.first_seed = 1, .tried = 68200, .searched = true});
+    EXPECT_TRUE(text.starts_with("200 species meeting the conditions, among 68,200 seeds tried "
+                                 "from 1: 1 in 341 species\n"))
+        << text.substr(0, 200);
+    const auto carnivore = text.find("\n  Carnivore ");
+    const auto omnivore = text.find("\n  Omnivore ");
+    const auto ergivore = text.find("\n  Ergivore ");
+    ASSERT_NE(carnivore, std::string::npos);
+    EXPECT_LT(carnivore, omnivore);
+    EXPECT_LT(omnivore, ergivore);
+    EXPECT_NE(text.find("\nweight: Average Weight (lbs)\n  minimum "), std::string::npos);
+    EXPECT_EQ(text.find("\nname:"), std::string::npos);
+}
