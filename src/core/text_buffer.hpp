@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -23,6 +24,7 @@ inline char* room(text_buffer& buffer, std::size_t wanted) {
 }
 
 inline void advance(text_buffer& buffer, std::size_t written) {
+    assert(written <= buffer.capacity - buffer.size);
     buffer.size += written;
 }
 

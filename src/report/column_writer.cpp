@@ -9,7 +9,7 @@ constexpr std::size_t colon_column = 45;
 
 // A blank label with its colon: what every labelled line starts from.
 constexpr std::string_view blank_label = "                                            : ";
-static_assert(blank_label.size() == colon_column + 1);
+static_assert(blank_label.size() == label_width);
 
 constexpr std::string_view dashes =
     "--------------------------------------------------------------------------------------------"

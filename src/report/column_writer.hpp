@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/text_buffer.hpp"
 
 // The lines of the text report, written straight into a buffer.
+
+// A label padded with blanks to column 44, then ": ": the value starts in column 47.
+inline constexpr std::size_t label_width = 46;
 
 // Starts a labelled line: the label, blanks up to column 44 and ": " in columns 45 and 46, so
 // that the value written next begins in column 47. A label too long for that puts the colon and

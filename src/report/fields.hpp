@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/creature.hpp"
+#include "core/enumerations.hpp"
 
 // The fields of a report: every line of the report shows one field, or a few side by side. Each
 // field has a stable key, the name people type to search for it and the name it has in JSON.
@@ -123,8 +124,127 @@ inline constexpr std::array<std::string_view, 9> movement_methods{
     "Walker",
 };
 
+// The building blocks of the fields table.
+namespace field_table {
+
+// What the home environment line can start with: an ordinary environment or an unusual one.
+inline constexpr std::array<std::string_view, 11> home_environments{
+    environments[0],         environments[1],         environments[2],
+    environments[3],         environments[4],         unusual_environments[0],
+    unusual_environments[1], unusual_environments[2], unusual_environments[3],
+    unusual_environments[4], unusual_environments[5]};
+
+// The environments that can surround a seashore or an unusual home.
+inline constexpr std::span<const std::string_view> surrounding_environments{environments.data(), 5};
+
+// The word a number of extra limbs can show instead of its number.
+inline constexpr std::array<std::string_view, 1> extra_limb_words{"Many"};
+
+constexpr field_info text(std::string_view key, std::string_view label) {
+    return {key, label, value_kind::text, {}, {}};
+}
+constexpr field_info number(std::string_view key, std::string_view label) {
+    return {key, label, value_kind::number, {}, {}};
+}
+constexpr field_info list(std::string_view key, std::string_view label) {
+    return {key, label, value_kind::list, {}, {}};
+}
+constexpr field_info one_of(std::string_view key, std::string_view label,
+                            std::span<const std::string_view> values) {
+    return {key, label, value_kind::text, {}, values};
+}
+constexpr field_info joined(field_info field, std::string_view joined_by) {
+    field.joined_by = joined_by;
+    return field;
+}
+constexpr field_info flag(std::string_view key, std::string_view label,
+                          std::string_view joined_by) {
+    return {key, label, value_kind::flag, joined_by, {}};
+}
+
+}  // namespace field_table
+
 // Every field, in the order of the report; fields[i] describes field_id i.
-extern const std::array<field_info, field_count> fields;
+inline constexpr std::array<field_info, field_count> fields{
+    field_table::text("name", "KESH-CREATURE NAME"),
+    field_table::one_of("environment", "CREATURE'S HOME ENVIRONMENT",
+                        field_table::home_environments),
+    field_table::joined(
+        field_table::one_of("surroundings", "Surroundings", field_table::surrounding_environments),
+        " surrounded by "),
+    field_table::one_of("diet", "Basic Diet", diets),
+    field_table::one_of("feeding_method", "Feeding Method", feeding_methods),
+    field_table::one_of("secondary_diet", "Secondary Diet", diets),
+    field_table::one_of("secondary_feeding_method", "Secondary Feeding Method", feeding_methods),
+    field_table::one_of("metabolism", "Metabolism", metabolisms),
+    field_table::one_of("society", "CREATURE'S SOCIETY", societies),
+    field_table::one_of("size", "Creature Size", sizes),
+    field_table::one_of("build", "Creature's Build", bulks),
+    field_table::number("weight", "Average Weight (lbs)"),
+    field_table::one_of("food_chain", "CREATURE'S POSITION IN THE FOOD CHAIN", chain_positions),
+    field_table::one_of("offspring", "Number of Offspring and Commitment to Young", offsprings),
+    field_table::text("lifespan", "Lifespan"),
+    field_table::text("sexes", "Number of Sexes"),
+    field_table::text("delivery", "Method of Delivery"),
+    field_table::list("special_features", "Special Feature "),
+    field_table::one_of("movement", "Movement Method", movement_methods),
+    field_table::one_of("symmetry", "Creature's Symmetry", symmetries),
+    field_table::one_of("posture", "Creature's Posture", postures),
+    field_table::number("limbs", "Number of Limbs"),
+    field_table::number("walking_limbs", "Number of Walking Limbs"),
+    field_table::text("walking_limb_type", "Type of Walking Limbs"),
+    field_table::number("handling_limbs", "Number of Handling Limbs"),
+    field_table::text("handling_limb_type", "Type of Handling Limbs"),
+    {"extra_limbs", "Number of Extra Limbs", value_kind::number, {}, field_table::extra_limb_words},
+    field_table::text("extra_limb_st", "Strength of Extra Limbs"),
+    field_table::text("extra_limb_dx", "Dexterity of Extra Limbs"),
+    field_table::text("extra_limb_sens", "Sensitivity of Extra Limbs"),
+    field_table::list("weapons", "Natural Weapon "),
+    field_table::list("poisons", "Natural Poison "),
+    field_table::joined(field_table::number("poison_potency", "Poison Potency"), " with Potency "),
+    field_table::text("extraordinary_weapon", "Extraordinary Natural Weapon"),
+    field_table::text("integument", "CREATURE'S INTEGUMENT TYPE"),
+    field_table::text("voice_box", "Voice Box Type"),
+    field_table::text("special_comms", "Special Communications"),
+    field_table::text("vision", "Vision"),
+    field_table::number("eyes", "Number of Eyes"),
+    field_table::text("eye_placement", "Eye Placement"),
+    field_table::list("special_vision", "Special Vision Ability "),
+    field_table::text("hearing", "Hearing"),
+    field_table::list("special_hearing", "Special Hearing Ability "),
+    field_table::text("kinesthetic", "Kinesthetic Sense"),
+    field_table::text("special_kinesthetic", "Special Kinesthetic Ability"),
+    field_table::text("taste", "Sense of Taste"),
+    field_table::text("smell", "Sense of Smell"),
+    field_table::text("mental_ability", "CREATURE'S SPECIAL MENTAL ABILITIES"),
+    field_table::text("chauvinism_trait", "Chauvinism"),
+    field_table::joined(field_table::number("chauvinism", "Chauvinism"), ", Chauvinism "),
+    field_table::text("concentration_trait", "Concentration"),
+    field_table::joined(field_table::number("concentration", "Concentration"), ", Concentration "),
+    field_table::text("curiosity_trait", "Curiosity"),
+    field_table::joined(field_table::number("curiosity", "Curiosity"), ", Curiosity "),
+    field_table::text("egotism_trait", "Egotism"),
+    field_table::joined(field_table::number("egotism", "Egotism"), ", Egotism "),
+    field_table::text("empathy_trait", "Empathy"),
+    field_table::joined(field_table::number("empathy", "Empathy"), ", Empathy "),
+    field_table::text("gregariousness_trait", "Gregariousness"),
+    field_table::joined(field_table::number("gregariousness", "Gregariousness"),
+                        ", Gregariousness "),
+    field_table::text("imagination_trait", "Imagination"),
+    field_table::joined(field_table::number("imagination", "Imagination"), ", Imagination "),
+    field_table::text("suspicion_trait", "Suspicion"),
+    field_table::joined(field_table::number("suspicion", "Suspicion"), ", Suspicion "),
+    field_table::number("st", "St"),
+    field_table::flag("increased_strength", "Increased Strength", " with Increased Strength"),
+    field_table::number("dx", "Dx"),
+    field_table::number("iq", "Iq"),
+    field_table::flag("presentient", "Presentient", ", and Presentient"),
+    field_table::number("ht", "Ht"),
+    field_table::list("other", ""),
+    field_table::text("galactic_standing", "Galactic Social Standing"),
+    field_table::list("special_cases", "Galactic Special Case "),
+    field_table::text("wealth", "Racial Wealth"),
+};
 
 constexpr const field_info& info(field_id field) {
     return fields[static_cast<std::size_t>(field)];

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/creature.hpp"
@@ -12,9 +13,11 @@
 // decided here and nowhere else; the renderers only give it a form (text, Markdown, JSON, HTML).
 
 struct report_row {
-    field_id field;
-    std::string_view label;  // as shown; for a joined row, the words joining it to the line
-    bool joined = false;     // shown on the line of the row before it
+    field_id field{};
+    value_kind kind{};             // the field's kind
+    bool joined = false;           // shown on the line of the row before it
+    std::uint8_t joined_rows = 0;  // how many rows after this one are joined to its line
+    std::string_view label;        // as shown; for a joined row, the words joining it to the line
     field_value value;
 };
 

@@ -22,9 +22,9 @@ struct text_hash {
 using text_counts = std::unordered_map<std::string, std::uint64_t, text_hash, std::equal_to<>>;
 
 struct field_tally {
-    std::uint64_t shown = 0;              // species whose report shows the field
-    text_counts texts;                    // texts, list entries and words shown for numbers
-    std::map<int, std::uint64_t> numbers; // numbers, by value
+    std::uint64_t shown = 0;               // species whose report shows the field
+    text_counts texts;                     // texts, list entries and words shown for numbers
+    std::map<int, std::uint64_t> numbers;  // numbers, by value
 };
 
 struct species_stats {

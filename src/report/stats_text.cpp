@@ -20,8 +20,9 @@ struct share_line {
 
 std::string percent(std::uint64_t count, std::uint64_t total) {
     char text[16];
-    std::snprintf(text, sizeof text, "%5.1f%%",
-                  total == 0 ? 0.0 : 100.0 * static_cast<double>(count) / static_cast<double>(total));
+    std::snprintf(
+        text, sizeof text, "%5.1f%%",
+        total == 0 ? 0.0 : 100.0 * static_cast<double>(count) / static_cast<double>(total));
     return text;
 }
 
@@ -68,8 +69,8 @@ std::string number_summary(const std::map<int, std::uint64_t>& numbers) {
     }
     char mean[32];
     std::snprintf(mean, sizeof mean, "%.2f", static_cast<double>(sum / count));
-    return "  minimum " + std::to_string(numbers.begin()->first) + ", mean " + mean +
-           ", maximum " + std::to_string(numbers.rbegin()->first) + "\n";
+    return "  minimum " + std::to_string(numbers.begin()->first) + ", mean " + mean + ", maximum " +
+           std::to_string(numbers.rbegin()->first) + "\n";
 }
 
 // A histogram of the numbers: one bar a value when there are few, else equal ranges.

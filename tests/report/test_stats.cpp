@@ -68,8 +68,9 @@ TEST(Stats, SummaryListsEnumeratedValuesInTableOrderAndTheMatchRate) {
         add_species(stats, generate_species(seed), scratch);
     }
     const std::string text = stats_text(stats, {.first_seed = 1, .tried = 68200, .searched = true});
-    EXPECT_TRUE(text.starts_with("200 species meeting the conditions, among 68,200 seeds tried "
-                                 "from 1: 1 in 341 species\n"))
+    EXPECT_TRUE(
+        text.starts_with("200 species meeting the conditions, among 68,200 seeds tried "
+                         "from 1: 1 in 341 species\n"))
         << text.substr(0, 200);
     const auto carnivore = text.find("\n  Carnivore ");
     const auto omnivore = text.find("\n  Omnivore ");

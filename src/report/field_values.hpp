@@ -1,31 +1,35 @@
+#pragma once
+
 #include <span>
 
 #include "core/enumerations.hpp"
 #include "report/fields.hpp"
 
-// How each field reads the record, and when the report leaves its line out.
+// How each field reads the record, and when the report leaves its line out. Kept in a header so
+// that the model, which reads every field by its constant id, compiles each read to just the
+// case it needs; everyone else reads fields through value_of.
 
-namespace {
+namespace field_reading {
 
-field_value shown(std::string_view text) {
+inline field_value shown(std::string_view text) {
     return {.present = true, .text = text};
 }
 
-field_value shown_if(bool present, std::string_view text) {
+inline field_value shown_if(bool present, std::string_view text) {
     return {.present = present, .text = text};
 }
 
-field_value number(int value) {
+inline field_value number(int value) {
     return {.present = true, .number = value};
 }
 
-field_value flag(bool value) {
+inline field_value flag(bool value) {
     return {.present = value};
 }
 
 // The non-empty entries of a list, in order; present when there is at least one.
 template <typename Entries>
-field_value entries(const Entries& list, item_pool& pool) {
+inline field_value entries(const Entries& list, item_pool& pool) {
     const std::size_t first = pool.used;
     for (const auto& entry : list) {
         if (!entry.empty()) pool.items[pool.used++] = entry;
@@ -34,7 +38,7 @@ field_value entries(const Entries& list, item_pool& pool) {
     return {.present = !items.empty(), .items = items};
 }
 
-bool ordinary_home(environment_type environment) {
+inline bool ordinary_home(environment_type environment) {
     switch (environment) {
         case environment_type::desert:
         case environment_type::tundra_steppe:
@@ -47,14 +51,14 @@ bool ordinary_home(environment_type environment) {
     }
 }
 
-std::string_view home_environment(const creature_data_type& cr) {
+inline std::string_view home_environment(const creature_data_type& cr) {
     if (ordinary_home(cr.environment)) return display(environments, cr.environment);
     return display(unusual_environments, cr.unusual_env);
 }
 
 // A seashore, and an unusual home other than ice desert, water and exotic places, is shown
 // with the environment around it.
-bool has_surroundings(const creature_data_type& cr) {
+inline bool has_surroundings(const creature_data_type& cr) {
     if (ordinary_home(cr.environment)) return cr.environment == environment_type::seashore;
     switch (cr.unusual_env) {
         case unusual_env_type::ice_desert:
@@ -67,7 +71,7 @@ bool has_surroundings(const creature_data_type& cr) {
 }
 
 // The first movement method that applies.
-std::string_view movement_method(const creature_data_type& cr) {
+inline std::string_view movement_method(const creature_data_type& cr) {
     const std::array<bool, movement_methods.size() - 1> moves{
         cr.brachiator, cr.swimmer,       cr.fully_aquatic, cr.amphibious,
         cr.glider,     cr.winged_flight, cr.tunneller,     cr.bog_dweller};
@@ -77,27 +81,29 @@ std::string_view movement_method(const creature_data_type& cr) {
     return movement_methods.back();
 }
 
-bool unarmed(const creature_data_type& cr) {
+inline bool unarmed(const creature_data_type& cr) {
     return is_empty(cr.natural_weapons) && is_empty(cr.natural_poisons) &&
            cr.extrord_weapons.empty();
 }
 
-field_value natural_weapons(const creature_data_type& cr, item_pool& pool) {
+inline field_value natural_weapons(const creature_data_type& cr, item_pool& pool) {
     if (unarmed(cr)) return shown("None");
     return entries(cr.natural_weapons, pool);
 }
 
-field_value extra_limbs(const creature_data_type& cr) {
+inline field_value extra_limbs(const creature_data_type& cr) {
     field_value value = number(cr.num_extra_limbs);
     if (cr.num_extra_limbs == many_extra_limbs) value.text = "Many";
     return value;
 }
 
-}  // namespace
+}  // namespace field_reading
 
 // One case a field, in report order, so the function reads as a table.
 // clang-format off
-field_value value_of(const creature_data_type& cr, field_id field, item_pool& pool) {
+[[gnu::always_inline]] inline field_value read_field(const creature_data_type& cr, field_id field,
+                                                     item_pool& pool) {
+    using namespace field_reading;
     switch (field) {
         case field_id::name: return shown(cr.name);
         case field_id::environment: return shown(home_environment(cr));
