@@ -1,11 +1,15 @@
 # Thin wrapper over the CMake presets.
-.PHONY: deps run test test-sanitize bench build format
+.PHONY: deps configure run test test-sanitize bench build format install
+
+PREFIX ?= /usr/local
 
 deps:
 	./scripts/install-build-deps
 
-build: deps
+configure: deps
 	cmake --preset default
+
+build: configure
 	cmake --build --preset default
 
 run: build
@@ -21,6 +25,11 @@ test-sanitize: deps
 
 bench: build
 	./build/default/xenogen_bench
+
+# Builds only the program; DESTDIR works too, for a staged install.
+install: configure
+	cmake --build --preset default --target xenogen
+	cmake --install build/default --prefix $(PREFIX)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
