@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: deps configure run test test-sanitize bench build format install
+.PHONY: deps configure run test test-sanitize bench build format install package test-package
 
 PREFIX ?= /usr/local
 
@@ -30,6 +30,13 @@ bench: build
 install: configure
 	cmake --build --preset default --target xenogen
 	cmake --install build/default --prefix $(PREFIX)
+
+package: build
+	./scripts/install-build-deps package
+	cmake --build --preset default --target package
+
+test-package: package
+	ctest --preset package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

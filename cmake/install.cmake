@@ -13,11 +13,19 @@ set(XENOGEN_RELEASE_DATE ${CMAKE_MATCH_1})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md)
 configure_file(man/xenogen.1.in xenogen.1 @ONLY)
 
-install(TARGETS xenogen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Everything installed goes into both `make install` and the package, unless it is put in the
+# component "plain" (`make install` only) or "debian" (the package only, see package.cmake).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
+
 install(FILES completions/xenogen.bash RENAME xenogen
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-install(FILES completions/_xenogen DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
 install(FILES completions/xenogen.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+install(TARGETS xenogen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plain)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plain)
+install(FILES completions/_xenogen
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT plain)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT plain)
