@@ -2,12 +2,15 @@
 .PHONY: deps configure run test test-sanitize bench build format install package test-package
 
 PREFIX ?= /usr/local
+# The builds under this one do not announce every directory they enter.
+MAKEFLAGS += --no-print-directory
 
 deps:
 	./scripts/install-build-deps
 
+# Configuring prints only warnings and errors; the build reports each target, not each file.
 configure: deps
-	cmake --preset default
+	cmake --preset default >/dev/null
 
 build: configure
 	cmake --build --preset default
@@ -19,11 +22,14 @@ test: build
 	ctest --preset default
 
 test-sanitize: deps
-	cmake --preset sanitize
+	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
-bench: build
+bench:
+	./scripts/install-build-deps bench
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target xenogen_bench
 	./build/default/xenogen_bench
 
 # Builds only the program; DESTDIR works too, for a staged install.
