@@ -1,10 +1,15 @@
 # Sourced by the checks that compare the manual page and the completions with the program.
 
-# The options `xenogen --help` lists, one a line, short and long forms alike: the words that
-# begin with "-" in the option column, which runs from an indented "-" to two blanks.
+# The option names in the text on standard input, one a line, sorted: the words that begin
+# with "-" or "--" (a "-" inside a word, as in "re-roll", begins none).
+option_words() {
+    grep -oE -- '(^|[ ,])--?[[:alnum:]][[:alnum:]-]*' | sed 's/^[ ,]*//' | sort -u
+}
+
+# The options `xenogen --help` lists, short and long forms alike: the option names in the
+# option column, which runs from an indented "-" to two blanks.
 help_options() {
-    "$1" --help | sed -n 's/^ \{1,\}\(-.*\)/\1/p' | sed 's/  .*//' |
-        grep -oE -- '--?[[:alnum:]][[:alnum:]-]*' | sort -u
+    "$1" --help | sed -n 's/^ \{1,\}\(-.*\)/\1/p' | sed 's/  .*//' | option_words
 }
 
 # Fails when the options read from the help are not plausible, so that a change to the help's

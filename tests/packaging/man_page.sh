@@ -24,8 +24,7 @@ grep -qE "^\.TH .* \"$version\"" "$page" || fail "its title line does not name \
 
 # In the page as man shows it, an option's item starts seven columns in, with a "-".
 rendered=$(groff -man -Tascii -P-cbou "$page")
-documented=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' <<<"$rendered" | grep -E '^ {7}-' |
-    grep -oE -- '--?[[:alnum:]][[:alnum:]-]*' | sort -u)
+documented=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' <<<"$rendered" | grep -E '^ {7}-' | option_words)
 listed=$(help_options "$xenogen")
 check_help_options "$listed" || failures=$((failures + 1))
 missing=$(comm -23 <(echo "$listed") <(echo "$documented"))
