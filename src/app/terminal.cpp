@@ -11,6 +11,7 @@ namespace {
 int restore_fd = -1;
 termios restore_settings{};
 termios raw_settings{};
+volatile sig_atomic_t resumed = 0;
 
 void set_terminal(int fd, const termios& settings) {
     while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {}
@@ -49,6 +50,7 @@ extern "C" void restore_and_stop(int signal_number) {
     raise(signal_number);  // the program stops here until it is continued
     set_stop_handler();
     if (restore_fd >= 0) tcsetattr(restore_fd, TCSANOW, &raw_settings);
+    resumed = 1;
     errno = saved_errno;
 }
 
@@ -91,6 +93,7 @@ raw_keys_guard::raw_keys_guard(int terminal_fd) {
     restore_settings = saved;
     raw_settings = raw_keys_settings(saved);
     restore_fd = fd;
+    resumed = 0;
     install_handlers(*this);
     set_terminal(fd, raw_settings);
 }
@@ -102,9 +105,26 @@ raw_keys_guard::~raw_keys_guard() {
     restore_fd = -1;
 }
 
-int end_of_input_key(const raw_keys_guard& guard) {
-    if (guard.fd < 0) return -1;
-    const cc_t key = guard.saved.c_cc[VEOF];
-    if (key == _POSIX_VDISABLE) return -1;
-    return key;
+bool resumed_after_stop() {
+    const bool was = resumed != 0;
+    resumed = 0;
+    return was;
+}
+
+namespace {
+
+int terminal_key(const termios& settings, int index) {
+    const cc_t key = settings.c_cc[index];
+    return key == _POSIX_VDISABLE ? -1 : key;
+}
+
+}  // namespace
+
+editing_keys editing_keys_of(const raw_keys_guard& guard) {
+    if (guard.fd < 0) return {};
+    return {
+        .end_of_input = terminal_key(guard.saved, VEOF),
+        .erase_line = terminal_key(guard.saved, VKILL),
+        .erase_word = terminal_key(guard.saved, VWERASE),
+    };
 }

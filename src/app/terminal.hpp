@@ -13,8 +13,9 @@ inline constexpr std::array<int, 6> restoring_signals{SIGINT,  SIGTERM, SIGHUP,
 // that raise signals (Ctrl-C) keep working. When the guard ends, the terminal gets its settings
 // back; so it does when one of `restoring_signals` arrives meanwhile, after which the program
 // dies of that signal as usual. Stopped by Ctrl-Z (SIGTSTP), the program hands the terminal back
-// as it was and takes raw keys again when continued. A signal ignored before keeps being
-// ignored. Does nothing when `fd` is not a terminal. Only one guard may live at a time.
+// as it was and takes raw keys again when continued; a read waiting for a key then fails with
+// EINTR, and resumed_after_stop() says so. A signal ignored before keeps being ignored. Does
+// nothing when `fd` is not a terminal. Only one guard may live at a time.
 struct raw_keys_guard {
     explicit raw_keys_guard(int fd);
     ~raw_keys_guard();
@@ -27,6 +28,16 @@ struct raw_keys_guard {
     struct sigaction previous_stop {};                                  // SIGTSTP handler before
 };
 
-// The key that means end of input on the guarded terminal (its end-of-file character, usually
-// Ctrl-D, which raw keys deliver as a plain byte), or -1 when there is none.
-int end_of_input_key(const raw_keys_guard& guard);
+// Whether the program was stopped at the prompt and continued since the last call.
+bool resumed_after_stop();
+
+// The line-editing keys, which raw keys deliver as plain bytes; -1 for a key that is not there.
+struct editing_keys {
+    int end_of_input = -1;  // end of input, on a terminal its end-of-file key (Ctrl-D)
+    int erase_line = 21;    // erases the whole line (Ctrl-U)
+    int erase_word = 23;    // erases the last word (Ctrl-W)
+};
+
+// The editing keys of the guarded terminal, as it is set up (VEOF, VKILL, VWERASE); the
+// defaults above, without an end-of-input key, when the guard holds no terminal.
+editing_keys editing_keys_of(const raw_keys_guard& guard);
