@@ -106,7 +106,8 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, std::
 
         const std::string refusal = answer_refusal(answer, terminal);
         if (!refusal.empty()) {
-            complain("refused name '" + printable(answer.name) + "': " + refusal);
+            const char* cut = answer.too_long ? "..." : "";
+            complain("refused name '" + printable(answer.name) + cut + "': " + refusal);
             if (last_chance) return 2;
             last_failure = 2;
             continue;

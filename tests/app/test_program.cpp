@@ -274,7 +274,9 @@ TEST(Program, RefusedOrUnwritableNamesAreAskedAgain) {
     const auto complaints = lines_of(result.err);
     ASSERT_EQ(complaints.size(), 5u) << result.err;
     EXPECT_TRUE(contains(complaints[0], "'/'"));
-    EXPECT_TRUE(contains(complaints[1], "at most 251 bytes"));
+    EXPECT_EQ(complaints[1], "xenogen: refused name '" + std::string(251, 'a') +
+                                 "...': a name may be at most 251 bytes long, so that NAME.txt "
+                                 "fits in a file name");
     EXPECT_TRUE(contains(complaints[2], "start with '.'"));
     EXPECT_EQ(complaints[3], "xenogen: cannot create 'Taken.txt': Is a directory");
     EXPECT_TRUE(starts_with(complaints[4], "Wrote Zorg.txt"));
