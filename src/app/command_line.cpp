@@ -90,7 +90,7 @@ const option_spec* find_long(std::string_view name) {
 
 const option_spec* find_short(char letter) {
     for (const option_spec& spec : option_table) {
-        if (spec.short_name != '\0' && spec.short_name == letter) return &spec;
+        if (spec.short_name == letter) return &spec;  // a letter in a word is never '\0'
     }
     return nullptr;
 }
@@ -98,7 +98,7 @@ const option_spec* find_short(char letter) {
 // "; did you mean --seed?" for the long options nearest to `typed`: those it begins, else
 // those within two edits of it. Empty when none is near.
 std::string suggestion(std::string_view typed) {
-    std::size_t best = 3;
+    std::size_t best = 2;
     std::vector<std::string_view> nearest;
     for (const option_spec& spec : option_table) {
         const std::string_view name = spec.long_name;

@@ -127,10 +127,11 @@ std::string end_of_input_key(name_editor& editor) {
     return cancel_input(editor);
 }
 
-enum class key_read { key, ended, failed, interrupted };
+enum class key_read { key, ended, failed, interrupted, resumed };
 
-key_read next_key(key_reader& keys, unsigned char& key) {
+key_read next_key(key_reader& keys, const raw_keys_guard& raw_keys, unsigned char& key) {
     if (keys.next == keys.size) {
+        if (wait_for_key(raw_keys)) return key_read::resumed;
         const ssize_t got = ::read(keys.fd, keys.buffer.data(), keys.buffer.size());
         if (got < 0) return errno == EINTR ? key_read::interrupted : key_read::failed;
         if (got == 0) return key_read::ended;
@@ -195,12 +196,14 @@ name_answer get_string(key_reader& keys, int out_fd, const entry_request& reques
     while (!editor.done) {
         unsigned char key = 0;
         std::string echo;
-        switch (next_key(keys, key)) {
+        switch (next_key(keys, raw_keys, key)) {
             case key_read::key:
                 echo = feed_key(editor, key);
                 break;
+            case key_read::resumed:
+                echo = redraw(editor, request.prompt);
+                break;
             case key_read::interrupted:
-                if (resumed_after_stop()) echo = redraw(editor, request.prompt);
                 break;
             case key_read::ended:
                 echo = terminal ? cancel_input(editor) : end_input(editor);

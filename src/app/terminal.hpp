@@ -13,9 +13,9 @@ inline constexpr std::array<int, 6> restoring_signals{SIGINT,  SIGTERM, SIGHUP,
 // that raise signals (Ctrl-C) keep working. When the guard ends, the terminal gets its settings
 // back; so it does when one of `restoring_signals` arrives meanwhile, after which the program
 // dies of that signal as usual. Stopped by Ctrl-Z (SIGTSTP), the program hands the terminal back
-// as it was and takes raw keys again when continued; a read waiting for a key then fails with
-// EINTR, and resumed_after_stop() says so. A signal ignored before keeps being ignored. Does
-// nothing when `fd` is not a terminal. Only one guard may live at a time.
+// as it was and takes raw keys again when continued, which wait_for_key() reports. A signal
+// ignored before keeps being ignored. Does nothing when `fd` is not a terminal. Only one guard
+// may live at a time.
 struct raw_keys_guard {
     explicit raw_keys_guard(int fd);
     ~raw_keys_guard();
@@ -26,10 +26,13 @@ struct raw_keys_guard {
     termios saved{};  // its settings before
     std::array<struct sigaction, restoring_signals.size()> previous{};  // handlers before
     struct sigaction previous_stop {};                                  // SIGTSTP handler before
+    std::array<int, 2> resume_pipe{-1, -1};  // a byte arrives here each time it is continued
 };
 
-// Whether the program was stopped at the prompt and continued since the last call.
-bool resumed_after_stop();
+// Waits until the guarded terminal has a key to read, or the program was stopped and continued
+// meanwhile; true in the second case, so that the prompt can be drawn again. Returns false at
+// once when the guard holds no terminal.
+bool wait_for_key(const raw_keys_guard& guard);
 
 // The line-editing keys, which raw keys deliver as plain bytes; -1 for a key that is not there.
 struct editing_keys {

@@ -57,6 +57,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"--conut=2"}, "unknown option '--conut'; did you mean --count?"},
         {{"--std"}, "unknown option '--std'; did you mean --stdout?"},
         {{"--v"}, "unknown option '--v'; did you mean --verbose or --version?"},
+        {{"--sxxd"}, "unknown option '--sxxd'; did you mean --seed?"},
+        {{"--sxxx"}, "unknown option '--sxxx'"},
         {{"-x"}, "unknown option '-x'"},
         {{"-xv"}, "unknown option '-x'"},
         {{"-vx"}, "unknown option '-x'"},
