@@ -10,7 +10,8 @@
 const char* const usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
-    "description to NAME.txt in the current directory.\n"
+    "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
+    "NAME.html in the other formats).\n"
     "\n"
     "With no options, generate one species, prompt for its name (Enter keeps the\n"
     "default, Kesh_Species) and write NAME.txt.\n"
@@ -21,9 +22,13 @@ const char* const usage_text =
     "  -c, --count N    generate N species (N >= 1) from seeds SEED, SEED+1, ...;\n"
     "                   with N > 1 nothing is prompted and the species are named\n"
     "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt\n"
+    "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
+    "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
+    "                   that prints on one A4 or US-Letter page)\n"
     "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line; nothing is prompted, and\n"
-    "                   without --name the default name is used\n"
+    "                   separated by one empty line (json: one object a line;\n"
+    "                   html: one document, a card a page); nothing is prompted,\n"
+    "                   and without --name the default name is used\n"
     "  -v, --verbose    print \"seed N\" for each species on standard error\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
@@ -44,10 +49,15 @@ namespace {
 enum long_only_option { stdout_option = 256 };
 
 const option long_options[] = {
-    {"seed", required_argument, nullptr, 's'},  {"name", required_argument, nullptr, 'n'},
-    {"count", required_argument, nullptr, 'c'}, {"stdout", no_argument, nullptr, stdout_option},
-    {"verbose", no_argument, nullptr, 'v'},     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
+    {"format", required_argument, nullptr, 'f'},
+    {"seed", required_argument, nullptr, 's'},
+    {"name", required_argument, nullptr, 'n'},
+    {"count", required_argument, nullptr, 'c'},
+    {"stdout", no_argument, nullptr, stdout_option},
+    {"verbose", no_argument, nullptr, 'v'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
 };
 
 std::string number_error(const char* option_name, const char* text) {
@@ -71,6 +81,15 @@ std::string apply_option(options_type& options, int letter, const char* argument
             if (!count) return number_error("--count", argument);
             if (*count == 0) return "--count must be at least 1";
             options.count = *count;
+            return {};
+        }
+        case 'f': {
+            const auto format = format_named(argument);
+            if (!format) {
+                return "unknown format '" + std::string(argument) +
+                       "' for --format (text, markdown, json or html)";
+            }
+            options.format = *format;
             return {};
         }
         case stdout_option:
@@ -97,7 +116,7 @@ parse_result parse_command_line(int argc, char* argv[]) {
     optind = 0;  // full reset, so the parser can run more than once in a process
     opterr = 0;  // errors are reported by the caller, once, in its own words
     int letter = 0;
-    while ((letter = getopt_long(argc, argv, "s:n:c:vhV", long_options, nullptr)) != -1) {
+    while ((letter = getopt_long(argc, argv, "s:n:c:f:vhV", long_options, nullptr)) != -1) {
         if (letter == '?' || letter == ':') {
             const char* word = argv[optind - 1];
             result.error = std::string("unknown option or missing argument: '") + word +

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "app/report_format.hpp"
+
 // What the command line asks for.
 struct options_type {
     std::optional<std::uint64_t> seed;  // none: seed from the clock
     std::optional<std::string> name;    // none: prompt, or the default name
     std::uint64_t count = 1;
+    report_format format = report_format::text;
     bool to_stdout = false;
     bool verbose = false;
     bool help = false;

@@ -7,7 +7,6 @@
 #include "app/name_entry.hpp"
 #include "app/report_file.hpp"
 #include "core/text.hpp"
-#include "report/layout.hpp"
 
 std::string name_refusal(const std::string& name) {
     if (name.empty()) return "the name is empty";
@@ -19,14 +18,11 @@ std::string name_refusal(const std::string& name) {
 
 namespace {
 
-std::string file_name(const creature_data_type& creature) {
-    return c(creature.name, ".txt");
-}
-
 // Writes the report file; returns the failure, or empty on success.
-std::string try_save(const creature_data_type& creature) {
-    const std::string error = replace_file(file_name(creature), report_text(creature));
-    return error.empty() ? error : "'" + file_name(creature) + "': " + error;
+std::string try_save(const creature_data_type& creature, report_format format, std::uint64_t seed) {
+    const std::string file_name = c(creature.name, file_extension(format));
+    const std::string error = replace_file(file_name, report_document(format, creature, seed));
+    return error.empty() ? error : "'" + file_name + "': " + error;
 }
 
 void complain(const std::string& message) {
@@ -35,14 +31,15 @@ void complain(const std::string& message) {
 
 }  // namespace
 
-int save_report(const creature_data_type& creature) {
-    const std::string error = try_save(creature);
+int save_report(const creature_data_type& creature, report_format format, std::uint64_t seed) {
+    const std::string error = try_save(creature, format, seed);
     if (error.empty()) return 0;
     complain(error);
     return 1;
 }
 
-int name_and_save_interactively(creature_data_type& creature) {
+int name_and_save_interactively(creature_data_type& creature, report_format format,
+                                std::uint64_t seed) {
     for (;;) {
         const std::string prompt =
             c(c("Enter a name for the creature (default is ", creature.name), ")\n");
@@ -59,7 +56,7 @@ int name_and_save_interactively(creature_data_type& creature) {
         }
         creature_data_type named = creature;
         named.name = answer.name;
-        const std::string error = try_save(named);
+        const std::string error = try_save(named, format, seed);
         if (error.empty()) return 0;
         complain(error);
         if (answer.input_ended) return 1;

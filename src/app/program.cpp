@@ -9,10 +9,10 @@
 #include "app/command_line.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
+#include "app/report_format.hpp"
 #include "core/text.hpp"
 #include "report/column_writer.hpp"
 #include "report/model.hpp"
-#include "report/text_renderer.hpp"
 #include "stages/driver.hpp"
 
 namespace {
@@ -47,28 +47,39 @@ int flush(stdout_batch& batch) {
     return status;
 }
 
-int add_to_batch(stdout_batch& batch, const creature_data_type& creature, std::uint64_t k) {
-    if (k > 0) end_line(batch.pending);  // one empty line between reports
+int add_to_batch(stdout_batch& batch, const options_type& options,
+                 const creature_data_type& creature, std::uint64_t seed, std::uint64_t k) {
     build_model(creature, batch.model);
-    render_text(batch.model, batch.pending);
+    add_report(options.format, batch.model, seed, k == 0, batch.pending);
     return batch.pending.size >= flush_size ? flush(batch) : 0;
+}
+
+// The title of a stream of reports (an HTML document's): "Zorg", or "Zorg-1 to Zorg-3".
+std::string stream_title(const options_type& options) {
+    if (options.count == 1) return species_name(options, 0);
+    return c(c(species_name(options, 0), " to "), species_name(options, options.count - 1));
 }
 
 int generate_all(const options_type& options) {
     const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
     stdout_batch batch;
+    if (options.to_stdout) start_reports(options.format, stream_title(options), batch.pending);
     for (std::uint64_t k = 0; k < options.count; ++k) {
         const std::uint64_t species_seed = seed + k;  // wraps modulo 2^64
         if (options.verbose) std::cerr << "seed " << species_seed << std::endl;
         creature_data_type creature = generate_species(species_seed);
-        if (interactive(options)) return name_and_save_interactively(creature);
-
+        if (interactive(options)) {
+            return name_and_save_interactively(creature, options.format, species_seed);
+        }
         creature.name = species_name(options, k);
-        const int status =
-            options.to_stdout ? add_to_batch(batch, creature, k) : save_report(creature);
+        const int status = options.to_stdout
+                               ? add_to_batch(batch, options, creature, species_seed, k)
+                               : save_report(creature, options.format, species_seed);
         if (status != 0) return status;
     }
-    return options.to_stdout ? flush(batch) : 0;
+    if (!options.to_stdout) return 0;
+    end_reports(options.format, batch.pending);
+    return flush(batch);
 }
 
 }  // namespace
