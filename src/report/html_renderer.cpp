@@ -56,16 +56,21 @@ void put_value(text_buffer& out, const report_line& line) {
 void put_lines(text_buffer& out, const report_section& section,
                const std::vector<report_line>& lines) {
     if (named_by_title(section, lines)) {
-        if (lines.front().row->value.items.empty()) append(out, "<p>");
-        put_value(out, lines.front());
-        if (lines.front().row->value.items.empty()) append(out, "</p>");
-        append(out, "\n");
+        const report_line& line = lines.front();
+        if (line.row->value.items.empty()) {
+            append(out, "<p>");
+            put_html(out, line_text(line));
+            append(out, "</p>\n");
+        } else {
+            put_entries(out, line);
+            append(out, "\n");
+        }
         return;
     }
     append(out, "<table>\n");
     for (const report_line& line : lines) {
         append(out, "<tr><th>");
-        put_html(out, line.row->value.items.empty() ? line.row->label : trim(line.row->label));
+        put_html(out, trim(line.row->label));
         append(out, "</th><td>");
         put_value(out, line);
         append(out, "</td></tr>\n");

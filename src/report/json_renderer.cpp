@@ -1,6 +1,7 @@
 #include "report/json_renderer.hpp"
 
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 
 #include "report/line_values.hpp"

@@ -58,9 +58,8 @@ std::string entry_text(const report_line& line, std::string_view entry) {
 }
 
 std::string_view name_of(const report_model& model) {
-    const report_row& first = model.rows[0];
-    return model.row_count > 0 && first.field == field_id::name ? first.value.text
-                                                                : std::string_view();
+    if (model.row_count == 0 || model.rows[0].field != field_id::name) return {};
+    return model.rows[0].value.text;
 }
 
 bool named_by_title(const report_section& section, std::span<const report_line> lines) {

@@ -26,7 +26,7 @@ void put_entries(text_buffer& out, const report_line& line, std::string_view ind
 void put_bullet(text_buffer& out, const report_line& line) {
     const bool has_entries = !line.row->value.items.empty();
     append(out, "- **");
-    put_markdown(out, has_entries ? trim(line.row->label) : line.row->label);
+    put_markdown(out, trim(line.row->label));
     append(out, ":**");
     if (has_entries) {
         append(out, "\n");
