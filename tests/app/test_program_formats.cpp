@@ -127,4 +127,5 @@ TEST(ProgramFormats, UnknownFormatIsAUsageError) {
     }
     EXPECT_EQ(files_in(dir), std::vector<std::string>{});
     EXPECT_NE(dir.run("-f yaml").err.find("text, markdown, json or html"), std::string::npos);
+    EXPECT_NE(dir.run("--help").out.find("-f, --format FMT"), std::string::npos);
 }
