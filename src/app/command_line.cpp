@@ -14,7 +14,8 @@ static_assert(max_name_bytes(report_extension) == 251, "the help text gives the 
 const std::string_view usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
-    "description to NAME.txt in the current directory.\n"
+    "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
+    "NAME.html in the other formats).\n"
     "\n"
     "Examples:\n"
     "  xenogen                           generate a species, ask its name, write NAME.txt\n"
@@ -32,9 +33,13 @@ const std::string_view usage_text =
     "                   with N > 1 nothing is prompted and the species are named\n"
     "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt;\n"
     "                   a file that cannot be written is reported and skipped\n"
+    "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
+    "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
+    "                   that prints on one A4 or US-Letter page)\n"
     "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line; nothing is prompted, and\n"
-    "                   without --name the default name is used\n"
+    "                   separated by one empty line (json: one object a line;\n"
+    "                   html: one document, a card a page); nothing is prompted,\n"
+    "                   and without --name the default name is used\n"
     "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
     "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
     "                   environment~aquatic, iq>=6; = and != ignore case, ~ means\n"
@@ -148,6 +153,14 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             options.count = *count;
             return {};
         }
+        case option_id::format: {
+            const auto format = format_named(argument);
+            if (!format) {
+                return "--format takes text, markdown, json or html, not " + quoted(argument);
+            }
+            options.format = *format;
+            return {};
+        }
         case option_id::to_stdout:
             options.to_stdout = true;
             return {};
@@ -248,11 +261,11 @@ std::string combination_error(const options_type& options) {
     }
     if (!options.name) return {};
     const std::string& name = *options.name;
-    const std::string refusal = name_refusal(name, report_extension);
+    const std::string_view extension = file_extension(options.format);
+    const std::string refusal = name_refusal(name, extension);
     if (!refusal.empty()) return "refused name " + quoted(name) + ": " + refusal;
     if (options.count > 1 && !options.to_stdout) {
-        const std::string last =
-            report_file_name(numbered_name(name, options.count), report_extension);
+        const std::string last = report_file_name(numbered_name(name, options.count), extension);
         if (last.size() > file_name_max) {
             return "refused name " + quoted(name) + ": with --count " +
                    std::to_string(options.count) + " the last file name would be longer than " +

@@ -11,11 +11,14 @@
 
 inline constexpr std::uint64_t default_max_tries = 100000000;
 
+#include "app/report_format.hpp"
+
 // What the command line asks for.
 struct options_type {
     std::optional<std::uint64_t> seed;  // none: seed from the clock
     std::optional<std::string> name;    // none: prompt, or the default name
     std::uint64_t count = 1;
+    report_format format = report_format::text;
     bool to_stdout = false;
     std::vector<condition> conditions;       // --where: search for species that meet them all
     std::optional<std::uint64_t> max_tries;  // seeds a search may try; none: default_max_tries
@@ -30,6 +33,7 @@ enum class option_id {
     seed,
     name,
     count,
+    format,
     to_stdout,
     where,
     max_tries,
@@ -54,6 +58,7 @@ inline constexpr std::array option_table{
     option_spec{"seed", 's', true, option_id::seed},
     option_spec{"name", 'n', true, option_id::name},
     option_spec{"count", 'c', true, option_id::count},
+    option_spec{"format", 'f', true, option_id::format},
     option_spec{"stdout", '\0', false, option_id::to_stdout},
     option_spec{"where", '\0', true, option_id::where},
     option_spec{"max-tries", '\0', true, option_id::max_tries},

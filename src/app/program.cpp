@@ -13,12 +13,12 @@
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
+#include "app/report_format.hpp"
 #include "app/species_source.hpp"
 #include "core/text.hpp"
 #include "report/column_writer.hpp"
 #include "report/model.hpp"
 #include "report/stats.hpp"
-#include "report/text_renderer.hpp"
 #include "stages/driver.hpp"
 
 namespace {
@@ -59,15 +59,22 @@ int flush(stdout_batch& batch) {
     return status;
 }
 
-int add_to_batch(stdout_batch& batch, const creature_data_type& creature, std::uint64_t k) {
-    if (k > 0) end_line(batch.pending);  // one empty line between reports
+int add_to_batch(stdout_batch& batch, const options_type& options,
+                 const creature_data_type& creature, std::uint64_t seed, std::uint64_t k) {
     build_model(creature, batch.model);
-    render_text(batch.model, batch.pending);
+    add_report(options.format, batch.model, seed, k == 0, batch.pending);
     return batch.pending.size >= flush_size ? flush(batch) : 0;
+}
+
+// The title of a stream of reports (an HTML document's): "Zorg", or "Zorg-1 to Zorg-3".
+std::string stream_title(const options_type& options) {
+    if (options.count == 1) return species_name(options, 0);
+    return c(c(species_name(options, 0), " to "), species_name(options, options.count - 1));
 }
 
 int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     stdout_batch batch;
+    start_reports(options.format, stream_title(options), batch.pending);
     creature_data_type creature;
     int status = 0;
     const species_run run =
@@ -78,9 +85,10 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
             }
             creature = generate_species(species_seed);
             creature.name = species_name(options, k);
-            status = add_to_batch(batch, creature, k);
+            status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
         });
+    end_reports(options.format, batch.pending);
     if (status == 0) status = flush(batch);
     return status != 0 ? status : run.status;
 }
@@ -97,9 +105,10 @@ int write_all_to_files(const options_type& options, std::uint64_t seed) {
             }
             creature_data_type creature = generate_species(species_seed);
             creature.name = species_name(options, k);
-            const file_failure failure = save_report(creature);
+            const file_failure failure = save_report(creature, options.format, species_seed);
             if (!failure) return true;
-            complain_about(report_file_name(creature.name, report_extension), failure);
+            complain_about(report_file_name(creature.name, file_extension(options.format)),
+                           failure);
             status = 1;
             return !disk_full(failure);
         });
@@ -116,7 +125,7 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
         });
     if (!chosen) return run.status;
     if (!tell_seed(options, *chosen)) return 1;
-    return name_and_save_interactively(generate_species(*chosen), *chosen);
+    return name_and_save_interactively(generate_species(*chosen), options.format, *chosen);
 }
 
 // --stats: how often each field shows each value over the run's species.
