@@ -12,6 +12,7 @@
 #include "app/name_rules.hpp"
 #include "app/quoting.hpp"
 #include "core/text.hpp"
+#include "report/origin.hpp"
 
 file_failure save_report(const creature_data_type& creature, report_format format,
                          std::uint64_t seed) {
@@ -84,8 +85,8 @@ replace_reply ask_to_replace(key_reader& keys, const std::string& file) {
 
 void announce(const std::string& file, const std::string& name, std::uint64_t seed) {
     const std::string seed_text = std::to_string(seed);
-    say("Wrote " + printable(file) + " (seed " + seed_text + ": xenogen --seed " + seed_text +
-        " --name " + shell_word(name) + " makes it again)");
+    say("Wrote " + printable(file) + " (seed " + seed_text + ": " + remake_command(name, seed) +
+        " makes it again)");
 }
 
 int name_until_saved(key_reader& keys, const creature_data_type& creature, report_format format,

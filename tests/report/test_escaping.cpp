@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -93,5 +95,27 @@ TEST(Escaping, ShellQuotingLeavesPlainWordsAndQuotesTheRest) {
     };
     for (const auto& [word, quoted] : cases) {
         EXPECT_EQ(shell_quoted(word), quoted) << word;
+    }
+}
+
+namespace {
+
+// What a POSIX shell makes of the word: it must give back the text itself.
+std::string through_the_shell(const std::string& word) {
+    const std::string command = "printf '%s' " + word;
+    FILE* shell = popen(command.c_str(), "r");
+    std::string out;
+    for (int ch = 0; (ch = fgetc(shell)) != EOF;) out += static_cast<char>(ch);
+    pclose(shell);
+    return out;
+}
+
+}  // namespace
+
+TEST(Escaping, ShellWordsComeBackFromTheShellUnchanged) {
+    for (const std::string text :
+         {"Zorg", "Big Un", "it's", "$(rm -rf x)", "`x`", "a*b?[c]", "~user", "semi;colon&amp",
+          "\"quoted\"", "back\\slash", "#hash", "\xC3\xA9t\xC3\xA9", "'"}) {
+        EXPECT_EQ(through_the_shell(shell_quoted(text)), text) << shell_quoted(text);
     }
 }
