@@ -259,6 +259,10 @@ std::string combination_error(const options_type& options) {
     if (options.stats && options.name) {
         return "--stats prints a summary, not reports: it takes no --name";
     }
+    if (options.stats && options.format != report_format::text &&
+        options.format != report_format::json) {
+        return "--stats prints its summary as text or json";
+    }
     if (!options.name) return {};
     const std::string& name = *options.name;
     const std::string_view extension = file_extension(options.format);

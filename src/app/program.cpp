@@ -145,7 +145,8 @@ int write_stats(const options_type& options, std::uint64_t seed) {
     if (status != 0) return status;
     const stats_origin origin{
         .first_seed = seed, .tried = run.tried, .searched = !options.conditions.empty()};
-    status = write_stdout(stats_text(stats, origin));
+    status = write_stdout(options.format == report_format::json ? stats_json(stats, origin)
+                                                                : stats_text(stats, origin));
     return status != 0 ? status : run.status;
 }
 
