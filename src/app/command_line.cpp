@@ -63,8 +63,9 @@ const std::string_view usage_text =
     "same species again are shown on standard error.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
-    "not be read, the prompt was cancelled, or --verbose could not write; 2 a usage\n"
-    "error, or the names given at the prompt were refused until input ended.\n";
+    "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
+    "found fewer than --count matches; 2 a usage error, or the names given at the\n"
+    "prompt were refused until input ended.\n";
 
 std::optional<std::uint64_t> parse_number(std::string_view text) {
     std::uint64_t value = 0;
