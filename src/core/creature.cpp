@@ -1,5 +1,6 @@
 #include "core/creature.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 void append_other(creature_data_type& creature, std::string_view text) {
@@ -11,11 +12,20 @@ void append_other(creature_data_type& creature, std::string_view text) {
     ++creature.num_other;
 }
 
+namespace {
+
+bool all_empty(const auto& list) {
+    return std::ranges::all_of(list, [](const auto& entry) { return entry.empty(); });
+}
+
+}  // namespace
+
 bool is_empty(const repeat_data_type& list) {
-    for (const std::string& entry : list) {
-        if (!entry.empty()) return false;
-    }
-    return true;
+    return all_empty(list);
+}
+
+bool is_empty(const composed_repeat_data_type& list) {
+    return all_empty(list);
 }
 
 bool lives_in(const creature_data_type& creature, environment_type place) {

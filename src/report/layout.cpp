@@ -16,10 +16,10 @@ void heading(std::ostream& out, std::string_view text) {
 }
 
 // The non-empty entries of (the first positions of) a repeat list, numbered 1, 2, 3 without gaps.
-void numbered_list(std::ostream& out, std::string_view label, std::span<const std::string> list,
+void numbered_list(std::ostream& out, std::string_view label, const auto& list,
                    std::string_view after = "") {
     int spec_num = 0;
-    for (const std::string& entry : list) {
+    for (const std::string_view entry : list) {
         if (entry.empty()) continue;
         ++spec_num;
         put_col(out, c(label, number_text(spec_num)), c(entry, after));
