@@ -138,6 +138,8 @@ struct creature_data_type {
     std::string_view social_standing;
     repeat_data_type special_cases;
     std::string_view wealth;
+
+    friend bool operator==(const creature_data_type&, const creature_data_type&) = default;
 };
 
 // Number of extra limbs that stands for "many".

@@ -18,8 +18,8 @@
 #include "stages/vision_hearing.hpp"
 #include "stages/weapons.hpp"
 
-creature_data_type generate_species(std::uint64_t seed) {
-    creature_data_type creature = null_creature;
+void generate_species(creature_data_type& creature, std::uint64_t seed) {
+    creature = null_creature;
     run_state run{.dice = seeded_dice(seed)};
 
     // The order matters: later stages read what earlier ones decided, all draw from the one
@@ -40,5 +40,10 @@ creature_data_type generate_species(std::uint64_t seed) {
     generate_attributes(creature, run);
     generate_personality(creature, run);
     generate_galactic_standing(creature, run);
+}
+
+creature_data_type generate_species(std::uint64_t seed) {
+    creature_data_type creature;
+    generate_species(creature, seed);
     return creature;
 }
