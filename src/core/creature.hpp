@@ -148,13 +148,28 @@ constexpr int many_extra_limbs = 50;
 // The record every run starts from.
 inline const creature_data_type null_creature{};
 
+namespace detail {
+
+// Throws std::length_error for an entry beyond the other-characteristics list.
+[[noreturn]] void other_list_full();
+
+}  // namespace detail
+
 // Appends a fixed text to the other-characteristics list. A 101st entry throws
 // std::length_error: the run stops with an error instead of writing past the list.
-void append_other(creature_data_type& creature, std::string_view text);
+inline void append_other(creature_data_type& creature, std::string_view text) {
+    if (creature.num_other >= other_capacity) [[unlikely]] {
+        detail::other_list_full();
+    }
+    creature.other[creature.num_other] = text;
+    ++creature.num_other;
+}
 
 // A repeat list is empty when every position holds the empty text.
 bool is_empty(const repeat_data_type& list);
 bool is_empty(const composed_repeat_data_type& list);
 
 // The creature's home or surrounding environment is `place`.
-bool lives_in(const creature_data_type& creature, environment_type place);
+inline bool lives_in(const creature_data_type& creature, environment_type place) {
+    return creature.environment == place || creature.secondary_env == place;
+}
