@@ -34,10 +34,11 @@ std::string species_name(const options_type& options, std::uint64_t k) {
 
 int generate_all(const options_type& options) {
     const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
+    creature_data_type creature;  // one record for the whole batch: its texts keep their buffers
     for (std::uint64_t k = 0; k < options.count; ++k) {
         const std::uint64_t species_seed = seed + k;  // wraps modulo 2^64
         if (options.verbose) std::cerr << "seed " << species_seed << std::endl;
-        creature_data_type creature = generate_species(species_seed);
+        generate_species(creature, species_seed);
         if (interactive(options)) return name_and_save_interactively(creature);
 
         creature.name = species_name(options, k);
