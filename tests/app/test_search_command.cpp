@@ -40,8 +40,10 @@ TEST(SearchCommand, MatchesAreTheSpeciesOfTheirSeedsNamedAsABatch) {
 TEST(SearchCommand, OneJobOrTwoGiveTheSameOutput) {
     const program_dir dir;
     for (const std::string format : {"text", "json"}) {
-        const std::string query = "--where 'environment~desert' --where 'weapons~claw' -s 99 -c 25 "
-                                  "--stdout -v -f " + format;
+        const std::string query =
+            "--where 'environment~desert' --where 'weapons~claw' -s 99 -c 25 "
+            "--stdout -v -f " +
+            format;
         const auto one = dir.run(query + " --jobs 1");
         const auto two = dir.run(query + " --jobs 2");
         ASSERT_EQ(one.status, 0) << one.err;
@@ -60,7 +62,8 @@ TEST(SearchCommand, ASearchThatRunsOutOfTriesSaysHowFarItGot) {
     const std::string prefix = "xenogen: found ";
     const std::string suffix = " of 100,000 in 5,000 tries\n";
     ASSERT_TRUE(result.err.starts_with(prefix) && result.err.ends_with(suffix)) << result.err;
-    std::string found = result.err.substr(prefix.size(), result.err.size() - prefix.size() - suffix.size());
+    std::string found =
+        result.err.substr(prefix.size(), result.err.size() - prefix.size() - suffix.size());
     std::erase(found, ',');
     EXPECT_EQ(std::stoul(found), written);
 }
