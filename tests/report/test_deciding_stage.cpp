@@ -34,13 +34,15 @@ TEST(DecidingStage, EveryFieldIsFinalOnceItsStageHasRun) {
     creature_data_type creature;
     for (std::uint64_t seed = 1; seed <= 20000; ++seed) {
         std::array<value_copy, field_count> early;
-        generate_species_by_stage(creature, seed, [&](stage_id done, const creature_data_type& so_far) {
-            for (std::size_t i = 0; i < field_count; ++i) {
-                const auto field = static_cast<field_id>(i);
-                if (deciding_stage(field) == done) early[i] = copy_of(so_far, field);
-            }
-            return true;
-        });
+        generate_species_by_stage(creature, seed,
+                                  [&](stage_id done, const creature_data_type& so_far) {
+                                      for (std::size_t i = 0; i < field_count; ++i) {
+                                          const auto field = static_cast<field_id>(i);
+                                          if (deciding_stage(field) == done)
+                                              early[i] = copy_of(so_far, field);
+                                      }
+                                      return true;
+                                  });
         for (std::size_t i = 0; i < field_count; ++i) {
             const auto field = static_cast<field_id>(i);
             if (field == field_id::name) continue;  // given after generation
