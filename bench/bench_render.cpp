@@ -25,8 +25,7 @@ void render_species(benchmark::State& state, report_format format) {
     text_buffer out;
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        build_model(species[seed % species.size()], model);
-        add_report(format, model, seed, seed == 0, out);
+        add_report(format, species[seed % species.size()], seed, seed == 0, model, out);
         benchmark::DoNotOptimize(out.bytes.get());
         clear(out);
         ++seed;

@@ -61,8 +61,7 @@ int flush(stdout_batch& batch) {
 
 int add_to_batch(stdout_batch& batch, const options_type& options,
                  const creature_data_type& creature, std::uint64_t seed, std::uint64_t k) {
-    build_model(creature, batch.model);
-    add_report(options.format, batch.model, seed, k == 0, batch.pending);
+    add_report(options.format, creature, seed, k == 0, batch.model, batch.pending);
     return batch.pending.size >= flush_size ? flush(batch) : 0;
 }
 

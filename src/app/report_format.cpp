@@ -43,11 +43,14 @@ std::string_view file_extension(report_format format) {
 std::string report_document(report_format format, const creature_data_type& creature,
                             std::uint64_t seed) {
     report_model model;
-    build_model(creature, model);
     text_buffer out;
+    if (format == report_format::text) {
+        render_text(creature, model.items, out);
+        return std::string(view(out));
+    }
+    build_model(creature, model);
     switch (format) {
         case report_format::text:
-            render_text(model, out);
             break;
         case report_format::markdown:
             render_markdown(model, origin_of(seed), out);
@@ -68,12 +71,16 @@ void start_reports(report_format format, std::string_view title, text_buffer& ou
     if (format == report_format::html) start_html_document(out, title);
 }
 
-void add_report(report_format format, const report_model& model, std::uint64_t seed, bool first,
-                text_buffer& out) {
+void add_report(report_format format, const creature_data_type& creature, std::uint64_t seed,
+                bool first, report_model& model, text_buffer& out) {
+    if (format == report_format::text) {
+        if (!first) end_line(out);  // one empty line between reports
+        render_text(creature, model.items, out);
+        return;
+    }
+    build_model(creature, model);
     switch (format) {
         case report_format::text:
-            if (!first) end_line(out);  // one empty line between reports
-            render_text(model, out);
             return;
         case report_format::markdown:
             if (!first) end_line(out);

@@ -26,7 +26,10 @@ std::string report_document(report_format format, const creature_data_type& crea
 // Several reports as one stream on standard output: text and Markdown reports separated by one
 // empty line, JSON as JSON Lines (one object a line), HTML as one document with a card a page.
 // The stream is its start, a report for each species (`first` for the first) and its end.
+// add_report builds the species' report model in `model`, which the caller keeps so that it is
+// reused; the text report uses only its list entries, as it is written while the model's walk
+// visits each line.
 void start_reports(report_format format, std::string_view title, text_buffer& out);
-void add_report(report_format format, const report_model& model, std::uint64_t seed, bool first,
-                text_buffer& out);
+void add_report(report_format format, const creature_data_type& creature, std::uint64_t seed,
+                bool first, report_model& model, text_buffer& out);
 void end_reports(report_format format, text_buffer& out);

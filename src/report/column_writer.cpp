@@ -11,11 +11,6 @@ constexpr std::size_t colon_column = 45;
 constexpr std::string_view blank_label = "                                            : ";
 static_assert(blank_label.size() == label_width);
 
-constexpr std::string_view dashes =
-    "--------------------------------------------------------------------------------------------"
-    "\n";
-static_assert(dashes.size() == 92 + 1);
-
 }  // namespace
 
 void start_labelled(text_buffer& out, std::string_view label) {
@@ -35,19 +30,6 @@ void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix)
     start_labelled(out, prefix);
     append(out, suffix);
     end_line(out);
-}
-
-void heading(text_buffer& out, std::string_view text) {
-    char* at = room(out, text.size() + 1);
-    std::memcpy(at, text.data(), text.size());
-    at[text.size()] = '\n';
-    advance(out, text.size() + 1);
-}
-
-void divider(text_buffer& out) {
-    char* at = room(out, dashes.size());
-    std::memcpy(at, dashes.data(), dashes.size());
-    advance(out, dashes.size());
 }
 
 void put_number(text_buffer& out, int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "core/text_buffer.hpp"
@@ -24,11 +25,28 @@ inline void end_line(text_buffer& out) {
 // A whole labelled line.
 void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix);
 
+// A text alone on its line. Inline, so that a text known when compiling (a heading, the
+// divider) is copied as a few fixed-size moves.
+[[gnu::always_inline]] inline void whole_line(text_buffer& out, std::string_view text) {
+    char* const at = room(out, text.size() + 1);
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\n';
+    advance(out, text.size() + 1);
+}
+
 // A heading: the text alone on its line.
-void heading(text_buffer& out, std::string_view text);
+[[gnu::always_inline]] inline void heading(text_buffer& out, std::string_view text) {
+    whole_line(out, text);
+}
 
 // A line of 92 minus signs.
-void divider(text_buffer& out);
+[[gnu::always_inline]] inline void divider(text_buffer& out) {
+    constexpr std::string_view dashes =
+        "------------------------------------------------------------------------------------------"
+        "--";
+    static_assert(dashes.size() == 92);
+    whole_line(out, dashes);
+}
 
 // A number in the report's format: 7, 0, -2 (no blank, no plus sign).
 void put_number(text_buffer& out, int value);

@@ -1,12 +1,10 @@
 #include "report/layout.hpp"
 
-#include "report/model.hpp"
 #include "report/text_renderer.hpp"
 
 std::string report_text(const creature_data_type& creature) {
-    report_model model;
-    build_model(creature, model);
+    item_pool items;
     text_buffer out;
-    render_text(model, out);
+    render_text(creature, items, out);
     return std::string(view(out));
 }

@@ -1,14 +1,17 @@
 #include "report/text_renderer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
 #include "report/column_writer.hpp"
+#include "report/model_walk.hpp"
 
-// A report is some eighty short lines, so each line is written with as few steps as possible:
-// room for the whole line is made once, its label is one copy of fixed length, and its value
-// and the values joined to it are copied in after it. The small steps are always inlined: a
-// call each would cost as much as the step.
+// A report is some ninety short lines, so each line is written with as few steps as possible:
+// room for the whole line is made once, its label is one copy of fixed length, and its value and
+// the values joined to it are copied in after it. The walk hands every line over with its field,
+// label and kind known when compiling, so each line compiles to just these steps. The small steps
+// are always inlined: a call each would cost as much as the step.
 
 namespace {
 
@@ -21,6 +24,11 @@ constexpr padded_label padded(std::string_view label) {
     line[label_width - 2] = ':';
     return line;
 }
+
+// Every field's label ends before the colon: a longer one would need a line of its own.
+static_assert(std::ranges::all_of(fields, [](const field_info& field) {
+    return field.label.size() < label_width - 2;
+}));
 
 constexpr std::array<padded_label, field_count> padded_labels = [] {
     std::array<padded_label, field_count> labels{};
@@ -89,30 +97,36 @@ constexpr std::size_t widest_number = 11;  // -2147483648
     advance(out, static_cast<std::size_t>(at - start));
 }
 
-// The line of a row, or for a list a line an entry, numbered 1, 2, 3 after its label.
-void put_row(text_buffer& out, const report_row& row, std::span<const report_row> joined) {
-    if (row.kind != value_kind::list || row.value.items.empty()) {
-        char* const start = start_line(out, row, 0, value_room(row.value.text, joined));
-        end_line(out, start, put_value(start, row), joined);
-        return;
+// Writes each section and line of the walk as it is visited.
+struct text_writer {
+    text_buffer& out;
+    bool first_section = true;
+
+    // A divider between sections; a section's heading on a line of its own when it has one.
+    [[gnu::always_inline]] void section(std::string_view, std::string_view section_heading) {
+        if (!first_section) divider(out);
+        first_section = false;
+        if (!section_heading.empty()) heading(out, section_heading);
     }
-    int number = 0;
-    for (const std::string_view entry : row.value.items) {
-        char* const start = start_line(out, row, ++number, value_room(entry, joined));
-        end_line(out, start, put(start, entry), joined);
+
+    // The line of a row, or for a list a line an entry, numbered 1, 2, 3 after its label.
+    [[gnu::always_inline]] void line(const report_row& row, std::span<const report_row> joined) {
+        if (row.kind != value_kind::list || row.value.items.empty()) {
+            char* const start = start_line(out, row, 0, value_room(row.value.text, joined));
+            end_line(out, start, put_value(start, row), joined);
+            return;
+        }
+        int number = 0;
+        for (const std::string_view entry : row.value.items) {
+            char* const start = start_line(out, row, ++number, value_room(entry, joined));
+            end_line(out, start, put(start, entry), joined);
+        }
     }
-}
+};
 
 }  // namespace
 
-void render_text(const report_model& model, text_buffer& out) {
-    const auto sections = sections_of(model);
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (!sections[i].heading.empty()) heading(out, sections[i].heading);
-        const auto rows = rows_of(model, sections[i]);
-        for (std::size_t at = 0; at < rows.size(); at += 1 + rows[at].joined_rows) {
-            put_row(out, rows[at], rows.subspan(at + 1, rows[at].joined_rows));
-        }
-        if (i + 1 < sections.size()) divider(out);
-    }
+void render_text(const creature_data_type& creature, item_pool& items, text_buffer& out) {
+    text_writer writer{out};
+    walk_model(creature, items, writer);
 }
