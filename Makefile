@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: deps run test test-sanitize bench build format
+.PHONY: deps run test test-sanitize bench build format web serve-web
 
 deps:
 	./scripts/install-build-deps
@@ -24,3 +24,14 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+# The static site in build/web, compiled with Emscripten from the same sources.
+web:
+	./scripts/install-build-deps web
+	emcmake cmake --preset web
+	cmake --build --preset web
+
+# Serves build/web on 127.0.0.1 (PORT=8000 by default).
+serve-web: web
+	node web/serve.mjs build/web --port $(or $(PORT),8000)
+
