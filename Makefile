@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: deps run test test-sanitize bench build format web serve-web
+.PHONY: deps run test test-sanitize bench build format web serve-web test-web
 
 deps:
 	./scripts/install-build-deps
@@ -35,3 +35,9 @@ web:
 serve-web: web
 	node web/serve.mjs build/web --port $(or $(PORT),8000)
 
+# The page's tests: the engine under Node.js against the native program, the page in Chromium.
+test-web: build web web/node_modules/.package-lock.json
+	ctest --preset web
+
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund

@@ -41,3 +41,16 @@ add_custom_target(xenogen_site_files ALL
   DEPENDS xenogen_site
   COMMENT "Gathering the static site in ${XENOGEN_SITE_DIR}")
 
+# The page's tests, run by `make test-web` (ctest --preset web): the engine under Node.js writes
+# the native program's reports, and the page works in Chromium. Both need the native program
+# (make build) and the test packages (npm ci in web/).
+enable_testing()
+find_program(XENOGEN_NODE node REQUIRED)
+set(XENOGEN_NATIVE_PROGRAM ${CMAKE_CURRENT_SOURCE_DIR}/build/default/xenogen CACHE FILEPATH
+  "The native program whose reports the page's engine must match")
+foreach(test exactness page)
+  add_test(NAME web_${test}
+    COMMAND ${XENOGEN_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/${test}.test.mjs)
+  set_tests_properties(web_${test} PROPERTIES TIMEOUT 900
+    ENVIRONMENT "XENOGEN_SITE=${XENOGEN_SITE_DIR};XENOGEN_NATIVE=${XENOGEN_NATIVE_PROGRAM}")
+endforeach()
