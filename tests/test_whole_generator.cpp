@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,11 +10,15 @@
 #include "report/layout.hpp"
 #include "stages/driver.hpp"
 
-// What must hold for every species the generator can make, checked over a million seeds.
+// What must hold for every species the generator can make, checked over a million seeds in CI
+// and over the first 100,000 on a developer's machine, where the test loop should stay quick.
 
 namespace {
 
-constexpr std::uint64_t seeds = 1'000'000;
+std::uint64_t seed_count() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string_view(ci) == "true" ? 1'000'000 : 100'000;
+}
 
 const std::set<std::string_view> headings{
     "CREATURE'S DIET",
@@ -84,6 +89,7 @@ void check_repeat_lists(const creature_data_type& cr) {
 }  // namespace
 
 TEST(WholeGenerator, EverySpeciesKeepsItsInvariantsAndReportsInColumns) {
+    const std::uint64_t seeds = seed_count();
     for (std::uint64_t seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const creature_data_type creature = generate_species(seed);

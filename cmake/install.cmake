@@ -1,0 +1,31 @@
+# Installing: the program, its manual page, the shell completions and the documents, where man,
+# bash-completion, zsh and fish look for them under the prefix (`make install PREFIX=...`).
+include(GNUInstallDirs)
+
+# The manual page's title line names the version and the day it was released, as CHANGELOG.md
+# records it; the version itself is the project's.
+string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
+file(STRINGS CHANGELOG.md release_heading REGEX "^## \\[${version_pattern}\\] - ")
+if(NOT release_heading MATCHES " - ([0-9]+-[0-9]+-[0-9]+)$")
+  message(FATAL_ERROR "CHANGELOG.md has no heading '## [${PROJECT_VERSION}] - YYYY-MM-DD'")
+endif()
+set(XENOGEN_RELEASE_DATE ${CMAKE_MATCH_1})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md)
+configure_file(man/xenogen.1.in xenogen.1 @ONLY)
+
+# Everything installed goes into both `make install` and the package, unless it is put in the
+# component "plain" (`make install` only) or "debian" (the package only, see package.cmake).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
+
+install(FILES completions/xenogen.bash RENAME xenogen
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES completions/xenogen.fish
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+install(TARGETS xenogen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plain)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plain)
+install(FILES completions/_xenogen
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT plain)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT plain)

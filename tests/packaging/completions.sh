@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Checks a shell's completions for xenogen in that shell itself: after "-" it offers exactly
+# the options `xenogen --help` lists, so that the two cannot drift apart, and the lines below
+# complete as a user expects. It runs in a directory holding a file, so that offering file
+# names where none belong shows up.
+# Usage: completions.sh bash|zsh|fish XENOGEN COMPLETIONS_DIR
+set -euo pipefail
+shell=$1 xenogen=$(realpath "$2") dir=$(realpath "$3")
+here=$(realpath "$(dirname "$0")")
+source "$here/help_options.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+touch Zorg.txt
+
+# The choices SHELL offers for LINE, one a line, sorted.
+choices() {
+    case $shell in
+        bash) bash --norc --noprofile -c '
+            source "$1"
+            line=$2
+            set -f
+            words=(${line//=/ = })  # bash splits "--option=value" at the "=", as here
+            [[ $line == *" " ]] && words+=("")
+            function=$(complete -p xenogen | sed -n "s/.*-F \([^ ]*\).*/\1/p")
+            COMP_WORDS=("${words[@]}") COMP_CWORD=$((${#words[@]} - 1))
+            COMP_LINE=$line COMP_POINT=${#line}
+            "$function" xenogen "${words[COMP_CWORD]}" "${words[COMP_CWORD - 1]}"
+            printf "%s\n" "${COMPREPLY[@]}"' _ "$dir/xenogen.bash" "$1" ;;
+        zsh) zsh -f "$here/zsh_complete.zsh" "$dir" "$1" "$work/.zcompdump" ;;
+        fish) fish --no-config -c 'source $argv[1]; complete --do-complete $argv[2]' \
+            "$dir/xenogen.fish" "$1" | cut -f1 ;;
+    esac | sed '/^$/d' | sort -u
+}
+
+failures=0
+expect() {
+    local line=$1 got want
+    shift
+    got=$(choices "$line")
+    want=$(printf '%s\n' "$@" | sed '/^$/d' | sort -u)
+    if [[ $got != "$want" ]]; then
+        echo "$shell completes '$line' to [${got//$'\n'/ }], expected [${want//$'\n'/ }]"
+        failures=$((failures + 1))
+    fi
+}
+
+listed=$(help_options "$xenogen")
+check_help_options "$listed" || exit 1
+offered=$(choices 'xenogen -')
+missing=$(comm -23 <(echo "$listed") <(echo "$offered"))
+extra=$(comm -13 <(echo "$listed") <(echo "$offered"))
+if [[ -n $missing || -n $extra ]]; then
+    echo "$shell completes 'xenogen -' without what --help lists: [${missing//$'\n'/ }]," \
+        "and with what it does not list: [${extra//$'\n'/ }]"
+    failures=$((failures + 1))
+fi
+
+# A line, then the choices it completes to.
+expect 'xenogen --s' --seed --stdout
+expect 'xenogen --ver' --verbose --version
+expect 'xenogen --stdout --na' --name
+expect 'xenogen --seed '           # a number
+expect 'xenogen -s '
+expect 'xenogen --count='
+expect 'xenogen --name '           # a free name, not a file's
+
+exit $((failures > 0))
