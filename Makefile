@@ -1,10 +1,13 @@
 # Thin wrapper over the CMake presets.
-.PHONY: deps configure run test test-sanitize bench build format install package test-package
+.PHONY: deps configure run test test-sanitize fuzz bench build format install package test-package
 .PHONY: web serve-web test-web
 
 PREFIX ?= /usr/local
 # The builds under this one do not announce every directory they enter.
 MAKEFLAGS += --no-print-directory
+# Seconds each fuzz target runs for in `make fuzz`; CI gives each 60.
+FUZZ_SECONDS ?= 10
+FUZZ_TARGETS := name_entry command_line
 
 deps:
 	./scripts/install-build-deps
@@ -26,6 +29,19 @@ test-sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# Each target starts from the checked-in corpus (tests/fuzz/corpus) and keeps what it finds
+# under build/fuzz, so the checked-in corpus changes only by hand.
+fuzz:
+	./scripts/install-build-deps fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	for target in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$target && \
+	  ./build/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/$$target- build/fuzz/corpus/$$target \
+	    tests/fuzz/corpus/$$target || exit 1; \
+	done
 
 bench:
 	./scripts/install-build-deps bench

@@ -35,15 +35,24 @@ class program_dir {
 
     const std::filesystem::path& path() const { return path_; }
 
-    // `args` and `redirect` are shell text; `input` is fed on standard input.
+    // `args` and `redirect` are shell text; `input` is fed on standard input. A redirection in
+    // `redirect` overrides the standard ones.
     program_result run(const std::string& args, const std::string& input = "",
                        const std::string& redirect = "") const {
+        return run_after("", args, input, redirect);
+    }
+
+    // As run, after the shell commands `setup` (such as "ulimit -f 1;").
+    program_result run_after(const std::string& setup, const std::string& args,
+                             const std::string& input = "",
+                             const std::string& redirect = "") const {
         {
             std::ofstream in(path_ / ".input", std::ios::binary);
             in << input;
         }
-        const std::string command = "cd '" + path_.string() + "' && '" XENOGEN_BINARY "' " + args +
-                                    " < .input > .out 2> .err " + redirect;
+        const std::string command = "cd '" + path_.string() + "' && " + setup + " '" +
+                                    XENOGEN_BINARY "' " + args + " < .input > .out 2> .err " +
+                                    redirect;
         const int raw = std::system(command.c_str());
         program_result result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -1,26 +1,36 @@
 #include "app/command_line.hpp"
 
-#include <getopt.h>
-
+#include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <vector>
 
-#include "app/naming.hpp"
+#include "app/name_rules.hpp"
+#include "app/quoting.hpp"
+#include "app/utf8.hpp"
+#include "core/text.hpp"
 
-const char* const usage_text =
+static_assert(max_name_bytes(report_extension) == 251, "the help text gives the name limit");
+
+const std::string_view usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
     "description to NAME.txt in the current directory.\n"
     "\n"
-    "With no options, generate one species, prompt for its name (Enter keeps the\n"
-    "default, Kesh_Species) and write NAME.txt.\n"
+    "Examples:\n"
+    "  xenogen                         generate a species, ask for its name, write NAME.txt\n"
+    "  xenogen --seed 42 --name Zorg   the species of seed 42, written to Zorg.txt\n"
+    "  xenogen -s 42 -n Zorg --stdout  the same report on standard output\n"
+    "  xenogen -s 1 -c 100 --stdout    100 species, seeds 1 to 100, on standard output\n"
     "\n"
-    "  -s, --seed N     seed the dice (0 .. 18446744073709551615): the same seed\n"
+    "Options:\n"
+    "  -s, --seed N     seed the dice (0 to 18446744073709551615): the same seed\n"
     "                   gives the same species, byte for byte, on every machine\n"
-    "  -n, --name NAME  name the species and do not prompt\n"
+    "  -n, --name NAME  name the species and do not prompt; an existing NAME.txt\n"
+    "                   is replaced\n"
     "  -c, --count N    generate N species (N >= 1) from seeds SEED, SEED+1, ...;\n"
     "                   with N > 1 nothing is prompted and the species are named\n"
-    "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt\n"
+    "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt;\n"
+    "                   a file that cannot be written is reported and skipped\n"
     "      --stdout     write the report(s) to standard output instead of files,\n"
     "                   separated by one empty line; nothing is prompted, and\n"
     "                   without --name the default name is used\n"
@@ -28,87 +38,214 @@ const char* const usage_text =
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
-    "Exit status: 0 success, 1 a report could not be written, 2 a usage error.\n";
+    "A name is valid UTF-8 without control characters or '/', does not start with\n"
+    "'.', and is at most 251 bytes long; surrounding spaces are dropped.\n"
+    "\n"
+    "At the prompt, Enter alone keeps the default name, Kesh_Species. Backspace\n"
+    "erases a character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an\n"
+    "empty name cancels. On a terminal, the name of an existing report asks\n"
+    "before replacing it. After saving, the seed and the command that makes the\n"
+    "same species again are shown on standard error.\n"
+    "\n"
+    "Exit status: 0 success; 1 a report could not be written, standard input could\n"
+    "not be read, the prompt was cancelled, or --verbose could not write; 2 a usage\n"
+    "error, or the names given at the prompt were refused until input ended.\n";
 
-std::optional<std::uint64_t> parse_number(const char* text) {
-    const char* end = text + std::strlen(text);
+std::optional<std::uint64_t> parse_number(std::string_view text) {
     std::uint64_t value = 0;
-    if (text == end || *text < '0' || *text > '9') return std::nullopt;
-    const auto [stop, error] = std::from_chars(text, end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || stop != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
 namespace {
 
-enum long_only_option { stdout_option = 256 };
+constexpr std::string_view see_help = " (see xenogen --help)";
+constexpr std::string_view largest_number = "18446744073709551615";
 
-const option long_options[] = {
-    {"seed", required_argument, nullptr, 's'},  {"name", required_argument, nullptr, 'n'},
-    {"count", required_argument, nullptr, 'c'}, {"stdout", no_argument, nullptr, stdout_option},
-    {"verbose", no_argument, nullptr, 'v'},     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
+// The arguments not yet read.
+struct argument_cursor {
+    int argc;
+    char** argv;
+    int next = 1;
+
+    std::optional<std::string_view> take() {
+        if (next >= argc) return std::nullopt;
+        return argv[next++];
+    }
 };
 
-std::string number_error(const char* option_name, const char* text) {
-    return std::string("invalid number for ") + option_name + ": '" + text + "'";
+std::string quoted(std::string_view text) {
+    return c(c("'", printable(text)), "'");
 }
 
-// Applies one option; returns a usage error or empty.
-std::string apply_option(options_type& options, int letter, const char* argument) {
-    switch (letter) {
-        case 's':
+const option_spec* find_long(std::string_view name) {
+    for (const option_spec& spec : option_table) {
+        if (spec.long_name == name) return &spec;
+    }
+    return nullptr;
+}
+
+const option_spec* find_short(char letter) {
+    for (const option_spec& spec : option_table) {
+        if (spec.short_name == letter) return &spec;  // a letter in a word is never '\0'
+    }
+    return nullptr;
+}
+
+// "; did you mean --seed?" for the long options nearest to `typed`: those it begins, else
+// those within two edits of it. Empty when none is near.
+std::string suggestion(std::string_view typed) {
+    std::size_t best = 2;
+    std::vector<std::string_view> nearest;
+    for (const option_spec& spec : option_table) {
+        const std::string_view name = spec.long_name;
+        const std::size_t distance = name.starts_with(typed) ? 0 : edit_distance(typed, name);
+        if (distance >= typed.size() || distance > best) continue;
+        if (distance < best) nearest.clear();
+        best = distance;
+        nearest.push_back(name);
+    }
+    if (nearest.empty()) return {};
+    std::string text = "; did you mean ";
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        if (i > 0) text += i + 1 == nearest.size() ? " or " : ", ";
+        text += c("--", nearest[i]);
+    }
+    return text + "?";
+}
+
+std::string number_error(std::string_view option, std::string_view lowest, std::string_view text) {
+    return std::string(option) + " takes a whole number from " + std::string(lowest) + " to " +
+           std::string(largest_number) + ", not " + quoted(text);
+}
+
+// Applies one option and its argument (empty for an option without one); returns a usage error
+// or empty.
+std::string apply_option(options_type& options, option_id id, std::string_view argument) {
+    switch (id) {
+        case option_id::seed:
             options.seed = parse_number(argument);
-            return options.seed ? "" : number_error("--seed", argument);
-        case 'n': {
-            const std::string refusal = name_refusal(argument);
-            if (!refusal.empty()) return "refused name '" + std::string(argument) + "': " + refusal;
-            options.name = argument;
+            return options.seed ? "" : number_error("--seed", "0", argument);
+        case option_id::name:
+            options.name = std::string(trim(argument));
             return {};
-        }
-        case 'c': {
+        case option_id::count: {
             const auto count = parse_number(argument);
-            if (!count) return number_error("--count", argument);
-            if (*count == 0) return "--count must be at least 1";
+            if (!count || *count == 0) return number_error("--count", "1", argument);
             options.count = *count;
             return {};
         }
-        case stdout_option:
+        case option_id::to_stdout:
             options.to_stdout = true;
             return {};
-        case 'v':
+        case option_id::verbose:
             options.verbose = true;
             return {};
-        case 'h':
+        case option_id::help:
             options.help = true;
             return {};
-        case 'V':
+        case option_id::version:
             options.version = true;
             return {};
-        default:
-            return "unknown option or missing argument (try 'xenogen --help')";
     }
+    return {};
+}
+
+std::string missing_argument(std::string_view option) {
+    return "option " + quoted(option) + " needs an argument";
+}
+
+// "--name", "--name=value" or "--name value".
+std::string parse_long(std::string_view word, argument_cursor& rest, options_type& options) {
+    const std::string_view body = word.substr(2);
+    const std::size_t equals = body.find('=');
+    const std::string_view name = body.substr(0, equals);
+    const option_spec* spec = find_long(name);
+    if (spec == nullptr) return "unknown option " + quoted(c("--", name)) + suggestion(name);
+    if (!spec->takes_argument) {
+        if (equals != std::string_view::npos) {
+            return "option " + quoted(c("--", name)) + " takes no argument";
+        }
+        return apply_option(options, spec->id, {});
+    }
+    std::optional<std::string_view> argument;
+    if (equals != std::string_view::npos) {
+        argument = body.substr(equals + 1);
+    } else {
+        argument = rest.take();
+    }
+    if (!argument) return missing_argument(c("--", name));
+    return apply_option(options, spec->id, *argument);
+}
+
+// "-v", "-vh", "-s5", "-s 5", "-vs5": letters until one that takes an argument, which is the
+// rest of the word or else the next argument.
+std::string parse_short(std::string_view word, argument_cursor& rest, options_type& options) {
+    for (std::size_t at = 1; at < word.size(); ++at) {
+        const option_spec* spec = find_short(word[at]);
+        if (spec == nullptr) {
+            const std::size_t length = std::max<std::size_t>(first_char_length(word.substr(at)), 1);
+            return "unknown option " + quoted(c("-", word.substr(at, length)));
+        }
+        if (!spec->takes_argument) {
+            std::string error = apply_option(options, spec->id, {});
+            if (!error.empty()) return error;
+            continue;
+        }
+        std::optional<std::string_view> argument = word.substr(at + 1);
+        if (argument->empty()) argument = rest.take();
+        if (!argument) return missing_argument(c("-", word.substr(at, 1)));
+        return apply_option(options, spec->id, *argument);
+    }
+    return {};
+}
+
+// The checks that need every option: the name and the file names it leads to.
+std::string combination_error(const options_type& options) {
+    if (!options.name) return {};
+    const std::string& name = *options.name;
+    const std::string refusal = name_refusal(name, report_extension);
+    if (!refusal.empty()) return "refused name " + quoted(name) + ": " + refusal;
+    if (options.count > 1 && !options.to_stdout) {
+        const std::string last =
+            report_file_name(numbered_name(name, options.count), report_extension);
+        if (last.size() > file_name_max) {
+            return "refused name " + quoted(name) + ": with --count " +
+                   std::to_string(options.count) + " the last file name would be longer than " +
+                   std::to_string(file_name_max) + " bytes";
+        }
+    }
+    return {};
+}
+
+std::string parse_arguments(argument_cursor& rest, options_type& options) {
+    while (const auto word = rest.take()) {
+        if (*word == "--") {
+            const auto operand = rest.take();
+            if (operand) return "unexpected argument " + quoted(*operand);
+            break;
+        }
+        std::string error;
+        if (word->starts_with("--")) {
+            error = parse_long(*word, rest, options);
+        } else if (word->size() > 1 && word->front() == '-') {
+            error = parse_short(*word, rest, options);
+        } else {
+            error = "unexpected argument " + quoted(*word);
+        }
+        if (!error.empty()) return error;
+    }
+    return combination_error(options);
 }
 
 }  // namespace
 
 parse_result parse_command_line(int argc, char* argv[]) {
     parse_result result;
-    optind = 0;  // full reset, so the parser can run more than once in a process
-    opterr = 0;  // errors are reported by the caller, once, in its own words
-    int letter = 0;
-    while ((letter = getopt_long(argc, argv, "s:n:c:vhV", long_options, nullptr)) != -1) {
-        if (letter == '?' || letter == ':') {
-            const char* word = argv[optind - 1];
-            result.error = std::string("unknown option or missing argument: '") + word +
-                           "' (try 'xenogen --help')";
-            return result;
-        }
-        result.error = apply_option(result.options, letter, optarg);
-        if (!result.error.empty()) return result;
-    }
-    if (optind < argc) {
-        result.error = std::string("unexpected argument: '") + argv[optind] + "'";
-    }
+    argument_cursor rest{.argc = argc, .argv = argv};
+    result.error = parse_arguments(rest, result.options);
+    if (!result.error.empty()) result.error += see_help;
     return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What the command line asks for.
 struct options_type {
@@ -15,14 +17,40 @@ struct options_type {
     bool version = false;
 };
 
+enum class option_id { seed, name, count, to_stdout, verbose, help, version };
+
+// One option as it is written on the command line.
+struct option_spec {
+    std::string_view long_name;  // after "--"
+    char short_name;             // after "-", or '\0' when there is none
+    bool takes_argument;
+    option_id id;
+};
+
+// Every option, in the order --help lists them. Adding one takes an entry here and its case in
+// apply_option (command_line.cpp).
+inline constexpr std::array option_table{
+    option_spec{"seed", 's', true, option_id::seed},
+    option_spec{"name", 'n', true, option_id::name},
+    option_spec{"count", 'c', true, option_id::count},
+    option_spec{"stdout", '\0', false, option_id::to_stdout},
+    option_spec{"verbose", 'v', false, option_id::verbose},
+    option_spec{"help", 'h', false, option_id::help},
+    option_spec{"version", 'V', false, option_id::version},
+};
+
 struct parse_result {
     options_type options;
     std::string error;  // non-empty: a usage error, to be reported with exit status 2
 };
 
+// Reads the arguments after argv[0] as GNU-style options: "--seed 5", "--seed=5", "-s 5",
+// "-s5", "-vs5"; "--" ends the options. Long options are written in full. Any other argument is
+// an error. An error message quotes the arguments printably and ends "(see xenogen --help)".
 parse_result parse_command_line(int argc, char* argv[]);
 
 // A decimal number from 0 to 2^64 - 1: digits only, no sign, no blanks.
-std::optional<std::uint64_t> parse_number(const char* text);
+std::optional<std::uint64_t> parse_number(std::string_view text);
 
-extern const char* const usage_text;
+// The --help text: a usage line, examples, then the options.
+extern const std::string_view usage_text;

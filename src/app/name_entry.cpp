@@ -5,73 +5,26 @@
 #include <cerrno>
 
 #include "app/report_file.hpp"
-#include "app/terminal.hpp"
+#include "app/utf8.hpp"
+#include "core/text.hpp"
 
 namespace {
 
 constexpr unsigned char escape_key = 27;
 constexpr unsigned char backspace_key = 8;
 constexpr unsigned char delete_key = 127;
+constexpr std::string_view erase_one = "\b \b";  // back over a character, blank it, back again
 
-// Space, the printable ASCII characters and the upper half of the 8-bit set.
-bool is_graphic(unsigned char key) {
-    return (key >= 32 && key <= 126) || key >= 160;
-}
-
-// How many bytes a UTF-8 character starting with `lead` has, or 0 when `lead` starts none.
-std::size_t utf8_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-// Whether `next` may follow `so_far` inside one valid UTF-8 character: no overlong forms, no
-// surrogates, nothing beyond U+10FFFF.
-bool continues_utf8(std::string_view so_far, unsigned char next) {
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (so_far.size() == 1) {
-        switch (static_cast<unsigned char>(so_far.front())) {
-            case 0xE0:
-                low = 0xA0;
-                break;
-            case 0xED:
-                high = 0x9F;
-                break;
-            case 0xF0:
-                low = 0x90;
-                break;
-            case 0xF4:
-                high = 0x8F;
-                break;
-            default:
-                break;
-        }
-    }
-    return next >= low && next <= high;
-}
-
+// Keeps a whole character and echoes it, unless it is a control character or does not fit.
 std::string append_char(name_editor& editor, std::string_view character) {
+    if (is_control_char(character)) return {};
+    if (editor.typed.size() + character.size() > editor.max_bytes) {
+        editor.too_long = true;
+        return {};
+    }
     editor.typed += character;
     editor.char_sizes.push_back(character.size());
     return std::string(character);
-}
-
-// One byte on its own: a graphic byte is appended and echoed, any other is dropped unseen.
-std::string append_byte(name_editor& editor, unsigned char key) {
-    if (!is_graphic(key)) return {};
-    return append_char(editor, std::string(1, static_cast<char>(key)));
-}
-
-// The start of a UTF-8 character that was not completed counts byte by byte.
-std::string flush_pending(name_editor& editor) {
-    std::string echo;
-    for (const char byte : editor.pending) {
-        echo += append_byte(editor, static_cast<unsigned char>(byte));
-    }
-    editor.pending.clear();
-    return echo;
 }
 
 // Takes one more byte of the pending UTF-8 character, which the caller checked continues it.
@@ -85,16 +38,31 @@ std::string continue_pending(name_editor& editor, unsigned char key) {
     return echo;
 }
 
-// Removes the last character, and on the console moves back over it, blanks it and moves back.
+// Removes the last character, and on the console moves back over it and blanks it.
 std::string erase_last(name_editor& editor) {
     if (editor.char_sizes.empty()) return {};
     editor.typed.resize(editor.typed.size() - editor.char_sizes.back());
     editor.char_sizes.pop_back();
-    return "\b \b";
+    return std::string(erase_one);
+}
+
+std::string erase_line(name_editor& editor) {
+    std::string echo;
+    while (!editor.typed.empty()) echo += erase_last(editor);
+    return echo;
+}
+
+// The last word and the spaces after it, as a shell's Ctrl-W erases them.
+std::string erase_word(name_editor& editor) {
+    std::string echo;
+    while (!editor.typed.empty() && editor.typed.back() == ' ') echo += erase_last(editor);
+    while (!editor.typed.empty() && editor.typed.back() != ' ') echo += erase_last(editor);
+    return echo;
 }
 
 std::string finish_line(name_editor& editor) {
     editor.sequence = key_sequence_type::none;
+    editor.pending.clear();
     editor.done = true;
     return "\n";
 }
@@ -132,29 +100,46 @@ bool sequence_takes(name_editor& editor, unsigned char key) {
     return false;
 }
 
-// A key outside any sequence or UTF-8 character.
+// A key outside any sequence or UTF-8 character. A byte that starts no valid UTF-8 character
+// is dropped unseen, as are control keys without a meaning here.
 std::string plain_key(name_editor& editor, unsigned char key) {
     if (key == '\r' || key == '\n') return finish_line(editor);
     if (key == backspace_key || key == delete_key) return erase_last(editor);
+    if (key == editor.keys.erase_line) return erase_line(editor);
+    if (key == editor.keys.erase_word) return erase_word(editor);
     if (key == escape_key) {
         editor.sequence = key_sequence_type::escape;
         return {};
     }
-    if (utf8_length(key) > 0) {
+    const std::size_t length = utf8_length(key);
+    if (length > 1) {
         editor.pending.assign(1, static_cast<char>(key));
         return {};
     }
-    return append_byte(editor, key);
+    if (length == 1) return append_char(editor, std::string(1, static_cast<char>(key)));
+    return {};
 }
 
-// One key byte from `fd`; false at the end of input or on a read error.
-bool read_key(int fd, unsigned char& key) {
-    for (;;) {
-        const ssize_t got = read(fd, &key, 1);
-        if (got == 1) return true;
-        if (got < 0 && errno == EINTR) continue;
-        return false;
+// The end-of-input key: cancels on an empty line and completes the line otherwise, as the
+// terminal's own line editing does.
+std::string end_of_input_key(name_editor& editor) {
+    if (!editor.typed.empty()) return finish_line(editor);
+    return cancel_input(editor);
+}
+
+enum class key_read { key, ended, failed, interrupted, resumed };
+
+key_read next_key(key_reader& keys, const raw_keys_guard& raw_keys, unsigned char& key) {
+    if (keys.next == keys.size) {
+        if (wait_for_key(raw_keys)) return key_read::resumed;
+        const ssize_t got = ::read(keys.fd, keys.buffer.data(), keys.buffer.size());
+        if (got < 0) return errno == EINTR ? key_read::interrupted : key_read::failed;
+        if (got == 0) return key_read::ended;
+        keys.next = 0;
+        keys.size = static_cast<std::size_t>(got);
     }
+    key = keys.buffer[keys.next++];
+    return key_read::key;
 }
 
 }  // namespace
@@ -163,36 +148,71 @@ std::string feed_key(name_editor& editor, unsigned char key) {
     if (editor.done) return {};
     if (!editor.pending.empty()) {
         if (continues_utf8(editor.pending, key)) return continue_pending(editor, key);
-        std::string echo = flush_pending(editor);
-        return echo + feed_key(editor, key);
+        editor.pending.clear();  // an unfinished character is no character
     }
-    if (key == editor.end_key) return end_input(editor);
+    if (key == editor.keys.end_of_input) return end_of_input_key(editor);
     if (editor.sequence != key_sequence_type::none && sequence_takes(editor, key)) return {};
     return plain_key(editor, key);
 }
 
 std::string end_input(name_editor& editor) {
     if (editor.done) return {};
-    std::string echo = flush_pending(editor);
     editor.input_ended = true;
-    return echo + finish_line(editor);
+    return finish_line(editor);
+}
+
+std::string cancel_input(name_editor& editor) {
+    if (editor.done) return {};
+    editor.cancelled = true;
+    return finish_line(editor);
+}
+
+std::string redraw(const name_editor& editor, std::string_view prompt) {
+    return c(prompt, editor.typed);
 }
 
 name_answer typed_answer(const name_editor& editor, std::string_view the_string) {
+    const std::string_view name = trim(editor.typed);
+    entry_end end = entry_end::line;
+    if (editor.input_ended) end = entry_end::input_ended;
+    if (editor.cancelled) end = entry_end::cancelled;
     return name_answer{
-        .name = editor.typed.empty() ? std::string(the_string) : editor.typed,
-        .input_ended = editor.input_ended,
+        .name = std::string(name.empty() ? the_string : name),
+        .end = end,
+        .typed = !name.empty(),
+        .too_long = editor.too_long,
     };
 }
 
-name_answer get_string(int in_fd, int out_fd, std::string_view the_string) {
-    const raw_keys_guard raw_keys(in_fd);
-    name_editor editor{.end_key = end_of_input_key(raw_keys)};
+void return_unread(key_reader& keys) {
+    const auto unread = static_cast<off_t>(keys.size - keys.next);
+    if (unread > 0 && ::lseek(keys.fd, -unread, SEEK_CUR) >= 0) keys.next = keys.size;
+}
+
+name_answer get_string(key_reader& keys, int out_fd, const entry_request& request) {
+    const raw_keys_guard raw_keys(keys.fd);
+    const bool terminal = raw_keys.fd >= 0;
+    name_editor editor{.max_bytes = request.max_bytes, .keys = editing_keys_of(raw_keys)};
     while (!editor.done) {
         unsigned char key = 0;
-        const std::string echo = read_key(in_fd, key) ? feed_key(editor, key) : end_input(editor);
+        std::string echo;
+        switch (next_key(keys, raw_keys, key)) {
+            case key_read::key:
+                echo = feed_key(editor, key);
+                break;
+            case key_read::resumed:
+                echo = redraw(editor, request.prompt);
+                break;
+            case key_read::interrupted:
+                break;
+            case key_read::ended:
+                echo = terminal ? cancel_input(editor) : end_input(editor);
+                break;
+            case key_read::failed:
+                return name_answer{.name = {}, .end = entry_end::read_failed, .read_error = errno};
+        }
         // The echo is a courtesy: a console that refuses it loses it, and reading goes on.
         write_all(out_fd, echo);
     }
-    return typed_answer(editor, the_string);
+    return typed_answer(editor, request.the_string);
 }

@@ -1,67 +1,141 @@
 #include "app/naming.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <iostream>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
+#include "app/messages.hpp"
 #include "app/name_entry.hpp"
-#include "app/report_file.hpp"
+#include "app/name_rules.hpp"
+#include "app/quoting.hpp"
 #include "core/text.hpp"
 #include "report/layout.hpp"
 
-std::string name_refusal(const std::string& name) {
-    if (name.empty()) return "the name is empty";
-    if (name.find('/') != std::string::npos) {
-        return "a name may not contain '/': the report is written in the current directory";
-    }
-    return {};
+file_failure save_report(const creature_data_type& creature) {
+    return replace_file(report_file_name(creature.name, report_extension), report_text(creature));
+}
+
+void complain_about(const std::string& file, const file_failure& failure) {
+    complain("cannot " + std::string(failure.action) + " '" + printable(file) +
+             "': " + std::strerror(failure.error));
+}
+
+bool disk_full(const file_failure& failure) {
+    return failure && (failure.error == ENOSPC || failure.error == EDQUOT);
 }
 
 namespace {
 
-std::string file_name(const creature_data_type& creature) {
-    return c(creature.name, ".txt");
+// A reply to a yes-or-no question is short; anything longer is no "y" either.
+constexpr std::size_t reply_max_bytes = 16;
+
+// The exit status when an answer ends the naming without a name: the prompt was cancelled,
+// standard input failed, or it ended after every name given was refused or failed
+// (`last_failure`, the status of the last one). None when the answer holds a name to try.
+std::optional<int> status_without_name(const name_answer& answer, int last_failure) {
+    switch (answer.end) {
+        case entry_end::read_failed:
+            complain(c("cannot read standard input: ", std::strerror(answer.read_error)));
+            return 1;
+        case entry_end::cancelled:
+            complain("cancelled");
+            return 1;
+        case entry_end::input_ended:
+            if (answer.typed || last_failure == 0) return std::nullopt;
+            complain("input ended before a name was accepted; nothing written");
+            return last_failure;
+        case entry_end::line:
+            break;
+    }
+    return std::nullopt;
 }
 
-// Writes the report file; returns the failure, or empty on success.
-std::string try_save(const creature_data_type& creature) {
-    const std::string error = replace_file(file_name(creature), report_text(creature));
-    return error.empty() ? error : "'" + file_name(creature) + "': " + error;
+// Why the answer cannot name the species, or empty. A name piped in is refused when too long;
+// on a terminal it just stopped growing at the limit.
+std::string answer_refusal(const name_answer& answer, bool terminal) {
+    if (answer.too_long && !terminal) return length_refusal(report_extension);
+    return name_refusal(answer.name, report_extension);
 }
 
-void complain(const std::string& message) {
-    std::cerr << "xenogen: " << message << std::endl;
+bool exists_as_file(const std::string& path) {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode);
+}
+
+// The reply to "Replace it?": replace the file, or ask for another name, or stop with an exit
+// status because the question was cancelled or standard input failed.
+struct replace_reply {
+    bool replace = false;
+    std::optional<int> stop;
+};
+
+replace_reply ask_to_replace(key_reader& keys, const std::string& file) {
+    const std::string question = printable(file) + " exists. Replace it? [y/N] ";
+    if (!write_all(STDOUT_FILENO, question)) return {};
+    const name_answer reply = get_string(
+        keys, STDOUT_FILENO, {.prompt = question, .the_string = "", .max_bytes = reply_max_bytes});
+    return {.replace = reply.name == "y" || reply.name == "Y",
+            .stop = status_without_name(reply, 0)};
+}
+
+void announce(const std::string& file, const std::string& name, std::uint64_t seed) {
+    const std::string seed_text = std::to_string(seed);
+    say("Wrote " + printable(file) + " (seed " + seed_text + ": xenogen --seed " + seed_text +
+        " --name " + shell_word(name) + " makes it again)");
+}
+
+int name_until_saved(key_reader& keys, const creature_data_type& creature, std::uint64_t seed) {
+    const bool terminal = ::isatty(keys.fd) != 0;
+    const std::string prompt =
+        c(c("Enter a name for the creature (default is ", creature.name), ")\n");
+    int last_failure = 0;
+    for (;;) {
+        if (!write_all(STDOUT_FILENO, prompt)) {
+            complain(c("cannot write to standard output: ", std::strerror(errno)));
+            return 1;
+        }
+        const name_answer answer = get_string(keys, STDOUT_FILENO,
+                                              {.prompt = prompt,
+                                               .the_string = creature.name,
+                                               .max_bytes = max_name_bytes(report_extension)});
+        if (const auto status = status_without_name(answer, last_failure)) return *status;
+        const bool last_chance = answer.end == entry_end::input_ended;
+
+        const std::string refusal = answer_refusal(answer, terminal);
+        if (!refusal.empty()) {
+            const char* cut = answer.too_long ? "..." : "";
+            complain("refused name '" + printable(answer.name) + cut + "': " + refusal);
+            if (last_chance) return 2;
+            last_failure = 2;
+            continue;
+        }
+        const std::string file = report_file_name(answer.name, report_extension);
+        if (terminal && exists_as_file(file)) {
+            const replace_reply reply = ask_to_replace(keys, file);
+            if (reply.stop) return *reply.stop;
+            if (!reply.replace) continue;
+        }
+        creature_data_type named = creature;
+        named.name = answer.name;
+        const file_failure failure = save_report(named);
+        if (!failure) {
+            announce(file, answer.name, seed);
+            return 0;
+        }
+        complain_about(file, failure);
+        if (last_chance) return 1;
+        last_failure = 1;
+    }
 }
 
 }  // namespace
 
-int save_report(const creature_data_type& creature) {
-    const std::string error = try_save(creature);
-    if (error.empty()) return 0;
-    complain(error);
-    return 1;
-}
-
-int name_and_save_interactively(creature_data_type& creature) {
-    for (;;) {
-        const std::string prompt =
-            c(c("Enter a name for the creature (default is ", creature.name), ")\n");
-        if (!write_all(STDOUT_FILENO, prompt)) {
-            complain("cannot write to standard output");
-            return 1;
-        }
-        const name_answer answer = get_string(STDIN_FILENO, STDOUT_FILENO, creature.name);
-        const std::string refusal = name_refusal(answer.name);
-        if (!refusal.empty()) {
-            complain("refused name '" + answer.name + "': " + refusal);
-            if (answer.input_ended) return 2;
-            continue;
-        }
-        creature_data_type named = creature;
-        named.name = answer.name;
-        const std::string error = try_save(named);
-        if (error.empty()) return 0;
-        complain(error);
-        if (answer.input_ended) return 1;
-    }
+int name_and_save_interactively(const creature_data_type& creature, std::uint64_t seed) {
+    key_reader keys{.fd = STDIN_FILENO};
+    const int status = name_until_saved(keys, creature, seed);
+    return_unread(keys);
+    return status;
 }

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "app/report_file.hpp"
 #include "core/creature.hpp"
 
 // The interactive naming step: prompts for the name on the console, asks again while the name
-// is refused or its report file cannot be created, and writes NAME.txt. Returns the exit status.
-int name_and_save_interactively(creature_data_type& creature);
+// is refused or its report file cannot be written, and writes NAME.txt; on a terminal it asks
+// before replacing an existing report. Afterwards it says on standard error which file it wrote
+// and how to make the species of `seed` again. Returns the exit status.
+int name_and_save_interactively(const creature_data_type& creature, std::uint64_t seed);
 
-// Writes NAME.txt for a named creature; returns the exit status, with a message on failure.
-int save_report(const creature_data_type& creature);
+// Writes NAME.txt for a named creature; on failure returns what failed.
+file_failure save_report(const creature_data_type& creature);
 
-// Why a name cannot be used for a report file, or empty when it can.
-std::string name_refusal(const std::string& name);
+// Says on standard error why the report file `file` could not be written.
+void complain_about(const std::string& file, const file_failure& failure);
+
+// Whether a failure means the disk is full, so that no further file can be written either.
+bool disk_full(const file_failure& failure);

@@ -1,12 +1,13 @@
 #include "app/report_file.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 bool write_all(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -22,37 +23,90 @@ bool write_all(int fd, std::string_view content) {
 
 namespace {
 
-// The permissions a newly created file normally gets: 0666 less the umask.
-mode_t new_file_mode() {
+constexpr std::array<int, 6> removing_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ};
+
+// The temporary file that exists right now, for the signal handler: a short fixed name, so that
+// any name short enough for the report itself fits, held in a fixed buffer the handler can read.
+constexpr char temporary_pattern[] = ".xenogen-XXXXXX";
+char temporary_path[sizeof temporary_pattern] = {};
+volatile sig_atomic_t temporary_exists = 0;
+
+// Only async-signal-safe calls. Installed with SA_RESETHAND, so the signal's action is the
+// default again: raised here, it is held until the handler returns and then ends the program.
+extern "C" void remove_temporary_and_die(int signal_number) {
+    if (temporary_exists) ::unlink(temporary_path);
+    ::raise(signal_number);
+}
+
+sigset_t removing_signal_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal_number : removing_signals) sigaddset(&set, signal_number);
+    return set;
+}
+
+// Creates the temporary file and records it for the handler, with the signals held meanwhile,
+// so that no signal can come between its creation and its record. Returns its descriptor.
+int create_temporary() {
+    const sigset_t held = removing_signal_set();
+    sigset_t before;
+    ::sigprocmask(SIG_BLOCK, &held, &before);
+    std::memcpy(temporary_path, temporary_pattern, sizeof temporary_pattern);
+    const int fd = ::mkstemp(temporary_path);
+    const int saved_errno = errno;
+    temporary_exists = fd >= 0;
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    errno = saved_errno;
+    return fd;
+}
+
+// The permission bits for the report at `path`: those of the regular file there, or what a
+// new file normally gets, 0666 less the umask.
+mode_t report_mode(const std::string& path) {
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        return existing.st_mode & 0777;
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-std::string failure(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
+file_failure failed(const char* action) {
+    return {.action = action, .error = errno};
 }
 
-std::string fill_temporary(int fd, std::string_view content) {
-    if (::fchmod(fd, new_file_mode()) != 0) return failure("cannot set permissions");
-    if (!write_all(fd, content)) return failure("cannot write");
-    if (::fsync(fd) != 0) return failure("cannot flush to disk");
+file_failure fill_temporary(int fd, const std::string& path, std::string_view content) {
+    if (::fchmod(fd, report_mode(path)) != 0) return failed("write");
+    if (!write_all(fd, content)) return failed("write");
+    if (::fsync(fd) != 0) return failed("write");
     return {};
 }
 
 }  // namespace
 
-std::string replace_file(const std::string& path, std::string_view content) {
-    // A short fixed temporary name, so that any name short enough for the report itself fits.
-    std::vector<char> temporary{'.', 'x', 'e', 'n', 'o', 'g', 'e', 'n',
-                                '-', 'X', 'X', 'X', 'X', 'X', 'X', '\0'};
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return failure("cannot create a file in the current directory");
+file_failure replace_file(const std::string& path, std::string_view content) {
+    const int fd = create_temporary();
+    if (fd < 0) return failed("create");
 
-    std::string error = fill_temporary(fd, content);
-    if (::close(fd) != 0 && error.empty()) error = failure("cannot write");
-    if (error.empty() && ::rename(temporary.data(), path.c_str()) != 0)
-        error = failure("cannot create");
-    if (!error.empty()) ::unlink(temporary.data());
-    return error;
+    file_failure failure = fill_temporary(fd, path, content);
+    if (::close(fd) != 0 && !failure) failure = failed("write");
+    if (!failure && ::rename(temporary_path, path.c_str()) != 0) failure = failed("create");
+    if (failure) ::unlink(temporary_path);
+    // A signal that comes before the next line unlinks a name that no longer exists: harmless.
+    temporary_exists = 0;
+    return failure;
+}
+
+void remove_temporary_on_signals() {
+    struct sigaction action {};
+    action.sa_handler = remove_temporary_and_die;
+    action.sa_mask = removing_signal_set();
+    action.sa_flags = SA_RESETHAND;
+    for (const int signal_number : removing_signals) {
+        struct sigaction before {};
+        ::sigaction(signal_number, nullptr, &before);
+        if (before.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal_number, &action, nullptr);
+    }
 }

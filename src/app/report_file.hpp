@@ -6,8 +6,21 @@
 // Writes all of `content` to the file descriptor; false (errno set) when any write fails.
 bool write_all(int fd, std::string_view content);
 
+// Why a file could not be replaced: what failed and the error number, or none on success.
+struct file_failure {
+    const char* action = nullptr;  // "create" or "write"; none when the file was replaced
+    int error = 0;                 // errno
+    explicit operator bool() const { return action != nullptr; }
+};
+
 // Replaces the file at `path` (in the current directory) with `content` atomically: the content
 // goes to a temporary file beside it, is flushed to disk and renamed over `path`. On failure
-// nothing is left behind, an existing file is untouched, and the reason is returned; on success
-// the result is empty. A symbolic link at `path` is replaced, not followed.
-std::string replace_file(const std::string& path, std::string_view content);
+// nothing is left behind and an existing file is untouched. A symbolic link at `path` is
+// replaced, not followed. The new file keeps the permission bits of the regular file it
+// replaces; a new one gets 0666 less the umask.
+file_failure replace_file(const std::string& path, std::string_view content);
+
+// From now on, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE and SIGXFSZ remove the temporary file
+// of a replace_file in progress, then end the program as the signal normally would. A signal
+// ignored before keeps being ignored. Call once, before the first replace_file.
+void remove_temporary_on_signals();

@@ -1,5 +1,7 @@
 #include "app/terminal.hpp"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +13,7 @@ namespace {
 int restore_fd = -1;
 termios restore_settings{};
 termios raw_settings{};
+int resume_notice_fd = -1;  // the write end of the guard's resume pipe
 
 void set_terminal(int fd, const termios& settings) {
     while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {}
@@ -49,6 +52,10 @@ extern "C" void restore_and_stop(int signal_number) {
     raise(signal_number);  // the program stops here until it is continued
     set_stop_handler();
     if (restore_fd >= 0) tcsetattr(restore_fd, TCSANOW, &raw_settings);
+    if (resume_notice_fd >= 0) {
+        const char notice = 0;
+        [[maybe_unused]] const ssize_t sent = write(resume_notice_fd, &notice, 1);
+    }
     errno = saved_errno;
 }
 
@@ -91,6 +98,7 @@ raw_keys_guard::raw_keys_guard(int terminal_fd) {
     restore_settings = saved;
     raw_settings = raw_keys_settings(saved);
     restore_fd = fd;
+    if (pipe2(resume_pipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) resume_notice_fd = resume_pipe[1];
     install_handlers(*this);
     set_terminal(fd, raw_settings);
 }
@@ -100,11 +108,39 @@ raw_keys_guard::~raw_keys_guard() {
     set_terminal(fd, saved);
     remove_handlers(*this);
     restore_fd = -1;
+    resume_notice_fd = -1;
+    for (const int end : resume_pipe) {
+        if (end >= 0) close(end);
+    }
 }
 
-int end_of_input_key(const raw_keys_guard& guard) {
-    if (guard.fd < 0) return -1;
-    const cc_t key = guard.saved.c_cc[VEOF];
-    if (key == _POSIX_VDISABLE) return -1;
-    return key;
+bool wait_for_key(const raw_keys_guard& guard) {
+    if (guard.fd < 0 || guard.resume_pipe[0] < 0) return false;
+    std::array<pollfd, 2> watched{{{.fd = guard.fd, .events = POLLIN, .revents = 0},
+                                   {.fd = guard.resume_pipe[0], .events = POLLIN, .revents = 0}}};
+    while (poll(watched.data(), watched.size(), -1) < 0) {
+        if (errno != EINTR) return false;  // the read that follows reports the trouble
+    }
+    if ((watched[1].revents & POLLIN) == 0) return false;
+    std::array<char, 16> notices{};
+    while (read(guard.resume_pipe[0], notices.data(), notices.size()) > 0) {}
+    return true;
+}
+
+namespace {
+
+int terminal_key(const termios& settings, int index) {
+    const cc_t key = settings.c_cc[index];
+    return key == _POSIX_VDISABLE ? -1 : key;
+}
+
+}  // namespace
+
+editing_keys editing_keys_of(const raw_keys_guard& guard) {
+    if (guard.fd < 0) return {};
+    return {
+        .end_of_input = terminal_key(guard.saved, VEOF),
+        .erase_line = terminal_key(guard.saved, VKILL),
+        .erase_word = terminal_key(guard.saved, VWERASE),
+    };
 }

@@ -13,8 +13,9 @@ std::string_view trim(std::string_view the_string);
 // The number format used in every text and report line: 7, 0, -2 (no blank, no plus sign).
 std::string number_text(long long value);
 
-// The number of single-character insertions, deletions and substitutions that turn one text
-// into the other (Levenshtein distance); used to suggest what a mistyped name meant.
+// How many single-byte insertions, deletions, substitutions or swaps of two neighbours turn
+// `from` into `to` (optimal string alignment): "sede" is 1 from "seed", "sed" 1, "send" 1.
+// Used to suggest what a mistyped name meant.
 std::size_t edit_distance(std::string_view from, std::string_view to);
 
 // `text` in ASCII lower case.

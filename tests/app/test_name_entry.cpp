@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,19 +12,23 @@
 namespace {
 
 constexpr const char* default_name = "Kesh_Species";
+constexpr std::size_t name_limit = 251;
+const std::string erase = "\b \b";
 
 struct typing_case {
     const char* what;
     std::string keys;  // bytes as the keyboard sends them
     std::string name;
     std::string echo;
-    bool ended = false;  // input runs out after `keys`
-    int end_key = -1;
+    entry_end end = entry_end::line;  // input_ended: the input runs out after `keys`
+    int end_key = -1;                 // the terminal's end-of-file key, if any
+    std::size_t max_bytes = name_limit;
+    bool too_long = false;
 };
 
 // The keys one by one, then the end of input if they did not finish the name.
 name_answer type_keys(const typing_case& c, std::string& echo) {
-    name_editor editor{.end_key = c.end_key};
+    name_editor editor{.max_bytes = c.max_bytes, .keys = {.end_of_input = c.end_key}};
     for (const char key : c.keys) {
         if (editor.done) break;
         echo += feed_key(editor, static_cast<unsigned char>(key));
@@ -30,51 +37,79 @@ name_answer type_keys(const typing_case& c, std::string& echo) {
     return typed_answer(editor, default_name);
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 const std::vector<typing_case> typing_cases = {
     {"Enter at once keeps the default", "\r", default_name, "\n"},
     {"line feed ends like carriage return", "ab\ncd", "ab", "ab\n"},
-    {"backspace removes and erases the last character", "ab\bc\r", "ac", "ab\b \bc\n"},
-    {"delete removes like backspace", "ab\x7f\r", "a", "ab\b \b\n"},
+    {"backspace removes and erases the last character", "ab\bc\r", "ac", "ab" + erase + "c\n"},
+    {"delete removes like backspace", "ab\x7f\r", "a", "ab" + erase + "\n"},
     {"backspace and delete on an empty name do nothing", "\b\x7f\r", default_name, "\n"},
-    {"erasing everything gives the default", "ab\b\b\r", default_name, "ab\b \b\b \b\n"},
-    {"only spaces is a name", "  \r", "  ", "  \n"},
+    {"erasing everything gives the default", "ab\b\b\r", default_name, "ab" + erase + erase + "\n"},
+    {"surrounding spaces are dropped", "  Big Zorg \r", "Big Zorg", "  Big Zorg \n"},
+    {"only spaces keeps the default", "  \r", default_name, "  \n"},
+    {"Ctrl-U erases the whole name", "ab c\x15Zorg\r", "Zorg",
+     "ab c" + repeated(erase, 4) + "Zorg\n"},
+    {"Ctrl-W erases the last word and the spaces after it", "Big Bad \x17Zorg\r", "Big Zorg",
+     "Big Bad " + repeated(erase, 4) + "Zorg\n"},
+    {"Ctrl-W takes UTF-8 characters whole", "a \xC3\xA9\xC3\xA9\x17\r", "a",
+     "a \xC3\xA9\xC3\xA9" + repeated(erase, 2) + "\n"},
+    {"Ctrl-U and Ctrl-W on an empty name do nothing", "\x15\x17\r", default_name, "\n"},
     {"control codes add and echo nothing",
      "\ta\x01\x07\x1b\x02"
      "b\x9b\r",
+     "ab", "ab\n"},
+    {"a C1 control character adds and echoes nothing",
+     "a\xC2\x9B"
+     "b\xC2\x85\r",
      "ab", "ab\n"},
     {"arrow and function keys are consumed whole", "a\x1b[Ab\x1b[1;5Cc\x1bOPd\x1b[15~e\x1b[[Af\r",
      "abcdef", "abcdef\n"},
     {"a lone escape before a letter drops only the escape", "\x1bx\x1b\x1b[Dy\r", "xy", "xy\n"},
     {"a broken key sequence does not swallow Enter", "ab\x1b[1\r", "ab", "ab\n"},
+    {"a terminal title sequence leaves only its printable text", "\x1b]0;pwned\x07\r", "]0;pwned",
+     "]0;pwned\n"},
     {"a two-byte UTF-8 character is kept whole", "\xC3\xA9t\xC3\xA9\r", "\xC3\xA9t\xC3\xA9",
      "\xC3\xA9t\xC3\xA9\n"},
-    {"one backspace removes a UTF-8 character whole", "a\xC3\xA9\b\r", "a", "a\xC3\xA9\b \b\n"},
+    {"one backspace removes a UTF-8 character whole", "a\xC3\xA9\b\r", "a",
+     "a\xC3\xA9" + erase + "\n"},
     {"continuation bytes in 128..159 stay in a three-byte character", "\xE2\x82\xAC\r",
      "\xE2\x82\xAC", "\xE2\x82\xAC\n"},
-    {"a three-byte character is removed whole", "x\xE2\x82\xAC\b\r", "x", "x\xE2\x82\xAC\b \b\n"},
     {"a four-byte character is kept whole", "\xF0\x9F\x91\xBD\r", "\xF0\x9F\x91\xBD",
      "\xF0\x9F\x91\xBD\n"},
-    {"a lone upper-half byte is a graphic character", "\xA9\r", "\xA9", "\xA9\n"},
-    {"an unfinished UTF-8 start counts byte by byte",
+    {"a lone upper-half byte is no character", "a\xA9\xFF\r", "a", "a\n"},
+    {"an unfinished UTF-8 start is dropped",
      "\xC3"
-     "A\b\r",
-     "\xC3",
-     "\xC3"
-     "A\b \b\n"},
-    {"an unfinished start drops its bytes in 128..159", "\xE2\x82\r", "\xE2", "\xE2\n"},
-    {"an encoded surrogate is no character", "\xED\xA0\x80\r", "\xED\xA0", "\xED\xA0\n"},
-    {"end of input before any key keeps the default", "", default_name, "\n", true},
-    {"end of input mid-name ends it as Enter would", "ab", "ab", "ab\n", true},
-    {"end of input inside a UTF-8 character keeps its graphic bytes", "a\xC3", "a\xC3", "a\xC3\n",
-     true},
-    {"the terminal's end-of-file key ends the input",
+     "A\r",
+     "A", "A\n"},
+    {"an encoded surrogate is no character", "\xED\xA0\x80\r", default_name, "\n"},
+    {"an overlong encoding is no character", "\xC0\xAF\xE0\x80\xAF\r", default_name, "\n"},
+    {"end of input before any key keeps the default", "", default_name, "\n",
+     entry_end::input_ended},
+    {"end of input mid-name ends it as Enter would", "ab", "ab", "ab\n", entry_end::input_ended},
+    {"end of input drops an unfinished UTF-8 character", "a\xC3", "a", "a\n",
+     entry_end::input_ended},
+    {"the end-of-file key after a name ends the line",
      "ab\x04"
      "cd",
-     "ab", "ab\n", true, 4},
+     "ab", "ab\n", entry_end::line, 4},
+    {"the end-of-file key on an empty name cancels", "\x04", default_name, "\n",
+     entry_end::cancelled, 4},
+    {"the end-of-file key on an erased name cancels", "a\b\x04", default_name, "a" + erase + "\n",
+     entry_end::cancelled, 4},
     {"without an end-of-file key, Ctrl-D is a control code",
      "a\x04"
      "b\r",
      "ab", "ab\n"},
+    {"the name stops growing at the limit", "abcd\r", "abc", "abc\n", entry_end::line, -1, 3, true},
+    {"a character that would cross the limit is dropped whole", "ab\xC3\xA9\r", "ab", "ab\n",
+     entry_end::line, -1, 3, true},
+    {"after erasing, the name grows again", "abcd\bx\r", "abx", "abc" + erase + "x\n",
+     entry_end::line, -1, 3, true},
 };
 
 TEST(NameEntry, KeysEditTheNameAndEcho) {
@@ -84,7 +119,9 @@ TEST(NameEntry, KeysEditTheNameAndEcho) {
         const name_answer answer = type_keys(c, echo);
         EXPECT_EQ(answer.name, c.name);
         EXPECT_EQ(echo, c.echo);
-        EXPECT_EQ(answer.input_ended, c.ended);
+        EXPECT_EQ(answer.end, c.end);
+        EXPECT_EQ(answer.too_long, c.too_long);
+        EXPECT_EQ(answer.typed, c.name != default_name);
     }
 }
 
@@ -107,50 +144,97 @@ std::string read_to_end(int fd) {
     return bytes;
 }
 
-struct piped_case {
-    const char* what;
-    std::string input;
-    std::string name;
-    std::string echo;
-    bool ended;
-    std::string left;  // input still unread after the name
-};
+// A file holding `content`, opened for reading; removed as soon as it is open.
+int file_holding(const std::string& content) {
+    char path[] = "/tmp/xenogen-input-XXXXXX";
+    const int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    lseek(fd, 0, SEEK_SET);
+    unlink(path);
+    return fd;
+}
 
-// Standard input that is not a terminal is read byte by byte as keys, and not past the line end.
-TEST(NameEntry, ReadsKeysFromAPipe) {
-    const std::vector<piped_case> cases = {
-        {"a line and more", "ab\bc\ncd", "ac", "ab\b \bc\n", false, "cd"},
-        {"a name without line end", "Zorg", "Zorg", "Zorg\n", true, ""},
-        {"no input at all", "", default_name, "\n", true, ""},
+const entry_request name_request{
+    .prompt = "Name?\n", .the_string = default_name, .max_bytes = name_limit};
+
+// Two prompts read from one pipe: the second answer comes from what the first read ahead.
+TEST(NameEntry, AnswersFollowOneAnotherOnAPipe) {
+    const pipe_fds in = open_pipe();
+    const pipe_fds out = open_pipe();
+    const std::string input = "ab\bc\ncd";
+    ASSERT_EQ(write(in.write, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(in.write);
+
+    key_reader keys{.fd = in.read};
+    const name_answer first = get_string(keys, out.write, name_request);
+    const name_answer second = get_string(keys, out.write, name_request);
+    const name_answer third = get_string(keys, out.write, name_request);
+    close(out.write);
+
+    EXPECT_EQ(first.name, "ac");
+    EXPECT_EQ(first.end, entry_end::line);
+    EXPECT_EQ(second.name, "cd");
+    EXPECT_EQ(second.end, entry_end::input_ended);
+    EXPECT_EQ(third.name, default_name);
+    EXPECT_FALSE(third.typed);
+    EXPECT_EQ(read_to_end(out.read), "ab" + erase + "c\ncd\n\n");
+    close(in.read);
+    close(out.read);
+}
+
+// From a file, what was read ahead is given back, so the next reader starts after the name.
+TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
+    const int in = file_holding("Zorg\nrest\n");
+    const pipe_fds out = open_pipe();
+    key_reader keys{.fd = in};
+    EXPECT_EQ(get_string(keys, out.write, name_request).name, "Zorg");
+    return_unread(keys);
+    EXPECT_EQ(read_to_end(in), "rest\n");
+    close(in);
+    close(out.write);
+    close(out.read);
+}
+
+// A long piped name is read in blocks up to its line end; only the limit is kept.
+TEST(NameEntry, AnOverlongLineIsCutAtTheLimitAndTheNextLineReadWhole) {
+    const int in = file_holding(std::string(1 << 20, 'x') + "\nZorg\n");
+    const pipe_fds out = open_pipe();
+    key_reader keys{.fd = in};
+    const name_answer long_one = get_string(keys, out.write, name_request);
+    EXPECT_EQ(long_one.name, std::string(name_limit, 'x'));
+    EXPECT_TRUE(long_one.too_long);
+    const name_answer next = get_string(keys, out.write, name_request);
+    EXPECT_EQ(next.name, "Zorg");
+    EXPECT_FALSE(next.too_long);
+    close(in);
+    close(out.write);
+    close(out.read);
+}
+
+TEST(NameEntry, ReadErrorsAreReportedNotTakenForTheEnd) {
+    struct error_case {
+        const char* what;
+        int fd;
+        int error;
+    };
+    const int directory = open("/", O_RDONLY | O_DIRECTORY);
+    const std::vector<error_case> cases = {
+        {"a closed descriptor", -1, EBADF},
+        {"a directory", directory, EISDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const pipe_fds in = open_pipe();
         const pipe_fds out = open_pipe();
-        ASSERT_EQ(write(in.write, c.input.data(), c.input.size()),
-                  static_cast<ssize_t>(c.input.size()));
-        close(in.write);
-
-        const name_answer answer = get_string(in.read, out.write, default_name);
+        key_reader keys{.fd = c.fd};
+        const name_answer answer = get_string(keys, out.write, name_request);
         close(out.write);
-
-        EXPECT_EQ(answer.name, c.name);
-        EXPECT_EQ(answer.input_ended, c.ended);
-        EXPECT_EQ(read_to_end(out.read), c.echo);
-        EXPECT_EQ(read_to_end(in.read), c.left);
-        close(in.read);
+        EXPECT_EQ(answer.end, entry_end::read_failed);
+        EXPECT_EQ(answer.read_error, c.error);
+        EXPECT_FALSE(answer.typed);
         close(out.read);
     }
-}
-
-TEST(NameEntry, ReadErrorEndsTheInput) {
-    const pipe_fds out = open_pipe();
-    const name_answer answer = get_string(-1, out.write, default_name);
-    close(out.write);
-    EXPECT_EQ(answer.name, default_name);
-    EXPECT_TRUE(answer.input_ended);
-    EXPECT_EQ(read_to_end(out.read), "\n");
-    close(out.read);
+    close(directory);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/command_line.hpp"
 #include "program_runner.hpp"
 #include "report/report_lines.hpp"
 
@@ -13,9 +20,19 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string prompt = "Enter a name for the creature (default is Kesh_Species)\n";
+const std::string see_help = " (see xenogen --help)\n";
 
 bool starts_with(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
 }
 
 // The reports in a --stdout stream, split at the empty lines between them.
@@ -31,15 +48,59 @@ std::vector<std::string> reports_in(const std::string& stream) {
     return reports;
 }
 
+// What the program left in the folder, without the runner's own files.
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != ".input" && name != ".out" && name != ".err") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool has_temporary_file(const fs::path& folder) {
+    for (const auto& name : entries(folder)) {
+        if (starts_with(name, ".xenogen-")) return true;
+    }
+    return false;
+}
+
+void write_file(const fs::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+mode_t permissions(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_mode & 0777;
+}
+
 }  // namespace
 
-TEST(Program, HelpAndVersion) {
+TEST(Program, HelpStartsWithUsageAndExamplesAndListsEveryOption) {
     program_dir dir;
     for (const std::string args : {"--help", "-h"}) {
         const auto result = dir.run(args);
         EXPECT_EQ(result.status, 0);
-        EXPECT_TRUE(starts_with(result.out, "Usage: xenogen")) << result.out;
-        EXPECT_NE(result.out.find("--seed"), std::string::npos);
+        const std::string& help = result.out;
+        EXPECT_TRUE(starts_with(help, "Usage: xenogen [OPTION]...\n")) << help;
+        const auto examples = help.find("\nExamples:\n");
+        const auto options = help.find("\nOptions:\n");
+        ASSERT_NE(examples, std::string::npos);
+        ASSERT_NE(options, std::string::npos);
+        ASSERT_LT(examples, options);
+        int example_lines = 0;
+        for (const auto& line : lines_of(help.substr(examples, options - examples))) {
+            example_lines += starts_with(line, "  xenogen");
+        }
+        EXPECT_GE(example_lines, 3);
+        EXPECT_LE(example_lines, 5);
+        for (const option_spec& option : option_table) {
+            EXPECT_TRUE(contains(help.substr(options), "--" + std::string(option.long_name)))
+                << option.long_name;
+        }
     }
     for (const std::string args : {"--version", "-V"}) {
         const auto result = dir.run(args);
@@ -48,34 +109,27 @@ TEST(Program, HelpAndVersion) {
     }
 }
 
-TEST(Program, UsageErrorsExitTwoWithAMessage) {
+TEST(Program, UsageErrorsExitTwoWithOneLineEndingInAPointerToHelp) {
     program_dir dir;
     const std::vector<std::string> bad{
-        "--frobnicate",
-        "-x",
-        "--seed",
-        "--seed abc",
-        "--seed -1",
-        "--seed ''",
-        "--seed ' 5'",
-        "--seed 18446744073709551616",
-        "--seed 0x10",
-        "--count 0",
-        "--count 1.5",
-        "--count",
-        "--name a/b",
-        "--name ''",
-        "-n ../up --stdout",
-        "--stdout extra",
+        "--frobnicate",   "-xv",        "--seed",    "--seed abc",
+        "--count 0",      "--name a/b", "--name ''", "-n ../up --stdout",
+        "--stdout extra", "--name .",   "--name ..", "--name \"$(printf 'a\\033]0;pwned\\007')\"",
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args);
         const auto result = dir.run(args);
         EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(starts_with(result.err, "xenogen: ")) << result.err;
+        EXPECT_TRUE(ends_with(result.err, see_help)) << result.err;
+        EXPECT_EQ(lines_of(result.err).size(), 1u) << result.err;
+        EXPECT_FALSE(contains(result.err, "\x1b")) << "raw escape reached the terminal";
         EXPECT_EQ(result.out, "");
     }
-    EXPECT_FALSE(fs::exists(dir.path() / "up.txt"));
+    EXPECT_EQ(dir.run("-xv").err, "xenogen: unknown option '-x'" + see_help);
+    EXPECT_EQ(dir.run("--sed 1").err,
+              "xenogen: unknown option '--sed'; did you mean --seed?" + see_help);
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
 }
 
 TEST(Program, SameSeedGivesTheSameBytes) {
@@ -88,6 +142,7 @@ TEST(Program, SameSeedGivesTheSameBytes) {
     EXPECT_EQ(lines_of(first.out).back(), lines_of(second.out).back());
     const auto largest = dir.run("--seed 18446744073709551615 --stdout");
     EXPECT_EQ(largest.status, 0);
+    EXPECT_EQ(dir.run("-s 7 -n '  Zorg  ' --stdout").out, first.out) << "spaces are trimmed";
 }
 
 TEST(Program, CountSeedsEachSpeciesFreshAndNumbersTheNames) {
@@ -106,74 +161,190 @@ TEST(Program, CountSeedsEachSpeciesFreshAndNumbersTheNames) {
         starts_with(reports_in(wrapped.out)[1], labelled("KESH-CREATURE NAME", "Kesh_Species-2")));
 }
 
-TEST(Program, CountWritesNumberedFilesWithoutPrompting) {
+TEST(Program, CountWritesNumberedFilesQuietly) {
     program_dir dir;
     const auto result = dir.run("--seed 3 --count 2 --name Zorg");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(fs::exists(dir.path() / "Zorg-1.txt"));
-    EXPECT_TRUE(fs::exists(dir.path() / "Zorg-2.txt"));
-    EXPECT_FALSE(fs::exists(dir.path() / "Zorg.txt"));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Zorg-1.txt", "Zorg-2.txt"}));
     EXPECT_EQ(read_file(dir.path() / "Zorg-2.txt"), dir.run("-s 4 -n Zorg-2 --stdout").out);
 }
 
-TEST(Program, StdoutWriteErrorsExitOne) {
+TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
     program_dir dir;
-    const auto result = dir.run("--stdout", "", "> /dev/full");
+    fs::create_directory(dir.path() / "X-2.txt");
+    const auto result = dir.run("-s 1 -c 3 -n X");
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(starts_with(result.err, "xenogen: ")) << result.err;
+    EXPECT_EQ(result.err, "xenogen: cannot create 'X-2.txt': Is a directory\n");
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"X-1.txt", "X-2.txt", "X-3.txt"}));
+    EXPECT_EQ(read_file(dir.path() / "X-3.txt"), dir.run("-s 3 -n X-3 --stdout").out);
 }
 
-TEST(Program, InteractiveRunNamesTheSpeciesAndWritesItsFile) {
+// A full disk needs a small file system of its own: a tmpfs in a private mount namespace, where
+// the system lets an unprivileged user make one.
+TEST(Program, BatchStopsAtOnceWhenTheDiskIsFull) {
+    if (std::system("unshare -rm true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no private mount namespace for a small file system";
+    }
+    program_dir dir;
+    fs::create_directory(dir.path() / "disk");
+    write_file(dir.path() / ".script",
+               "mount -t tmpfs -o size=8k tmpfs disk || exit 99\n"
+               "cd disk\n"
+               "'" XENOGEN_BINARY
+               "' -s 1 -c 50 -n X 2> ../.err\n"
+               "status=$?\n"
+               "ls -A > ../.listing\n"
+               "exit $status\n");
+    const int raw =
+        std::system(("cd '" + dir.path().string() + "' && unshare -rm sh .script").c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    if (WEXITSTATUS(raw) == 99) GTEST_SKIP() << "cannot mount a tmpfs";
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    const std::string err = read_file(dir.path() / ".err");
+    EXPECT_EQ(lines_of(err).size(), 1u) << err;
+    EXPECT_TRUE(ends_with(err, ": No space left on device\n")) << err;
+    const std::string listing = read_file(dir.path() / ".listing");
+    EXPECT_TRUE(contains(listing, "X-1.txt")) << listing;
+    EXPECT_FALSE(contains(listing, "X-50.txt")) << listing;
+    EXPECT_FALSE(contains(listing, ".xenogen-")) << listing;
+}
+
+TEST(Program, WriteFailuresNameTheReason) {
+    program_dir dir;
+    const auto full = dir.run("--stdout", "", "> /dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "xenogen: cannot write to standard output: No space left on device\n");
+
+    // A file size limit stops the report in the middle of its write.
+    write_file(dir.path() / "Zorg.txt", "keep me");
+    const auto limited = dir.run_after("ulimit -f 1; trap '' XFSZ;", "-s 2 -n Zorg");
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_EQ(limited.err, "xenogen: cannot write 'Zorg.txt': File too large\n");
+    EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), "keep me");
+    EXPECT_FALSE(has_temporary_file(dir.path()));
+
+    // Where the limit's signal is not ignored it ends the program, which removes its temporary
+    // file first.
+    const auto killed = dir.run_after("ulimit -f 1;", "-s 2 -n Zorg");
+    EXPECT_NE(killed.status, 0);
+    EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), "keep me");
+    EXPECT_FALSE(has_temporary_file(dir.path()));
+}
+
+TEST(Program, VerboseFailsWhenTheSeedCannotBeShown) {
+    program_dir dir;
+    for (const std::string args : {"-v --stdout", "-v -n Zorg", "-v"}) {
+        for (const std::string broken : {"2>&-", "2> /dev/full"}) {
+            SCOPED_TRACE(args + " " + broken);
+            EXPECT_EQ(dir.run(args, "Zorg\n", broken).status, 1);
+        }
+    }
+    EXPECT_EQ(dir.run("-n Zorg", "", "2>&-").status, 0) << "quiet runs need no standard error";
+}
+
+TEST(Program, InteractiveRunNamesTheSpeciesAndSaysHowToMakeItAgain) {
     program_dir dir;
     const auto result = dir.run("--seed 9", "Zorg\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, prompt + "Zorg\n");
+    EXPECT_EQ(result.err, "Wrote Zorg.txt (seed 9: xenogen --seed 9 --name Zorg makes it again)\n");
     EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), dir.run("-s 9 -n Zorg --stdout").out);
+
+    const auto spaced = dir.run("--seed 9", "  Big 'Un  \n");
+    EXPECT_EQ(spaced.err,
+              "Wrote Big 'Un.txt (seed 9: xenogen --seed 9 --name 'Big '\\''Un' "
+              "makes it again)\n");
+    EXPECT_TRUE(fs::exists(dir.path() / "Big 'Un.txt"));
 
     const auto enter_only = dir.run("--seed 9", "\n");
     EXPECT_EQ(enter_only.status, 0);
     EXPECT_TRUE(fs::exists(dir.path() / "Kesh_Species.txt"));
+    const auto no_input = dir.run("--seed 9", "", "< /dev/null");
+    EXPECT_EQ(no_input.status, 0) << "end of piped input keeps the default name";
 }
 
-TEST(Program, RefusedOrUncreatableNamesAreAskedAgain) {
+TEST(Program, RefusedOrUnwritableNamesAreAskedAgain) {
     program_dir dir;
-    const std::string too_long(300, 'a');
-    const auto result = dir.run("--seed 1", "a/b\n" + too_long + "\nZorg\n");
+    fs::create_directory(dir.path() / "Taken.txt");
+    const std::string too_long(1 << 20, 'a');
+    const auto result = dir.run("--seed 1", "a/b\n" + too_long + "\n.hidden\nTaken\nZorg\n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.err.find("'/'"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(too_long + ".txt"), std::string::npos) << result.err;
-    EXPECT_TRUE(fs::exists(dir.path() / "Zorg.txt"));
+    const auto complaints = lines_of(result.err);
+    ASSERT_EQ(complaints.size(), 5u) << result.err;
+    EXPECT_TRUE(contains(complaints[0], "'/'"));
+    EXPECT_EQ(complaints[1], "xenogen: refused name '" + std::string(251, 'a') +
+                                 "...': a name may be at most 251 bytes long, so that NAME.txt "
+                                 "fits in a file name");
+    EXPECT_TRUE(contains(complaints[2], "start with '.'"));
+    EXPECT_EQ(complaints[3], "xenogen: cannot create 'Taken.txt': Is a directory");
+    EXPECT_TRUE(starts_with(complaints[4], "Wrote Zorg.txt"));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Taken.txt", "Zorg.txt"}));
+}
 
-    const auto slash_then_end = dir.run("--seed 1", "x/y");
-    EXPECT_EQ(slash_then_end.status, 2);
-    const auto too_long_then_end = dir.run("--seed 1", too_long);
-    EXPECT_EQ(too_long_then_end.status, 1);
-    EXPECT_TRUE(starts_with(too_long_then_end.err, "xenogen: "));
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        EXPECT_FALSE(starts_with(entry.path().filename().string(), ".xenogen-"))
-            << "temporary file left behind";
+// After a refused or failed name, the end of input is no licence to take the default name.
+TEST(Program, EndOfInputAfterARefusalWritesNothing) {
+    struct case_type {
+        const char* what;
+        std::string input;
+        int status;
+    };
+    const std::vector<case_type> cases = {
+        {"a refused name, then the end", "a/b\n", 2},
+        {"a refused name without line end", "a/b", 2},
+        {"a name too long, then the end", std::string(300, 'a') + "\n", 2},
+        {"a name too long without line end", std::string(300, 'a'), 2},
+        {"a name that cannot be written, then the end", "Taken\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program_dir dir;
+        write_file(dir.path() / "Kesh_Species.txt", "PRECIOUS\n");
+        fs::create_directory(dir.path() / "Taken.txt");
+        const auto result = dir.run("-s 1", c.input);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(read_file(dir.path() / "Kesh_Species.txt"), "PRECIOUS\n");
+        EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Kesh_Species.txt", "Taken.txt"}));
     }
+}
+
+TEST(Program, UnreadableInputFailsAndWritesNothing) {
+    program_dir dir;
+    const auto directory = dir.run("-s 1", "", "< .");
+    EXPECT_EQ(directory.status, 1);
+    EXPECT_EQ(directory.err, "xenogen: cannot read standard input: Is a directory\n");
+    const auto closed = dir.run("-s 1", "", "<&-");
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.err, "xenogen: cannot read standard input: Bad file descriptor\n");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
 }
 
 TEST(Program, ReportFileIsReplacedWholeAndLinksAreNotFollowed) {
     program_dir dir;
-    {
-        std::ofstream target(dir.path() / "target");
-        target << "keep me";
-    }
+    write_file(dir.path() / "target", "keep me");
     fs::create_symlink("target", dir.path() / "Zorg.txt");
-    const auto result = dir.run("--seed 2 --name Zorg", "", "; umask");
+    const auto result = dir.run("--seed 2 --name Zorg");
     EXPECT_EQ(result.status, 0);
     EXPECT_FALSE(fs::is_symlink(dir.path() / "Zorg.txt"));
     EXPECT_EQ(read_file(dir.path() / "target"), "keep me");
     EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), dir.run("-s 2 -n Zorg --stdout").out);
 
-    struct stat info {};
-    ASSERT_EQ(::stat((dir.path() / "Zorg.txt").c_str(), &info), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), 0666 & ~mask) << "a new file";
+}
+
+TEST(Program, ReplacedReportKeepsItsPermissions) {
+    program_dir dir;
+    for (const mode_t mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(mode);
+        write_file(dir.path() / "Zorg.txt", "old");
+        fs::permissions(dir.path() / "Zorg.txt", static_cast<fs::perms>(mode));
+        EXPECT_EQ(dir.run("--seed 2 --name Zorg").status, 0);
+        EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), mode);
+        EXPECT_NE(read_file(dir.path() / "Zorg.txt"), "old");
+    }
 }
 
 TEST(Program, FailedWriteLeavesTheExistingEntryAlone) {
@@ -181,10 +352,61 @@ TEST(Program, FailedWriteLeavesTheExistingEntryAlone) {
     fs::create_directory(dir.path() / "Zorg.txt");
     const auto result = dir.run("--seed 2 --name Zorg");
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(starts_with(result.err, "xenogen: 'Zorg.txt': ")) << result.err;
+    EXPECT_EQ(result.err, "xenogen: cannot create 'Zorg.txt': Is a directory\n");
     EXPECT_TRUE(fs::is_directory(dir.path() / "Zorg.txt"));
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        EXPECT_FALSE(starts_with(entry.path().filename().string(), ".xenogen-"));
+    EXPECT_FALSE(has_temporary_file(dir.path()));
+}
+
+namespace {
+
+// Starts the program in `folder`, its standard streams on /dev/null and every signal at its
+// default, as a shell would start it.
+pid_t start_program(const fs::path& folder, std::vector<std::string> args) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    const int null = open("/dev/null", O_RDWR);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, stream);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        signal(signal_number, SIG_DFL);
+    args.insert(args.begin(), "xenogen");
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(XENOGEN_BINARY, argv.data());
+    _exit(127);
+}
+
+// Waits up to 30 s until the folder holds a temporary report file.
+bool wait_for_temporary_file(const fs::path& folder) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (starts_with(entry.path().filename().string(), ".xenogen-")) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(Program, ASignalWhileAReportIsWrittenRemovesItsTemporaryFile) {
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(signal_number));
+        program_dir dir;
+        const pid_t child = start_program(dir.path(), {"-s", "1", "-n", "B", "-c", "1000000"});
+        ASSERT_GT(child, 0);
+        const bool seen = wait_for_temporary_file(dir.path());
+        kill(child, signal_number);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(seen) << "no temporary file ever appeared";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
+            << "status " << status;
+        EXPECT_FALSE(has_temporary_file(dir.path()));
     }
 }
 

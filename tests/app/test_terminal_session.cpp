@@ -199,6 +199,20 @@ void start_at_prompt(session& s, bool as_job = false) {
     ASSERT_TRUE(wait_for_raw_keys(s)) << "the terminal never switched to raw keys";
 }
 
+void type(session& s, const std::string& keys) {
+    ASSERT_EQ(write(s.master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+}
+
+void expect_terminal_restored(const session& s) {
+    termios after{};
+    ASSERT_EQ(tcgetattr(s.slave, &after), 0);
+    expect_same_settings(s.before, after);
+}
+
+std::string key(cc_t terminal_key) {
+    return std::string(1, static_cast<char>(terminal_key));
+}
+
 TEST(TerminalSession, TypedNameIsSavedAndTheTerminalRestored) {
     session s;
     start_at_prompt(s);
@@ -213,11 +227,73 @@ TEST(TerminalSession, TypedNameIsSavedAndTheTerminalRestored) {
     EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt"));
     // Each key shows once: the program echoes it and the terminal does not.
     const std::string after_prompt = s.seen.substr(s.seen.find(prompt) + prompt.size());
-    EXPECT_EQ(after_prompt.substr(0, 8), "\r\nZorg\r\n");
-    EXPECT_EQ(after_prompt.find("Zorg", 8), std::string::npos) << "echoed twice: " << after_prompt;
-    termios after{};
-    ASSERT_EQ(tcgetattr(s.slave, &after), 0);
-    expect_same_settings(s.before, after);
+    const std::string wrote =
+        "Wrote Zorg.txt (seed 1: xenogen --seed 1 --name Zorg makes it again)";
+    EXPECT_EQ(after_prompt, "\r\nZorg\r\n" + wrote + "\r\n") << "each key shows once";
+    expect_terminal_restored(s);
+}
+
+TEST(TerminalSession, EndOfFileKeyOnAnEmptyNameCancels) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+
+    type(s, "ab\b\b" + key(s.before.c_cc[VEOF]));
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+    EXPECT_NE(s.seen.find("cancelled"), std::string::npos) << s.seen;
+    EXPECT_TRUE(fs::is_empty(s.folder)) << "a report was written";
+    expect_terminal_restored(s);
+}
+
+// The terminal's own line-erase and word-erase keys (Ctrl-U and Ctrl-W) edit the name.
+TEST(TerminalSession, LineAndWordEraseKeysEditTheName) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+
+    type(s, "xyz" + key(s.before.c_cc[VKILL]) + "Big Bad" + key(s.before.c_cc[VWERASE]) + "Zorg\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_TRUE(fs::exists(s.folder / "Big Zorg.txt")) << s.seen;
+}
+
+TEST(TerminalSession, ReusedNameAsksBeforeReplacingAndKeepsPermissions) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+    {
+        std::ofstream old(s.folder / "Zorg.txt");
+        old << "old report";
+    }
+    fs::permissions(s.folder / "Zorg.txt", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string question = "Zorg.txt exists. Replace it? [y/N] ";
+
+    type(s, "Zorg\r");
+    ASSERT_TRUE(wait_for_text(s, question)) << s.seen;
+    type(s, "n\r");
+    ASSERT_TRUE(wait_for_text(s, prompt, s.seen.find(question))) << "no new prompt: " << s.seen;
+    EXPECT_EQ(std::ifstream(s.folder / "Zorg.txt").rdbuf()->sgetc(), 'o') << "replaced on no";
+
+    const std::size_t second_prompt = s.seen.rfind(prompt);
+    type(s, "Zorg\r");
+    ASSERT_TRUE(wait_for_text(s, question, second_prompt)) << s.seen;
+    type(s, "y\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    std::ifstream report(s.folder / "Zorg.txt");
+    std::string first_line;
+    std::getline(report, first_line);
+    EXPECT_EQ(first_line.rfind("KESH-CREATURE NAME", 0), 0u) << first_line;
+    EXPECT_EQ(fs::status(s.folder / "Zorg.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    expect_terminal_restored(s);
 }
 
 struct interruption {
@@ -254,13 +330,11 @@ TEST(TerminalSession, SignalAtThePromptRestoresTheTerminalAndKills) {
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == cut.signal_number)
             << "status " << *status;
         EXPECT_TRUE(fs::is_empty(s.folder)) << "a report was left behind";
-        termios after{};
-        ASSERT_EQ(tcgetattr(s.slave, &after), 0);
-        expect_same_settings(s.before, after);
+        expect_terminal_restored(s);
     }
 }
 
-TEST(TerminalSession, StoppedAtThePromptHandsTheTerminalBackUntilContinued) {
+TEST(TerminalSession, StoppedAtThePromptHandsTheTerminalBackAndRedrawsWhenContinued) {
     session s;
     start_at_prompt(s, true);
     if (HasFatalFailure()) return;
@@ -274,17 +348,18 @@ TEST(TerminalSession, StoppedAtThePromptHandsTheTerminalBackUntilContinued) {
     ASSERT_EQ(tcgetattr(s.slave, &while_stopped), 0);
     expect_same_settings(s.before, while_stopped);
 
+    const std::size_t before_continuing = s.seen.size();
     kill(s.job, SIGCONT);
     ASSERT_TRUE(wait_for_raw_keys(s)) << "raw keys were not taken back after continuing";
+    EXPECT_TRUE(wait_for_text(s, prompt + "\r\nZo", before_continuing))
+        << "the prompt and the name so far were not drawn again: " << s.seen;
     ASSERT_EQ(write(s.master, "rg\r", 3), 3);
     const std::optional<int> status = wait_for_end(s);
 
     ASSERT_TRUE(status.has_value()) << "the program hung";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
     EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt")) << "the name typed before and after the stop";
-    termios after{};
-    ASSERT_EQ(tcgetattr(s.slave, &after), 0);
-    expect_same_settings(s.before, after);
+    expect_terminal_restored(s);
 }
 
 }  // namespace

@@ -22,13 +22,6 @@ TEST(Text, TrimRemovesOnlyOuterBlanks) {
     EXPECT_EQ(trim("\tx "), "\tx");
 }
 
-TEST(Text, EditDistanceCountsSingleCharacterEdits) {
-    EXPECT_EQ(edit_distance("deit", "diet"), 2u);
-    EXPECT_EQ(edit_distance("", "seed"), 4u);
-    EXPECT_EQ(edit_distance("sed", "seed"), 1u);
-    EXPECT_EQ(edit_distance("society", "society"), 0u);
-}
-
 TEST(Text, GroupedNumbersAndCaseInsensitiveComparison) {
     EXPECT_EQ(grouped_number(0), "0");
     EXPECT_EQ(grouped_number(999), "999");

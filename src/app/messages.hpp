@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// Lines for the user on standard error. Messages that quote user input quote it through
+// printable() (quoting.hpp).
+
+// Writes `line` and a line end to standard error; false when it could not be written.
+bool say(std::string_view line);
+
+// Writes "xenogen: ", `message` and a line end to standard error. A failure to write is not
+// reported further: there is nowhere left to report it.
+void complain(std::string_view message);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// User text shown back to the user, made safe for where it goes.
+
+// `text` with every byte that is not part of a printable UTF-8 character written as \xNN, and
+// a backslash as \\, so that a message quoting it can never move the cursor, retitle the
+// terminal or hide what was typed.
+std::string printable(std::string_view text);
+
+// `text` as one word of a POSIX shell command line: unchanged when it holds only characters a
+// shell takes literally, otherwise in single quotes. Meant for text without control characters.
+std::string shell_word(std::string_view text);

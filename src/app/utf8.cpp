@@ -1,0 +1,52 @@
+#include "app/utf8.hpp"
+
+std::size_t utf8_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+bool continues_utf8(std::string_view so_far, unsigned char next) {
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (so_far.size() == 1) {
+        switch (static_cast<unsigned char>(so_far.front())) {
+            case 0xE0:
+                low = 0xA0;
+                break;
+            case 0xED:
+                high = 0x9F;
+                break;
+            case 0xF0:
+                low = 0x90;
+                break;
+            case 0xF4:
+                high = 0x8F;
+                break;
+            default:
+                break;
+        }
+    }
+    return next >= low && next <= high;
+}
+
+std::size_t first_char_length(std::string_view text) {
+    if (text.empty()) return 0;
+    const std::size_t length = utf8_length(static_cast<unsigned char>(text.front()));
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!continues_utf8(text.substr(0, i), static_cast<unsigned char>(text[i]))) return 0;
+    }
+    return length;
+}
+
+bool is_control_char(std::string_view character) {
+    if (character.size() == 1) {
+        const auto byte = static_cast<unsigned char>(character.front());
+        return byte < 0x20 || byte == 0x7F;
+    }
+    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+           static_cast<unsigned char>(character[1]) <= 0x9F;
+}
