@@ -220,7 +220,10 @@
       if (!worker) {
         worker = new Worker(scriptUrl);
         worker.addEventListener('message', receive);
-        worker.addEventListener('error', () => finish('The search could not start in this browser.'));
+        worker.addEventListener('error', () => {
+          worker = null;
+          finish('The search could not start in this browser.');
+        });
       }
       const conditions = filters
         .filter((filter) => filter.value !== '')
