@@ -14,13 +14,15 @@ static_assert(max_name_bytes(report_extension) == 251, "the help text gives the 
 const std::string_view usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
-    "description to NAME.txt in the current directory.\n"
+    "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
+    "NAME.html in the other formats).\n"
     "\n"
     "Examples:\n"
-    "  xenogen                         generate a species, ask for its name, write NAME.txt\n"
-    "  xenogen --seed 42 --name Zorg   the species of seed 42, written to Zorg.txt\n"
-    "  xenogen -s 42 -n Zorg --stdout  the same report on standard output\n"
-    "  xenogen -s 1 -c 100 --stdout    100 species, seeds 1 to 100, on standard output\n"
+    "  xenogen                           generate a species, ask its name, write NAME.txt\n"
+    "  xenogen --seed 42 --name Zorg     the species of seed 42, written to Zorg.txt\n"
+    "  xenogen -s 1 -c 100 --stdout      100 species, seeds 1 to 100, on standard output\n"
+    "  xenogen --where society=hive -c 3 the first 3 hive species, to Kesh_Species-1.txt ..\n"
+    "  xenogen --stats -c 100000         how often each trait comes up in 100,000 species\n"
     "\n"
     "Options:\n"
     "  -s, --seed N     seed the dice (0 to 18446744073709551615): the same seed\n"
@@ -31,9 +33,22 @@ const std::string_view usage_text =
     "                   with N > 1 nothing is prompted and the species are named\n"
     "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt;\n"
     "                   a file that cannot be written is reported and skipped\n"
+    "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
+    "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
+    "                   that prints on one A4 or US-Letter page)\n"
     "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line; nothing is prompted, and\n"
-    "                   without --name the default name is used\n"
+    "                   separated by one empty line (json: one object a line;\n"
+    "                   html: one document, a card a page); nothing is prompted,\n"
+    "                   and without --name the default name is used\n"
+    "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
+    "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
+    "                   environment~aquatic, iq>=6; = and != ignore case, ~ means\n"
+    "                   contains); repeat it for several conditions; the first\n"
+    "                   --count matches are written, named as a batch is\n"
+    "      --max-tries N  give up a search after N seeds (default 100000000)\n"
+    "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
+    "      --stats      instead of reports, print how often each key shows each\n"
+    "                   value over the --count species (or --where matches)\n"
     "  -v, --verbose    print \"seed N\" for each species on standard error\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
@@ -63,6 +78,7 @@ namespace {
 
 constexpr std::string_view see_help = " (see xenogen --help)";
 constexpr std::string_view largest_number = "18446744073709551615";
+constexpr std::uint64_t most_jobs = 256;
 
 // The arguments not yet read.
 struct argument_cursor {
@@ -137,8 +153,40 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             options.count = *count;
             return {};
         }
+        case option_id::format: {
+            const auto format = format_named(argument);
+            if (!format) {
+                return "--format takes text, markdown, json or html, not " + quoted(argument);
+            }
+            options.format = *format;
+            return {};
+        }
         case option_id::to_stdout:
             options.to_stdout = true;
+            return {};
+        case option_id::where: {
+            parsed_condition parsed = parse_condition(argument);
+            if (!parsed.error.empty()) return c("--where: ", printable(parsed.error));
+            options.conditions.push_back(std::move(parsed.parsed));
+            return {};
+        }
+        case option_id::max_tries: {
+            const auto tries = parse_number(argument);
+            if (!tries || *tries == 0) return number_error("--max-tries", "1", argument);
+            options.max_tries = *tries;
+            return {};
+        }
+        case option_id::jobs: {
+            const auto jobs = parse_number(argument);
+            if (!jobs || *jobs == 0 || *jobs > most_jobs) {
+                return "--jobs takes a whole number from 1 to " + std::to_string(most_jobs) +
+                       ", not " + quoted(argument);
+            }
+            options.jobs = static_cast<unsigned>(*jobs);
+            return {};
+        }
+        case option_id::stats:
+            options.stats = true;
             return {};
         case option_id::verbose:
             options.verbose = true;
@@ -202,15 +250,22 @@ std::string parse_short(std::string_view word, argument_cursor& rest, options_ty
     return {};
 }
 
-// The checks that need every option: the name and the file names it leads to.
+// The checks that need every option: options that only make sense with others, the name and
+// the file names it leads to.
 std::string combination_error(const options_type& options) {
+    if (options.max_tries && options.conditions.empty()) {
+        return "--max-tries limits a --where search; there is no --where";
+    }
+    if (options.stats && options.name) {
+        return "--stats prints a summary, not reports: it takes no --name";
+    }
     if (!options.name) return {};
     const std::string& name = *options.name;
-    const std::string refusal = name_refusal(name, report_extension);
+    const std::string_view extension = file_extension(options.format);
+    const std::string refusal = name_refusal(name, extension);
     if (!refusal.empty()) return "refused name " + quoted(name) + ": " + refusal;
     if (options.count > 1 && !options.to_stdout) {
-        const std::string last =
-            report_file_name(numbered_name(name, options.count), report_extension);
+        const std::string last = report_file_name(numbered_name(name, options.count), extension);
         if (last.size() > file_name_max) {
             return "refused name " + quoted(name) + ": with --count " +
                    std::to_string(options.count) + " the last file name would be longer than " +

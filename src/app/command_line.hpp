@@ -5,19 +5,44 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "report/query.hpp"
+
+inline constexpr std::uint64_t default_max_tries = 100000000;
+
+#include "app/report_format.hpp"
 
 // What the command line asks for.
 struct options_type {
     std::optional<std::uint64_t> seed;  // none: seed from the clock
     std::optional<std::string> name;    // none: prompt, or the default name
     std::uint64_t count = 1;
+    report_format format = report_format::text;
     bool to_stdout = false;
+    std::vector<condition> conditions;       // --where: search for species that meet them all
+    std::optional<std::uint64_t> max_tries;  // seeds a search may try; none: default_max_tries
+    unsigned jobs = 0;                       // threads that search; 0: one for each core
+    bool stats = false;
     bool verbose = false;
     bool help = false;
     bool version = false;
 };
 
-enum class option_id { seed, name, count, to_stdout, verbose, help, version };
+enum class option_id {
+    seed,
+    name,
+    count,
+    format,
+    to_stdout,
+    where,
+    max_tries,
+    jobs,
+    stats,
+    verbose,
+    help,
+    version
+};
 
 // One option as it is written on the command line.
 struct option_spec {
@@ -33,7 +58,12 @@ inline constexpr std::array option_table{
     option_spec{"seed", 's', true, option_id::seed},
     option_spec{"name", 'n', true, option_id::name},
     option_spec{"count", 'c', true, option_id::count},
+    option_spec{"format", 'f', true, option_id::format},
     option_spec{"stdout", '\0', false, option_id::to_stdout},
+    option_spec{"where", '\0', true, option_id::where},
+    option_spec{"max-tries", '\0', true, option_id::max_tries},
+    option_spec{"jobs", 'j', true, option_id::jobs},
+    option_spec{"stats", '\0', false, option_id::stats},
     option_spec{"verbose", 'v', false, option_id::verbose},
     option_spec{"help", 'h', false, option_id::help},
     option_spec{"version", 'V', false, option_id::version},

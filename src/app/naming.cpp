@@ -12,10 +12,12 @@
 #include "app/name_rules.hpp"
 #include "app/quoting.hpp"
 #include "core/text.hpp"
-#include "report/layout.hpp"
+#include "report/origin.hpp"
 
-file_failure save_report(const creature_data_type& creature) {
-    return replace_file(report_file_name(creature.name, report_extension), report_text(creature));
+file_failure save_report(const creature_data_type& creature, report_format format,
+                         std::uint64_t seed) {
+    return replace_file(report_file_name(creature.name, file_extension(format)),
+                        report_document(format, creature, seed));
 }
 
 void complain_about(const std::string& file, const file_failure& failure) {
@@ -55,9 +57,9 @@ std::optional<int> status_without_name(const name_answer& answer, int last_failu
 
 // Why the answer cannot name the species, or empty. A name piped in is refused when too long;
 // on a terminal it just stopped growing at the limit.
-std::string answer_refusal(const name_answer& answer, bool terminal) {
-    if (answer.too_long && !terminal) return length_refusal(report_extension);
-    return name_refusal(answer.name, report_extension);
+std::string answer_refusal(const name_answer& answer, bool terminal, std::string_view extension) {
+    if (answer.too_long && !terminal) return length_refusal(extension);
+    return name_refusal(answer.name, extension);
 }
 
 bool exists_as_file(const std::string& path) {
@@ -83,11 +85,13 @@ replace_reply ask_to_replace(key_reader& keys, const std::string& file) {
 
 void announce(const std::string& file, const std::string& name, std::uint64_t seed) {
     const std::string seed_text = std::to_string(seed);
-    say("Wrote " + printable(file) + " (seed " + seed_text + ": xenogen --seed " + seed_text +
-        " --name " + shell_word(name) + " makes it again)");
+    say("Wrote " + printable(file) + " (seed " + seed_text + ": " + remake_command(name, seed) +
+        " makes it again)");
 }
 
-int name_until_saved(key_reader& keys, const creature_data_type& creature, std::uint64_t seed) {
+int name_until_saved(key_reader& keys, const creature_data_type& creature, report_format format,
+                     std::uint64_t seed) {
+    const std::string_view extension = file_extension(format);
     const bool terminal = ::isatty(keys.fd) != 0;
     const std::string prompt =
         c(c("Enter a name for the creature (default is ", creature.name), ")\n");
@@ -100,11 +104,11 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, std::
         const name_answer answer = get_string(keys, STDOUT_FILENO,
                                               {.prompt = prompt,
                                                .the_string = creature.name,
-                                               .max_bytes = max_name_bytes(report_extension)});
+                                               .max_bytes = max_name_bytes(extension)});
         if (const auto status = status_without_name(answer, last_failure)) return *status;
         const bool last_chance = answer.end == entry_end::input_ended;
 
-        const std::string refusal = answer_refusal(answer, terminal);
+        const std::string refusal = answer_refusal(answer, terminal, extension);
         if (!refusal.empty()) {
             const char* cut = answer.too_long ? "..." : "";
             complain("refused name '" + printable(answer.name) + cut + "': " + refusal);
@@ -112,7 +116,7 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, std::
             last_failure = 2;
             continue;
         }
-        const std::string file = report_file_name(answer.name, report_extension);
+        const std::string file = report_file_name(answer.name, extension);
         if (terminal && exists_as_file(file)) {
             const replace_reply reply = ask_to_replace(keys, file);
             if (reply.stop) return *reply.stop;
@@ -120,7 +124,7 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, std::
         }
         creature_data_type named = creature;
         named.name = answer.name;
-        const file_failure failure = save_report(named);
+        const file_failure failure = save_report(named, format, seed);
         if (!failure) {
             announce(file, answer.name, seed);
             return 0;
@@ -133,9 +137,10 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, std::
 
 }  // namespace
 
-int name_and_save_interactively(const creature_data_type& creature, std::uint64_t seed) {
+int name_and_save_interactively(const creature_data_type& creature, report_format format,
+                                std::uint64_t seed) {
     key_reader keys{.fd = STDIN_FILENO};
-    const int status = name_until_saved(keys, creature, seed);
+    const int status = name_until_saved(keys, creature, format, seed);
     return_unread(keys);
     return status;
 }

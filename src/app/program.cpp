@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 #include "app/clock_seed.hpp"
 #include "app/command_line.hpp"
@@ -12,10 +13,12 @@
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
+#include "app/report_format.hpp"
+#include "app/species_source.hpp"
 #include "core/text.hpp"
 #include "report/column_writer.hpp"
 #include "report/model.hpp"
-#include "report/text_renderer.hpp"
+#include "report/stats.hpp"
 #include "stages/driver.hpp"
 
 namespace {
@@ -56,51 +59,103 @@ int flush(stdout_batch& batch) {
     return status;
 }
 
-int add_to_batch(stdout_batch& batch, const creature_data_type& creature, std::uint64_t k) {
-    if (k > 0) end_line(batch.pending);  // one empty line between reports
+int add_to_batch(stdout_batch& batch, const options_type& options,
+                 const creature_data_type& creature, std::uint64_t seed, std::uint64_t k) {
     build_model(creature, batch.model);
-    render_text(batch.model, batch.pending);
+    add_report(options.format, batch.model, seed, k == 0, batch.pending);
     return batch.pending.size >= flush_size ? flush(batch) : 0;
+}
+
+// The title of a stream of reports (an HTML document's): "Zorg", or "Zorg-1 to Zorg-3".
+std::string stream_title(const options_type& options) {
+    if (options.count == 1) return species_name(options, 0);
+    return c(c(species_name(options, 0), " to "), species_name(options, options.count - 1));
 }
 
 int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     stdout_batch batch;
-    for (std::uint64_t k = 0; k < options.count; ++k) {
-        const std::uint64_t species_seed = seed + k;  // wraps modulo 2^64
-        if (!tell_seed(options, species_seed)) return 1;
-        creature_data_type creature = generate_species(species_seed);
-        creature.name = species_name(options, k);
-        const int status = add_to_batch(batch, creature, k);
-        if (status != 0) return status;
-    }
-    return flush(batch);
+    start_reports(options.format, stream_title(options), batch.pending);
+    creature_data_type creature;
+    int status = 0;
+    const species_run run =
+        for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
+            if (!tell_seed(options, species_seed)) {
+                status = 1;
+                return false;
+            }
+            creature = generate_species(species_seed);
+            creature.name = species_name(options, k);
+            status = add_to_batch(batch, options, creature, species_seed, k);
+            return status == 0;
+        });
+    end_reports(options.format, batch.pending);
+    if (status == 0) status = flush(batch);
+    return status != 0 ? status : run.status;
 }
 
 // Goes on past a file that cannot be written, as cp does, and fails at the end; stops at once
 // when the disk is full, since every later file would fail too.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
     int status = 0;
-    for (std::uint64_t k = 0; k < options.count; ++k) {
-        const std::uint64_t species_seed = seed + k;  // wraps modulo 2^64
-        if (!tell_seed(options, species_seed)) return 1;
-        creature_data_type creature = generate_species(species_seed);
-        creature.name = species_name(options, k);
-        const file_failure failure = save_report(creature);
-        if (!failure) continue;
-        complain_about(report_file_name(creature.name, report_extension), failure);
-        status = 1;
-        if (disk_full(failure)) break;
-    }
-    return status;
+    const species_run run =
+        for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
+            if (!tell_seed(options, species_seed)) {
+                status = 1;
+                return false;
+            }
+            creature_data_type creature = generate_species(species_seed);
+            creature.name = species_name(options, k);
+            const file_failure failure = save_report(creature, options.format, species_seed);
+            if (!failure) return true;
+            complain_about(report_file_name(creature.name, file_extension(options.format)),
+                           failure);
+            status = 1;
+            return !disk_full(failure);
+        });
+    return status != 0 ? status : run.status;
+}
+
+// One species, named at the prompt: with --where, the first that meets the conditions.
+int write_interactively(const options_type& options, std::uint64_t seed) {
+    std::optional<std::uint64_t> chosen;
+    const species_run run =
+        for_each_species(options, seed, [&](std::uint64_t match, std::uint64_t) {
+            chosen = match;
+            return true;
+        });
+    if (!chosen) return run.status;
+    if (!tell_seed(options, *chosen)) return 1;
+    return name_and_save_interactively(generate_species(*chosen), options.format, *chosen);
+}
+
+// --stats: how often each field shows each value over the run's species.
+int write_stats(const options_type& options, std::uint64_t seed) {
+    species_stats stats;
+    item_pool scratch;
+    int status = 0;
+    const species_run run =
+        for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t) {
+            if (!tell_seed(options, species_seed)) {
+                status = 1;
+                return false;
+            }
+            add_species(stats, generate_species(species_seed), scratch);
+            return true;
+        });
+    if (status != 0) return status;
+    const stats_origin origin{
+        .first_seed = seed, .tried = run.tried, .searched = !options.conditions.empty()};
+    status = write_stdout(stats_text(stats, origin));
+    return status != 0 ? status : run.status;
 }
 
 int generate_all(const options_type& options) {
     const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
+    if (options.stats) return write_stats(options, seed);
     if (options.to_stdout) return write_all_to_stdout(options, seed);
     remove_temporary_on_signals();
     if (!interactive(options)) return write_all_to_files(options, seed);
-    if (!tell_seed(options, seed)) return 1;
-    return name_and_save_interactively(generate_species(seed), seed);
+    return write_interactively(options, seed);
 }
 
 }  // namespace

@@ -9,7 +9,3 @@
 // a backslash as \\, so that a message quoting it can never move the cursor, retitle the
 // terminal or hide what was typed.
 std::string printable(std::string_view text);
-
-// `text` as one word of a POSIX shell command line: unchanged when it holds only characters a
-// shell takes literally, otherwise in single quotes. Meant for text without control characters.
-std::string shell_word(std::string_view text);

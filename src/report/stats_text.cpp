@@ -35,8 +35,11 @@ void put_share(std::string& out, const share_line& line, std::uint64_t total) {
     std::string label = line.label;
     if (label.size() < value_width) label.resize(value_width, ' ');
     const std::string count = grouped_number(line.count);
-    out += "  " + label + " " + std::string(count.size() < 11 ? 11 - count.size() : 0, ' ') +
-           count + "  " + percent(line.count, total) + "  " + bar(line.count, total) + "\n";
+    std::string text = "  " + label + " " +
+                       std::string(count.size() < 11 ? 11 - count.size() : 0, ' ') + count + "  " +
+                       percent(line.count, total) + "  " + bar(line.count, total);
+    text.erase(text.find_last_not_of(' ') + 1);
+    out += text + "\n";
 }
 
 // The texts of a field: an enumerated field's values in the tables' order, others most

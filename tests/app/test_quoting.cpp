@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,26 +23,6 @@ TEST(Quoting, PrintableEscapesWhatIsNotAPrintableCharacter) {
         {std::string("nul\0byte", 8), "nul\\x00byte"},
     };
     for (const auto& c : cases) EXPECT_EQ(printable(c.text), c.shown) << c.shown;
-}
-
-// What a POSIX shell makes of the word: it must give back the text itself.
-std::string through_the_shell(const std::string& word) {
-    const std::string command = "printf '%s' " + word;
-    FILE* shell = popen(command.c_str(), "r");
-    std::string out;
-    for (int ch = 0; (ch = fgetc(shell)) != EOF;) out += static_cast<char>(ch);
-    pclose(shell);
-    return out;
-}
-
-TEST(Quoting, ShellWordsComeBackFromTheShellUnchanged) {
-    EXPECT_EQ(shell_word("Zorg-2"), "Zorg-2");
-    EXPECT_EQ(shell_word("Big Un"), "'Big Un'");
-    for (const std::string text :
-         {"Zorg", "Big Un", "it's", "$(rm -rf x)", "`x`", "a*b?[c]", "~user", "semi;colon&amp",
-          "\"quoted\"", "back\\slash", "#hash", "\xC3\xA9t\xC3\xA9", "'"}) {
-        EXPECT_EQ(through_the_shell(shell_word(text)), text) << shell_word(text);
-    }
 }
 
 }  // namespace

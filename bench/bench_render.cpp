@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/report_format.hpp"
+#include "report/model.hpp"
+#include "stages/driver.hpp"
+
+// Species rendered per second in each format: the report model built and the report written
+// into one buffer reused from species to species, as a --stdout batch does. Generation is left
+// out; generate_one_species measures it.
+
+namespace {
+
+std::vector<creature_data_type> sample_species() {
+    std::vector<creature_data_type> species;
+    for (std::uint64_t seed = 0; seed < 1000; ++seed) species.push_back(generate_species(seed));
+    return species;
+}
+
+void render_species(benchmark::State& state, report_format format) {
+    const std::vector<creature_data_type> species = sample_species();
+    report_model model;
+    text_buffer out;
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        build_model(species[seed % species.size()], model);
+        add_report(format, model, seed, seed == 0, out);
+        benchmark::DoNotOptimize(out.bytes.get());
+        clear(out);
+        ++seed;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(render_species, text, report_format::text);
+BENCHMARK_CAPTURE(render_species, markdown, report_format::markdown);
+BENCHMARK_CAPTURE(render_species, json, report_format::json);
+BENCHMARK_CAPTURE(render_species, html, report_format::html);

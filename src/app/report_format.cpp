@@ -1,0 +1,93 @@
+#include "app/report_format.hpp"
+
+#include <array>
+
+#include "report/column_writer.hpp"
+#include "report/html_renderer.hpp"
+#include "report/json_renderer.hpp"
+#include "report/markdown_renderer.hpp"
+#include "report/text_renderer.hpp"
+
+namespace {
+
+struct format_names {
+    std::string_view name;
+    std::string_view extension;
+};
+
+constexpr std::array<format_names, 4> formats{{
+    {"text", ".txt"},
+    {"markdown", ".md"},
+    {"json", ".json"},
+    {"html", ".html"},
+}};
+static_assert(formats.size() == static_cast<std::size_t>(report_format::html) + 1);
+
+species_origin origin_of(std::uint64_t seed) {
+    return {seed, XENOGEN_VERSION};
+}
+
+}  // namespace
+
+std::optional<report_format> format_named(std::string_view name) {
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (formats[i].name == name) return static_cast<report_format>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view file_extension(report_format format) {
+    return formats[static_cast<std::size_t>(format)].extension;
+}
+
+std::string report_document(report_format format, const creature_data_type& creature,
+                            std::uint64_t seed) {
+    report_model model;
+    build_model(creature, model);
+    text_buffer out;
+    switch (format) {
+        case report_format::text:
+            render_text(model, out);
+            break;
+        case report_format::markdown:
+            render_markdown(model, origin_of(seed), out);
+            break;
+        case report_format::json:
+            render_json(model, origin_of(seed), json_layout::indented, out);
+            break;
+        case report_format::html:
+            start_html_document(out, creature.name);
+            render_html_card(model, origin_of(seed), out);
+            end_html_document(out);
+            break;
+    }
+    return std::string(view(out));
+}
+
+void start_reports(report_format format, std::string_view title, text_buffer& out) {
+    if (format == report_format::html) start_html_document(out, title);
+}
+
+void add_report(report_format format, const report_model& model, std::uint64_t seed, bool first,
+                text_buffer& out) {
+    switch (format) {
+        case report_format::text:
+            if (!first) end_line(out);  // one empty line between reports
+            render_text(model, out);
+            return;
+        case report_format::markdown:
+            if (!first) end_line(out);
+            render_markdown(model, origin_of(seed), out);
+            return;
+        case report_format::json:
+            render_json(model, origin_of(seed), json_layout::line, out);
+            return;
+        case report_format::html:
+            render_html_card(model, origin_of(seed), out);
+            return;
+    }
+}
+
+void end_reports(report_format format, text_buffer& out) {
+    if (format == report_format::html) end_html_document(out);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/creature.hpp"
+#include "core/text_buffer.hpp"
+#include "report/model.hpp"
+
+// The formats a report can be written in (--format), each with its renderer and file extension.
+
+enum class report_format : std::uint8_t { text, markdown, json, html };
+
+// The format a --format argument names: text, markdown, json or html.
+std::optional<report_format> format_named(std::string_view name);
+
+// ".txt", ".md", ".json" or ".html".
+std::string_view file_extension(report_format format);
+
+// The whole report file of one named species.
+std::string report_document(report_format format, const creature_data_type& creature,
+                            std::uint64_t seed);
+
+// Several reports as one stream on standard output: text and Markdown reports separated by one
+// empty line, JSON as JSON Lines (one object a line), HTML as one document with a card a page.
+// The stream is its start, a report for each species (`first` for the first) and its end.
+void start_reports(report_format format, std::string_view title, text_buffer& out);
+void add_report(report_format format, const report_model& model, std::uint64_t seed, bool first,
+                text_buffer& out);
+void end_reports(report_format format, text_buffer& out);

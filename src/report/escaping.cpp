@@ -1,0 +1,107 @@
+#include "report/escaping.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+void put_char(text_buffer& out, char letter) {
+    *room(out, 1) = letter;
+    advance(out, 1);
+}
+
+bool is_control(char letter) {
+    const auto byte = static_cast<unsigned char>(letter);
+    return byte < 0x20 || byte == 0x7f;
+}
+
+void put_character_reference(text_buffer& out, char letter) {
+    char digits[4];
+    const auto end = std::to_chars(digits, digits + sizeof digits,
+                                   static_cast<unsigned>(static_cast<unsigned char>(letter)))
+                         .ptr;
+    append(out, "&#");
+    append(out, {digits, static_cast<std::size_t>(end - digits)});
+    put_char(out, ';');
+}
+
+// The characters that can start Markdown markup in the middle of a line (GitHub's dialect
+// included: tables, strikethrough, math); '#' closes a heading.
+constexpr std::string_view markdown_specials = "\\`*_[]<>|#~&$";
+
+bool is_digit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+}  // namespace
+
+void put_markdown(text_buffer& out, std::string_view text) {
+    for (const char letter : text) {
+        if (is_control(letter)) {
+            put_character_reference(out, letter);
+            continue;
+        }
+        if (markdown_specials.find(letter) != std::string_view::npos) put_char(out, '\\');
+        put_char(out, letter);
+    }
+}
+
+void put_markdown_block(text_buffer& out, std::string_view text) {
+    // "-", "+" and "=" open a list or underline a heading at a block's start ('>' is always
+    // escaped)
+    if (!text.empty() && std::string_view("-+=").find(text.front()) != std::string_view::npos) {
+        put_char(out, '\\');
+    }
+    // "1." and "1)" open a numbered list: escape the mark after the digits
+    const auto digits = std::find_if_not(text.begin(), text.end(), is_digit) - text.begin();
+    const auto mark = static_cast<std::size_t>(digits);
+    if (mark > 0 && mark < text.size() && (text[mark] == '.' || text[mark] == ')')) {
+        put_markdown(out, text.substr(0, mark));
+        put_char(out, '\\');
+        text.remove_prefix(mark);
+    }
+    put_markdown(out, text);
+}
+
+void put_html(text_buffer& out, std::string_view text) {
+    for (const char letter : text) {
+        switch (letter) {
+            case '&':
+                append(out, "&amp;");
+                break;
+            case '<':
+                append(out, "&lt;");
+                break;
+            case '>':
+                append(out, "&gt;");
+                break;
+            case '"':
+                append(out, "&quot;");
+                break;
+            case '\'':
+                append(out, "&#39;");
+                break;
+            default:
+                put_char(out, letter);
+        }
+    }
+}
+
+std::string shell_quoted(std::string_view word) {
+    const auto plain = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+               is_digit(letter) ||
+               std::string_view("_-.,+:@%/=").find(letter) != std::string_view::npos;
+    };
+    if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
+    std::string quoted = "'";
+    for (const char letter : word) {
+        if (letter == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += letter;
+        }
+    }
+    return quoted + "'";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text_buffer.hpp"
+
+// Each output format's own way of writing any text so that it shows exactly as it stands: a
+// species name may hold <script>, |, *, _, backticks, quotes or a backslash.
+
+// Markdown inline text: every character that could start markup (emphasis, code, links, HTML,
+// tables, headings, entities) is escaped with a backslash; control characters become numeric
+// character references.
+void put_markdown(text_buffer& out, std::string_view text);
+
+// Markdown text that begins a block (a paragraph or a list item's content): as put_markdown,
+// and a start that would open a list, quote or heading ("- ", "+ ", "> ", "1. ") is escaped too.
+void put_markdown_block(text_buffer& out, std::string_view text);
+
+// HTML text or attribute value: & < > " ' as character references.
+void put_html(text_buffer& out, std::string_view text);
+
+// A word for a POSIX shell: left as it is when it holds only characters the shell never
+// treats specially, otherwise in single quotes, each ' written as '\''. Pasting it never runs
+// anything.
+std::string shell_quoted(std::string_view word);

@@ -1,0 +1,126 @@
+#include "report/html_renderer.hpp"
+
+#include "core/text.hpp"
+#include "report/escaping.hpp"
+#include "report/line_values.hpp"
+#include "report/summary.hpp"
+
+namespace {
+
+// Sized for the smaller of both papers: A4's width (210 mm) and Letter's height (279.4 mm).
+// Two columns of small type hold the longest report with room to spare; a section is never
+// split between columns.
+constexpr std::string_view style = R"(@page { margin: 10mm; }
+html { font: 7.5pt/1.3 sans-serif; color: #111; }
+body { margin: 0; }
+.card + .card { break-before: page; }
+h1 { font-size: 17pt; line-height: 1.15; margin: 0 0 1mm; overflow-wrap: anywhere; }
+.summary { font-size: 9pt; font-style: italic; margin: 0 0 3mm; }
+.sections { column-count: 2; column-gap: 7mm; }
+section { break-inside: avoid; margin: 0 0 2.2mm; }
+h2 { font-size: 8pt; text-transform: uppercase; letter-spacing: 0.04em; margin: 0 0 0.8mm;
+     border-bottom: 0.3mm solid #999; }
+p { margin: 0; }
+table { border-collapse: collapse; width: 100%; }
+th, td { vertical-align: top; padding: 0.15mm 0; text-align: left; }
+th { font-weight: normal; color: #555; width: 40%; padding-right: 2mm; }
+ol { margin: 0; padding-left: 4mm; }
+footer { margin-top: 2mm; padding-top: 1mm; border-top: 0.3mm solid #999; font-size: 7pt;
+         color: #555; }
+code { font-family: monospace; overflow-wrap: anywhere; }
+@media screen {
+  body { background: #ddd; }
+  .card { background: #fff; max-width: 190mm; margin: 8mm auto; padding: 10mm; }
+}
+)";
+
+void put_entries(text_buffer& out, const report_line& line) {
+    append(out, "<ol>");
+    for (const std::string_view entry : line.row->value.items) {
+        append(out, "<li>");
+        put_html(out, entry_text(line, entry));
+        append(out, "</li>");
+    }
+    append(out, "</ol>");
+}
+
+void put_value(text_buffer& out, const report_line& line) {
+    if (line.row->value.items.empty()) {
+        put_html(out, line_text(line));
+    } else {
+        put_entries(out, line);
+    }
+}
+
+// A section's body: a line that the title names stands alone, other lines are labelled.
+void put_lines(text_buffer& out, const report_section& section,
+               const std::vector<report_line>& lines) {
+    if (named_by_title(section, lines)) {
+        const report_line& line = lines.front();
+        if (line.row->value.items.empty()) {
+            append(out, "<p>");
+            put_html(out, line_text(line));
+            append(out, "</p>\n");
+        } else {
+            put_entries(out, line);
+            append(out, "\n");
+        }
+        return;
+    }
+    append(out, "<table>\n");
+    for (const report_line& line : lines) {
+        append(out, "<tr><th>");
+        put_html(out, trim(line.row->label));
+        append(out, "</th><td>");
+        put_value(out, line);
+        append(out, "</td></tr>\n");
+    }
+    append(out, "</table>\n");
+}
+
+void put_footer(text_buffer& out, std::string_view name, const species_origin& origin) {
+    append(out, "<footer>Seed ");
+    append(out, std::to_string(origin.seed));
+    append(out, ", xenogen ");
+    put_html(out, origin.version);
+    append(out, ". To make this species again: <code>");
+    put_html(out, remake_command(name, origin.seed));
+    append(out, "</code></footer>\n");
+}
+
+}  // namespace
+
+void start_html_document(text_buffer& out, std::string_view title) {
+    append(out,
+           "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
+    put_html(out, title);
+    append(out, "</title>\n<style>\n");
+    append(out, style);
+    append(out, "</style>\n</head>\n<body>\n");
+}
+
+void render_html_card(const report_model& model, const species_origin& origin, text_buffer& out) {
+    const std::string_view name = name_of(model);
+    append(out, "<article class=\"card\">\n<h1>");
+    put_html(out, name);
+    append(out, "</h1>\n<p class=\"summary\">");
+    put_html(out, summary_sentence(model));
+    append(out, "</p>\n<div class=\"sections\">\n");
+    for (const report_section& section : sections_of(model)) {
+        const auto rows = rows_of(model, section);
+        if (rows.front().field == field_id::name) continue;
+        append(out, "<section><h2>");
+        put_html(out, section.title);
+        append(out, "</h2>\n");
+        put_lines(out, section, lines_in(rows));
+        append(out, "</section>\n");
+    }
+    append(out, "</div>\n");
+    put_footer(out, name, origin);
+    append(out, "</article>\n");
+}
+
+void end_html_document(text_buffer& out) {
+    append(out, "</body>\n</html>\n");
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Where a species comes from: the seed that makes it and the version of the program that made
+// it. The program passes it in; the Markdown, JSON and HTML reports show it.
+struct species_origin {
+    std::uint64_t seed = 0;
+    std::string_view version;
+};
+
+// The command that makes the named species again, with the name quoted for a POSIX shell:
+// xenogen --seed 7 --name Zorg
+std::string remake_command(std::string_view name, std::uint64_t seed);

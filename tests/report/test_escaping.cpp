@@ -1,0 +1,121 @@
+#include "report/escaping.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct escape_case {
+    std::string text;
+    std::string escaped;
+};
+
+template <typename Put>
+std::string written(Put put, std::string_view text) {
+    text_buffer out;
+    put(out, text);
+    return std::string(view(out));
+}
+
+}  // namespace
+
+TEST(Escaping, MarkdownEscapesEveryCharacterThatCouldStartMarkup) {
+    const std::vector<escape_case> cases{
+        {"Zorg", "Zorg"},
+        {"Good (dog-like), +2; 'Queens'", "Good (dog-like), +2; 'Queens'"},
+        {"<script>alert(1)</script>", "\\<script\\>alert(1)\\</script\\>"},
+        {"a|b", "a\\|b"},
+        {"*bold* _it_", "\\*bold\\* \\_it\\_"},
+        {"`code`", "\\`code\\`"},
+        {"back\\slash", "back\\\\slash"},
+        {"\"quoted\"", "\"quoted\""},
+        {"[link](x) ![img](y)", "\\[link\\](x) !\\[img\\](y)"},
+        {"&amp; ~strike~ $x$", "\\&amp; \\~strike\\~ \\$x\\$"},
+        {"Zorg #", "Zorg \\#"},
+        {"line\nbreak\ttab", "line&#10;break&#9;tab"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(written(put_markdown, text), escaped) << text;
+    }
+}
+
+TEST(Escaping, MarkdownBlockStartCannotOpenAListQuoteOrHeading) {
+    const std::vector<escape_case> cases{
+        {"Forest", "Forest"},
+        {"- item", "\\- item"},
+        {"+1 Alertness", "\\+1 Alertness"},
+        {"=", "\\="},
+        {"> quote", "\\> quote"},
+        {"# heading", "\\# heading"},
+        {"12. item", "12\\. item"},
+        {"3) item", "3\\) item"},
+        {"1986 was a year", "1986 was a year"},
+        {"7", "7"},
+        {"", ""},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(written(put_markdown_block, text), escaped) << text;
+    }
+}
+
+TEST(Escaping, HtmlWritesMarkupCharactersAsReferences) {
+    const std::vector<escape_case> cases{
+        {"Zorg", "Zorg"},
+        {"<script>alert('x')</script>", "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"},
+        {"a & b", "a &amp; b"},
+        {"&lt;", "&amp;lt;"},
+        {"\"quoted\"", "&quot;quoted&quot;"},
+        {"a|b *c* _d_ `e` \\f", "a|b *c* _d_ `e` \\f"},
+        {"K\xc3\xa9sh", "K\xc3\xa9sh"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(written(put_html, text), escaped) << text;
+    }
+}
+
+TEST(Escaping, ShellQuotingLeavesPlainWordsAndQuotesTheRest) {
+    const std::vector<escape_case> cases{
+        {"Zorg", "Zorg"},
+        {"Kesh_Species-2", "Kesh_Species-2"},
+        {"two words", "'two words'"},
+        {"it's", "'it'\\''s'"},
+        {"'", "''\\'''"},
+        {"$(rm -rf ~)", "'$(rm -rf ~)'"},
+        {"`id`; echo", "'`id`; echo'"},
+        {"back\\slash", "'back\\slash'"},
+        {"*", "'*'"},
+        {"~home", "'~home'"},
+        {"line\nbreak", "'line\nbreak'"},
+        {"K\xc3\xa9sh", "'K\xc3\xa9sh'"},
+        {"", "''"},
+    };
+    for (const auto& [word, quoted] : cases) {
+        EXPECT_EQ(shell_quoted(word), quoted) << word;
+    }
+}
+
+namespace {
+
+// What a POSIX shell makes of the word: it must give back the text itself.
+std::string through_the_shell(const std::string& word) {
+    const std::string command = "printf '%s' " + word;
+    FILE* shell = popen(command.c_str(), "r");
+    std::string out;
+    for (int ch = 0; (ch = fgetc(shell)) != EOF;) out += static_cast<char>(ch);
+    pclose(shell);
+    return out;
+}
+
+}  // namespace
+
+TEST(Escaping, ShellWordsComeBackFromTheShellUnchanged) {
+    for (const std::string text :
+         {"Zorg", "Big Un", "it's", "$(rm -rf x)", "`x`", "a*b?[c]", "~user", "semi;colon&amp",
+          "\"quoted\"", "back\\slash", "#hash", "\xC3\xA9t\xC3\xA9", "'"}) {
+        EXPECT_EQ(through_the_shell(shell_quoted(text)), text) << shell_quoted(text);
+    }
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/text.hpp"
+#include "program_runner.hpp"
+#include "report/fields.hpp"
+
+// The README's table of keys is the field table written out: a key renamed, a label changed or
+// a value added here and not there fails this test, which prints the table as it must stand.
+
+namespace {
+
+constexpr std::string_view begin_marker = "<!-- begin key table -->\n";
+constexpr std::string_view end_marker = "<!-- end key table -->\n";
+
+std::string cell(std::string_view text) {
+    std::string escaped;
+    for (const char letter : text) {
+        if (letter == '|') escaped += '\\';
+        escaped += letter;
+    }
+    return escaped;
+}
+
+std::string label_of(const field_info& field) {
+    if (field.kind != value_kind::list) return cell(field.label);
+    const std::string_view label = trim(field.label);
+    return label.empty() ? "1, 2, …" : cell(label) + " 1, 2, …";
+}
+
+std::string_view json_of(value_kind kind) {
+    switch (kind) {
+        case value_kind::text:
+            return "text";
+        case value_kind::number:
+            return "number";
+        case value_kind::list:
+            return "list of texts";
+        case value_kind::flag:
+            return "`true`";
+    }
+    return {};
+}
+
+std::string values_of(const field_info& field) {
+    std::string values;
+    for (const std::string_view value : field.values) {
+        if (!values.empty()) values += ", ";
+        values += "`" + cell(value) + "`";
+    }
+    return values;
+}
+
+std::string key_table() {
+    std::string table = "| key | report line | JSON | values |\n|---|---|---|---|\n";
+    for (const field_info& field : fields) {
+        table += "| `" + std::string(field.key) + "` | " + label_of(field) + " | " +
+                 std::string(json_of(field.kind)) + " | " + values_of(field) + " |\n";
+    }
+    return table;
+}
+
+}  // namespace
+
+TEST(KeyTable, ReadmeListsEveryKeyAsTheFieldTableHasIt) {
+    const std::string readme = read_file(XENOGEN_README);
+    const auto begin = readme.find(begin_marker);
+    const auto end = readme.find(end_marker);
+    std::string section;
+    if (begin != std::string::npos && end != std::string::npos && begin < end) {
+        section = readme.substr(begin + begin_marker.size(), end - begin - begin_marker.size());
+    }
+    EXPECT_EQ(section, key_table()) << "README.md's key table must stand between the lines\n"
+                                    << begin_marker << "and\n"
+                                    << end_marker << "and read:\n"
+                                    << key_table();
+}
+
+// Keys are typed by people who search for a trait: short, lower case, snake_case, unique.
+TEST(KeyTable, KeysAreLowerSnakeCaseAndUnique) {
+    for (const field_info& field : fields) {
+        EXPECT_EQ(field.key.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"),
+                  std::string_view::npos)
+            << field.key;
+        EXPECT_LE(field.key.size(), 24u) << field.key;
+        const auto named = field_named(field.key);
+        ASSERT_TRUE(named) << field.key;
+        EXPECT_EQ(&info(*named), &field) << field.key << " names another field";
+    }
+    for (const std::string_view key :
+         {"environment", "diet", "feeding_method", "metabolism", "society", "size", "build",
+          "integument", "st", "dx", "iq", "ht", "galactic_standing", "other"}) {
+        EXPECT_TRUE(field_named(key)) << key;
+    }
+}

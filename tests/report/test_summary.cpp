@@ -1,0 +1,56 @@
+#include "report/summary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "report/fields.hpp"
+#include "report/model.hpp"
+#include "stages/driver.hpp"
+
+namespace {
+
+std::string summary_of(const creature_data_type& creature) {
+    report_model model;
+    build_model(creature, model);
+    return summary_sentence(model);
+}
+
+}  // namespace
+
+// Each value the summary draws on has its words, so no species gets a sentence with a gap.
+TEST(Summary, EveryValueOfItsFieldsHasWords) {
+    using enum field_id;
+    for (const field_id field :
+         {size, build, metabolism, diet, environment, feeding_method, society}) {
+        for (const std::string_view value : info(field).values) {
+            SCOPED_TRACE(std::string(info(field).key) + ": " + std::string(value));
+            const std::string_view words = summary_words(field, value);
+            const bool left_out = (field == size || field == build) && value == "Average";
+            EXPECT_EQ(words.empty(), left_out);
+            if (!words.empty()) {
+                EXPECT_TRUE(std::islower(static_cast<unsigned char>(words[0])));
+            }
+        }
+    }
+}
+
+TEST(Summary, SentencesFromTheMainTraits) {
+    EXPECT_EQ(summary_of(generate_species(7)),
+              "A tall, slight, hyperactive carnivore of the tundra that hunts by pouncing and "
+              "lives in family groups.");
+
+    creature_data_type average = null_creature;
+    average.size = size_type::average;
+    average.bulk = bulk_type::average;
+    average.metabolism = metabolism_type::warm_blooded;
+    average.diet = diet_type::ergivore;
+    average.environment = environment_type::unusual;
+    average.unusual_env = unusual_env_type::swamp_bog;
+    average.feeding_method = feeding_type::rooted;
+    average.society = society_type::hive;
+    EXPECT_EQ(summary_of(average),
+              "A warm-blooded ergivore of the swamps and bogs that draws energy while rooted and "
+              "lives in a hive.");
+}
