@@ -51,13 +51,14 @@
     }
 
     // Shows the species of `seed` named `name` and makes the address name it; `replace` keeps
-    // the history as it is, otherwise Back returns to the species before.
+    // the history as it is, otherwise Back returns to the species before. A seed that makes no
+    // species leaves the page and the address as they were, with the reason.
     function go(seed, name, { replace = false } = {}) {
+      if (!show(seed, name)) return;
       const address = addressOf(seed, name);
       if (location.hash !== address) {
         history[replace ? 'replaceState' : 'pushState'](null, '', address);
       }
-      show(seed, name);
     }
 
     function showFromAddress() {
@@ -71,20 +72,20 @@
       }
     }
 
+    // Whether the species could be shown; if not, the message says why.
     function show(seed, name) {
       seedInput.value = seed;
       nameInput.value = name;
       try {
         showCard(seed, name);
       } catch (error) {
-        shown = null;
-        card.replaceChildren();
         showMessage(error.message);
-        return;
+        return false;
       }
       shown = { seed, name };
       document.title = `${name || defaultName}: xenogen`;
       showMessage('');
+      return true;
     }
 
     // The HTML card is a whole document; its style and body join the page, whose own style

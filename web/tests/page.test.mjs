@@ -76,6 +76,16 @@ test('New species makes a species and puts its seed in the address', async () =>
   assert.ok(BigInt(seed) < 2n ** 64n);
   assert.equal(await page.locator('#seed').inputValue(), seed);
   assert.equal(await shownCard(page), await expectedCard(page, seed, 'Kesh_Species'));
+
+  // A seed past the last one makes no species: the page says why and keeps the species it had.
+  const card = await cardHtml(page);
+  await page.locator('#seed').fill('18446744073709551616');
+  await page.locator('#seed').press('Enter');
+  await page.locator('#message').filter({ hasText: 'is not a whole number' }).waitFor();
+  assert.equal(await page.locator('#message').textContent(),
+    "the seed '18446744073709551616' is not a whole number from 0 to 18446744073709551615");
+  assert.equal(addressOf(page).get('seed'), seed);
+  assert.equal(await cardHtml(page), card);
   assert.deepEqual(errors, []);
   await close();
 });
