@@ -2,14 +2,12 @@
 
 #include "core/creature.hpp"
 #include "core/text_buffer.hpp"
-#include "report/model.hpp"
 
-// What the page's calls into the engine reuse from one call to the next: the record, the report
-// model and the result text. Each call leaves its result in `result`, the text of what it made
+// What the page's calls into the engine reuse from one call to the next: the record and the
+// result text. Each call leaves its result in `result`, the text of what it made
 // or, when it fails, the reason, for the page to read before its next call.
 struct page_session {
     creature_data_type creature;
-    report_model model;
     text_buffer result;
 };
 

@@ -27,6 +27,25 @@ TEST(PageRender, WritesTheProgramsTextReport) {
     EXPECT_EQ(result_of(session), read_file(XENOGEN_FIXTURES "/seed_7_zorg.txt"));
 }
 
+TEST(PageRender, WritesEveryFormatWithTheNameAndTheWholeSeed) {
+    struct case_type {
+        std::string_view format;
+        std::string_view starts;
+        std::string_view holds;
+    };
+    const case_type cases[]{
+        {"markdown", "# Zorg \\<b\\>\n", "18446744073709551615"},
+        {"json", "{\n", "\"seed\": \"18446744073709551615\""},
+        {"html", "<!DOCTYPE html>\n", "<h1>Zorg &lt;b&gt;</h1>"},
+    };
+    page_session session;
+    for (const auto& [format, starts, holds] : cases) {
+        ASSERT_TRUE(render_species(session, "18446744073709551615", "Zorg <b>", format)) << format;
+        EXPECT_TRUE(result_of(session).starts_with(starts)) << result_of(session);
+        EXPECT_NE(result_of(session).find(holds), std::string::npos) << result_of(session);
+    }
+}
+
 TEST(PageRender, AnEmptyNameIsTheDefaultName) {
     page_session session;
     ASSERT_TRUE(render_species(session, "7", "", "text"));

@@ -29,17 +29,6 @@
   });
 
   function start(engine) {
-    // The formats this build of the engine renders; the card falls back to the text report.
-    const offered = new Set(
-      ['text', 'markdown', 'json', 'html'].filter((format) => {
-        try {
-          engine.render('0', '', format);
-          return true;
-        } catch {
-          return false;
-        }
-      }),
-    );
     const cardStyle = document.createElement('style');
     document.head.prepend(cardStyle);
     let shown = null; // { seed, name } of the species on the page
@@ -88,16 +77,9 @@
       return true;
     }
 
-    // The HTML card is a whole document; its style and body join the page, whose own style
-    // comes after the card's and so wins where both speak.
+    // The card is the engine's HTML card, a whole document: its style and body join the page,
+    // whose own style comes after the card's and so wins where both speak.
     function showCard(seed, name) {
-      if (!offered.has('html')) {
-        const report = document.createElement('pre');
-        report.className = 'report-text';
-        report.textContent = engine.render(seed, name, 'text');
-        card.replaceChildren(report);
-        return;
-      }
       const page = new DOMParser().parseFromString(engine.render(seed, name, 'html'), 'text/html');
       cardStyle.textContent = Array.from(page.querySelectorAll('style'), (style) => style.textContent).join('\n');
       card.replaceChildren(...Array.from(page.body.childNodes, (node) => document.importNode(node, true)));
@@ -129,12 +111,6 @@
       } catch {
         showMessage('This browser did not allow copying here; Download .md gives the same text.');
       }
-    }
-
-    for (const button of document.querySelectorAll('[data-format]')) {
-      if (offered.has(button.dataset.format)) continue;
-      button.disabled = true;
-      button.title = `This build cannot make ${button.dataset.format} yet.`;
     }
 
     $('#species-form').addEventListener('submit', (event) => {

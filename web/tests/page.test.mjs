@@ -8,9 +8,6 @@ import { launchChromium } from '../chromium.mjs';
 import { serveSite } from '../serve.mjs';
 import { loadEngine, nativeProgram, siteFolder } from './engine.mjs';
 
-// Switch on when the engine renders the HTML card (until then the page shows the text report).
-const htmlCard = false;
-
 let browser;
 let server;
 let siteUrl;
@@ -48,19 +45,16 @@ function addressOf(page) {
 const cardHtml = (page) => page.locator('#card').innerHTML();
 
 function nativeReport(seed, name, format) {
-  return String(execFileSync(nativeProgram, ['--seed', seed, '--name', name, '--stdout', ...(format ? ['--format', format] : [])]));
+  return String(execFileSync(nativeProgram, ['--seed', seed, '--name', name, '--format', format, '--stdout']));
 }
 
-// What the page should show for a species: the card from the same renderer as --format html,
-// or, until there is one, the text report.
-async function expectedCard(page, seed, name) {
-  if (!htmlCard) return nativeReport(seed, name);
+// What the page should show for a species: the card from the same renderer as --format html.
+function expectedCard(page, seed, name) {
   return page.evaluate((html) => new DOMParser().parseFromString(html, 'text/html').body.innerHTML.trim(),
     nativeReport(seed, name, 'html'));
 }
 
 async function shownCard(page) {
-  if (!htmlCard) return page.locator('#card pre').textContent();
   return (await cardHtml(page)).trim();
 }
 
