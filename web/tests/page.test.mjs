@@ -2,6 +2,7 @@
 // site served on 127.0.0.1, as a game master would use it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from '../chromium.mjs';
@@ -96,6 +97,15 @@ test('opening a species address shows the same card, seeds past 2^53 and the las
     const second = await openPage(hash);
     assert.equal(await cardHtml(second.page), await cardHtml(first.page));
     assert.equal(await second.page.locator('#name').inputValue(), 'Zorg the Great');
+
+    // The JSON download carries the whole seed as a string of digits.
+    const [download] = await Promise.all([
+      second.page.waitForEvent('download'),
+      second.page.getByRole('button', { name: 'Download .json' }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), 'Zorg the Great.json');
+    const species = JSON.parse(await readFile(await download.path(), 'utf8'));
+    assert.deepEqual([species.seed, species.name], [seed, 'Zorg the Great']);
     assert.deepEqual([...first.errors, ...second.errors], []);
     await first.close();
     await second.close();
