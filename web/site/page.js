@@ -80,9 +80,12 @@
     // The card is the engine's HTML card, a whole document: its style and body join the page,
     // whose own style comes after the card's and so wins where both speak.
     function showCard(seed, name) {
-      const page = new DOMParser().parseFromString(engine.render(seed, name, 'html'), 'text/html');
-      cardStyle.textContent = Array.from(page.querySelectorAll('style'), (style) => style.textContent).join('\n');
-      card.replaceChildren(...Array.from(page.body.childNodes, (node) => document.importNode(node, true)));
+      const html = engine.render(seed, name, 'html');
+      const cardDocument = new DOMParser().parseFromString(html, 'text/html');
+      const styles = Array.from(cardDocument.querySelectorAll('style'));
+      cardStyle.textContent = styles.map((style) => style.textContent).join('\n');
+      const nodes = Array.from(cardDocument.body.childNodes);
+      card.replaceChildren(...nodes.map((node) => document.importNode(node, true)));
     }
 
     function fileName(name) {
@@ -206,7 +209,8 @@
         .filter((filter) => filter.value !== '')
         .map((filter) => `${filter.dataset.key}=${filter.value}`);
       const search = { id: ++lastId };
-      worker.postMessage({ type: 'search', id: search.id, firstSeed: engine.clockSeed(), conditions, maxTries });
+      const firstSeed = engine.clockSeed();
+      worker.postMessage({ type: 'search', id: search.id, firstSeed, conditions, maxTries });
       setRunning(search);
       status.textContent = 'Searching…';
     });

@@ -4,7 +4,8 @@
 // between steps. It is the tail of xenogen.js and starts only in a worker.
 //
 //   page to worker: { type: 'search', id, firstSeed, conditions, maxTries }, { type: 'cancel', id }
-//   worker to page: { type: 'progress' | 'found' | 'exhausted' | 'failed', id, tried, seed, message }
+//   worker to page: { type: 'progress' | 'found' | 'exhausted' | 'failed', id, tried, seed,
+//                     message }
 (function () {
   'use strict';
   if (typeof WorkerGlobalScope === 'undefined' || !(self instanceof WorkerGlobalScope)) return;
@@ -45,7 +46,8 @@
       const elapsed = performance.now() - started;
       tried += tries;
       if (matches.length > 0) {
-        self.postMessage({ type: 'found', id, seed: matches[0], tried: triesTo(firstSeed, matches[0]) });
+        const seed = matches[0];
+        self.postMessage({ type: 'found', id, seed, tried: triesTo(firstSeed, seed) });
         return;
       }
       self.postMessage({ type: 'progress', id, tried });

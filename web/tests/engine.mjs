@@ -8,7 +8,8 @@ import { fileURLToPath } from 'node:url';
 const sourceRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 export const siteFolder = process.env.XENOGEN_SITE ?? path.join(sourceRoot, 'build/web');
-export const nativeProgram = process.env.XENOGEN_NATIVE ?? path.join(sourceRoot, 'build/default/xenogen');
+export const nativeProgram =
+  process.env.XENOGEN_NATIVE ?? path.join(sourceRoot, 'build/default/xenogen');
 
 export function loadEngine() {
   const createXenogen = createRequire(import.meta.url)(path.join(siteFolder, 'xenogen.js'));

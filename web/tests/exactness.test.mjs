@@ -27,7 +27,9 @@ function firstDifference(seeds, reports, native) {
   for (const [k, report] of reports.entries()) {
     const bytes = Buffer.from(report);
     const nativeReport = native.subarray(start, start + bytes.length);
-    if (!bytes.equals(nativeReport)) return { seed: seeds[k], page: report, native: String(nativeReport) };
+    if (!bytes.equals(nativeReport)) {
+      return { seed: seeds[k], page: report, native: String(nativeReport) };
+    }
     start += bytes.length + 1;
   }
   return { seed: 'after the last', page: '', native: String(native.subarray(start - 1)) };
@@ -50,6 +52,7 @@ test('a name reaches the report as the same bytes, whatever characters it holds'
   const engine = await loadEngine();
   // (The program refuses a name with a slash, since it names a file.)
   for (const name of ['Zoë', 'Ǩ’ṭa 𓂀', '<em>bold<em>', 'a|b*c"d\\e & \'f\'']) {
-    assert.ok(Buffer.from(engine.render('7', name, 'text')).equals(nativeReports(7n, 1, name)), name);
+    const report = Buffer.from(engine.render('7', name, 'text'));
+    assert.ok(report.equals(nativeReports(7n, 1, name)), name);
   }
 });

@@ -46,12 +46,14 @@ function addressOf(page) {
 const cardHtml = (page) => page.locator('#card').innerHTML();
 
 function nativeReport(seed, name, format) {
-  return String(execFileSync(nativeProgram, ['--seed', seed, '--name', name, '--format', format, '--stdout']));
+  const args = ['--seed', seed, '--name', name, '--format', format, '--stdout'];
+  return String(execFileSync(nativeProgram, args));
 }
 
 // What the page should show for a species: the card from the same renderer as --format html.
 function expectedCard(page, seed, name) {
-  return page.evaluate((html) => new DOMParser().parseFromString(html, 'text/html').body.innerHTML.trim(),
+  return page.evaluate(
+    (html) => new DOMParser().parseFromString(html, 'text/html').body.innerHTML.trim(),
     nativeReport(seed, name, 'html'));
 }
 
@@ -85,14 +87,15 @@ test('New species makes a species and puts its seed in the address', async () =>
   await close();
 });
 
-test('opening a species address shows the same card, seeds past 2^53 and the last seed too', async () => {
+test('an address shows the same card, for seeds past 2^53 and the last seed too', async () => {
   for (const seed of ['7', '9007199254740993', '18446744073709551615']) {
     const hash = `#${new URLSearchParams({ seed, name: 'Zorg the Great' })}`;
     const first = await openPage(hash);
-    assert.equal(await shownCard(first.page), await expectedCard(first.page, seed, 'Zorg the Great'));
+    const expected = await expectedCard(first.page, seed, 'Zorg the Great');
+    assert.equal(await shownCard(first.page), expected);
     await first.page.reload();
     await first.page.waitForSelector('#card > :not(noscript)');
-    assert.equal(await shownCard(first.page), await expectedCard(first.page, seed, 'Zorg the Great'));
+    assert.equal(await shownCard(first.page), expected);
 
     const second = await openPage(hash);
     assert.equal(await cardHtml(second.page), await cardHtml(first.page));
@@ -113,7 +116,8 @@ test('opening a species address shows the same card, seeds past 2^53 and the las
 });
 
 test('a name with markup shows as text and runs nothing', async () => {
-  const name = '<script>window.injected = 1</script><img src=x onerror="window.injected = 2"> & "Zorg"';
+  const name =
+    '<script>window.injected = 1</script><img src=x onerror="window.injected = 2"> & "Zorg"';
   const { page, errors, close } = await openPage(`#${new URLSearchParams({ seed: '7', name })}`);
   assert.ok((await page.locator('#card').textContent()).includes(name));
   assert.equal(await page.locator('#card script, #card img').count(), 0);
@@ -141,11 +145,13 @@ function longestSeed() {
   return longest.seed;
 }
 
-const pageCount = (pdf) => String(pdf.toString('latin1').match(/\/Type\s*\/Page\b(?!s)/g)?.length ?? 0);
+const pageCount = (pdf) =>
+  String(pdf.toString('latin1').match(/\/Type\s*\/Page\b(?!s)/g)?.length ?? 0);
 
 test('printing gives the card alone, on one page of A4 and of Letter', async () => {
   const seed = longestSeed();
-  const { page, errors, close } = await openPage(`#${new URLSearchParams({ seed, name: 'A Rather Long Species Name' })}`);
+  const hash = `#${new URLSearchParams({ seed, name: 'A Rather Long Species Name' })}`;
+  const { page, errors, close } = await openPage(hash);
   for (const format of ['A4', 'Letter']) {
     assert.equal(pageCount(await page.pdf({ format })), '1', `${format}, seed ${seed}`);
   }
@@ -158,9 +164,12 @@ test('printing gives the card alone, on one page of A4 and of Letter', async () 
 
 test('the page works with the keyboard alone', async () => {
   const { page, errors, close } = await openPage();
-  const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.dataset.key || '');
+  const focused = () =>
+    page.evaluate(() => document.activeElement?.id || document.activeElement?.dataset.key || '');
   async function tabTo(id) {
-    for (let presses = 0; presses < 20 && (await focused()) !== id; ++presses) await page.keyboard.press('Tab');
+    for (let presses = 0; presses < 20 && (await focused()) !== id; ++presses) {
+      await page.keyboard.press('Tab');
+    }
     assert.equal(await focused(), id);
   }
 
