@@ -63,8 +63,9 @@ const std::string_view usage_text =
     "same species again are shown on standard error.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
-    "not be read, the prompt was cancelled, or --verbose could not write; 2 a usage\n"
-    "error, or the names given at the prompt were refused until input ended.\n";
+    "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
+    "found fewer than --count matches; 2 a usage error, or the names given at the\n"
+    "prompt were refused until input ended.\n";
 
 std::optional<std::uint64_t> parse_number(std::string_view text) {
     std::uint64_t value = 0;
@@ -258,6 +259,10 @@ std::string combination_error(const options_type& options) {
     }
     if (options.stats && options.name) {
         return "--stats prints a summary, not reports: it takes no --name";
+    }
+    if (options.stats && options.format != report_format::text &&
+        options.format != report_format::json) {
+        return "--stats prints its summary as text or json";
     }
     if (!options.name) return {};
     const std::string& name = *options.name;

@@ -83,7 +83,7 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
                 status = 1;
                 return false;
             }
-            creature = generate_species(species_seed);
+            generate_species(creature, species_seed);
             creature.name = species_name(options, k);
             status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
@@ -132,6 +132,7 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
 int write_stats(const options_type& options, std::uint64_t seed) {
     species_stats stats;
     item_pool scratch;
+    creature_data_type creature;
     int status = 0;
     const species_run run =
         for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t) {
@@ -139,13 +140,15 @@ int write_stats(const options_type& options, std::uint64_t seed) {
                 status = 1;
                 return false;
             }
-            add_species(stats, generate_species(species_seed), scratch);
+            generate_species(creature, species_seed);
+            add_species(stats, creature, scratch);
             return true;
         });
     if (status != 0) return status;
     const stats_origin origin{
         .first_seed = seed, .tried = run.tried, .searched = !options.conditions.empty()};
-    status = write_stdout(stats_text(stats, origin));
+    status = write_stdout(options.format == report_format::json ? stats_json(stats, origin)
+                                                                : stats_text(stats, origin));
     return status != 0 ? status : run.status;
 }
 

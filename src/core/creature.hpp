@@ -6,14 +6,23 @@
 
 #include "core/enumerations.hpp"
 
+// Texts come in two kinds. A fixed text is a std::string_view of a string literal: it costs no
+// allocation and never dangles. A text composed at run time (a number inside a sentence, a phrase
+// added to an earlier choice) is a std::string the record owns. Never store a view of a
+// temporary string in a fixed-text field.
+
 // Up to three texts at fixed positions; an empty text means "no entry here".
 // Position p of a list is element p - 1.
-using repeat_data_type = std::array<std::string, 3>;
+using repeat_data_type = std::array<std::string_view, 3>;
+
+// The same, for the one list that holds a composed text (the castes of the reproductive
+// specials).
+using composed_repeat_data_type = std::array<std::string, 3>;
 
 constexpr int other_capacity = 100;
 
 // The other-characteristics list: entries 1 .. num_other are element 0 .. num_other - 1.
-using others_type = std::array<std::string, other_capacity>;
+using others_type = std::array<std::string_view, other_capacity>;
 
 // Everything the generator decides about one species. Naturals are held as int and never go
 // below zero; the personality modifiers may.
@@ -54,13 +63,13 @@ struct creature_data_type {
     int imagination = 0;
     int suspicion = 0;
 
-    // personality trait texts
-    std::string chauv_trait;
+    // personality trait texts; all but two may have a phrase joined to them
+    std::string_view chauv_trait;
     std::string conc_trait;
     std::string curio_trait;
     std::string ego_trait;
     std::string emp_trait;
-    std::string gregar_trait;
+    std::string_view gregar_trait;
     std::string imag_trait;
     std::string susp_trait;
 
@@ -75,10 +84,10 @@ struct creature_data_type {
 
     chain_posn_type chain_posn = chain_posn_type::low;
     offspring_type offspring = offspring_type::hordes_very_little;
-    std::string lifespan;
-    std::string genders;
-    std::string delivery;
-    repeat_data_type reprod_spec;
+    std::string_view lifespan;
+    std::string genders;  // "N sexes; ..." for many sexes
+    std::string_view delivery;
+    composed_repeat_data_type reprod_spec;
     bool individ_queens = false;
     bool dominant_sex = false;
     bool casted = false;
@@ -87,48 +96,50 @@ struct creature_data_type {
     symmetry_type symmetry = symmetry_type::bilateral;
     int num_limbs = 0;
     int walking_limbs = 0;
-    std::string walk_limb_type;
+    std::string_view walk_limb_type;
     int handling_limbs = 0;
-    std::string hand_limb_type;
+    std::string_view hand_limb_type;
     int num_extra_limbs = 0;  // 50 stands for "many"
-    std::string ext_limb_st;
-    std::string ext_limb_dx;
-    std::string ext_limb_sens;
+    std::string_view ext_limb_st;
+    std::string_view ext_limb_dx;
+    std::string_view ext_limb_sens;
     posture_type posture = posture_type::invertebrate;
 
     // weapons
     repeat_data_type natural_weapons;
     repeat_data_type natural_poisons;
     int poison_potency = 0;
-    std::string extrord_weapons;
+    std::string_view extrord_weapons;
 
-    std::string integument;
+    std::string integument;  // chameleon and combined coverings are composed
 
     // communication
     std::string voice_box;
-    std::string special_comms;
+    std::string_view special_comms;
 
     // senses
-    std::string vision;
+    std::string_view vision;
     bool vision_done = false;
     bool blind = false;
     int number_of_eyes = 0;
-    std::string eye_placement;
+    std::string_view eye_placement;
     repeat_data_type special_vision;
-    std::string hearing;
+    std::string_view hearing;
     repeat_data_type special_hearing;
-    std::string kinesthetic;
+    std::string_view kinesthetic;
     kinesthetic_type kinesthetic_2 = kinesthetic_type::none;
     std::string special_kines;
-    std::string taste;
-    std::string smell;
+    std::string_view taste;
+    std::string_view smell;
 
     // mind and standing
     bool presentient = false;
-    std::string special_ability;
-    std::string social_standing;
+    std::string_view special_ability;
+    std::string_view social_standing;
     repeat_data_type special_cases;
-    std::string wealth;
+    std::string_view wealth;
+
+    friend bool operator==(const creature_data_type&, const creature_data_type&) = default;
 };
 
 // Number of extra limbs that stands for "many".
@@ -137,12 +148,28 @@ constexpr int many_extra_limbs = 50;
 // The record every run starts from.
 inline const creature_data_type null_creature{};
 
-// Appends a text to the other-characteristics list. A 101st entry throws std::length_error:
-// the run stops with an error instead of writing past the list.
-void append_other(creature_data_type& creature, std::string_view text);
+namespace detail {
+
+// Throws std::length_error for an entry beyond the other-characteristics list.
+[[noreturn]] void other_list_full();
+
+}  // namespace detail
+
+// Appends a fixed text to the other-characteristics list. A 101st entry throws
+// std::length_error: the run stops with an error instead of writing past the list.
+inline void append_other(creature_data_type& creature, std::string_view text) {
+    if (creature.num_other >= other_capacity) [[unlikely]] {
+        detail::other_list_full();
+    }
+    creature.other[creature.num_other] = text;
+    ++creature.num_other;
+}
 
 // A repeat list is empty when every position holds the empty text.
 bool is_empty(const repeat_data_type& list);
+bool is_empty(const composed_repeat_data_type& list);
 
 // The creature's home or surrounding environment is `place`.
-bool lives_in(const creature_data_type& creature, environment_type place);
+inline bool lives_in(const creature_data_type& creature, environment_type place) {
+    return creature.environment == place || creature.secondary_env == place;
+}

@@ -46,3 +46,7 @@ struct stats_origin {
 // field is enumerated and most frequent first where not; for numbers also the minimum, mean and
 // maximum and a small histogram.
 std::string stats_text(const species_stats& stats, const stats_origin& origin);
+
+// The summary as one JSON object: "species", "first_seed" (a string of decimal digits) and
+// "seeds_tried", then every field's key mapping each value it showed to its count.
+std::string stats_json(const species_stats& stats, const stats_origin& origin);

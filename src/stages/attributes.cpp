@@ -1,14 +1,5 @@
 #include "stages/attributes.hpp"
 
-int modified_attribute(int attribute, dice_type& dice) {
-    const int temp = two_d(dice);
-    if (temp <= 3) return attribute - 2;
-    if (temp <= 5) return attribute - 1;
-    if (temp <= 8) return attribute;
-    if (temp <= 10) return attribute + 1;
-    return attribute + 2;
-}
-
 // Strength, dexterity and health first, then the eight personality modifiers; intelligence
 // gets no finishing roll.
 void generate_attributes(creature_data_type& creature, run_state& run) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/text.hpp"
+#include "core/dice.hpp"
 
 namespace {
 
@@ -22,7 +22,8 @@ void choose_voice_box(creature_data_type& creature, run_state& run) {
         creature.voice_box = "Grunts, Purrs and Howls only (emotions only)";
     } else {
         run.total = voice_box_total(creature, run);
-        creature.voice_box = c("Ordinary Voice Box; ", frequency_range(run.total));
+        creature.voice_box = "Ordinary Voice Box; ";
+        creature.voice_box += frequency_range(run.total);
     }
 }
 

@@ -47,7 +47,7 @@ void select_social_standing(creature_data_type& creature, run_state& run) {
 }
 
 void roll_special_case(creature_data_type& creature, run_state& run, int i) {
-    std::string& entry = creature.special_cases[i - 1];
+    std::string_view& entry = creature.special_cases[i - 1];
     run.total = three_d(run.dice);
     if (run.total <= 4) {
         entry = "Bad Reputation";

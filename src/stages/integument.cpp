@@ -1,35 +1,53 @@
 #include "stages/integument.hpp"
 
-#include "core/text.hpp"
+#include "core/dice.hpp"
 
 namespace {
 
-std::string desert_covering(int total, run_state& run) {
-    if (total <= 2) return "Very Thin Fur";
-    if (total <= 4) return "Skin";
-    if (total == 5) return "Scales";
-    return special_integument(run);
+void desert_covering(int total, run_state& run, std::string& covering) {
+    if (total <= 2) {
+        covering = "Very Thin Fur";
+    } else if (total <= 4) {
+        covering = "Skin";
+    } else if (total == 5) {
+        covering = "Scales";
+    } else {
+        special_integument(run, covering);
+    }
 }
 
-std::string green_covering(int total, run_state& run) {
-    if (total == 1) return "Fur";
-    if (total == 2) return "Feathers";
-    if (total == 3) return "Skin";
-    if (total == 4) return "Heavy Scales";
-    if (total == 5) return "Thick Fur";
-    return special_integument(run);
+void green_covering(int total, run_state& run, std::string& covering) {
+    if (total == 1) {
+        covering = "Fur";
+    } else if (total == 2) {
+        covering = "Feathers";
+    } else if (total == 3) {
+        covering = "Skin";
+    } else if (total == 4) {
+        covering = "Heavy Scales";
+    } else if (total == 5) {
+        covering = "Thick Fur";
+    } else {
+        special_integument(run, covering);
+    }
 }
 
-std::string cold_covering(int total, run_state& run) {
-    if (total == 1) return "Fur";
-    if (total == 2) return "Skin";
-    if (total == 3) return "Thick Hide";
-    if (total <= 5) return "Thick Fur";
-    return special_integument(run);
+void cold_covering(int total, run_state& run, std::string& covering) {
+    if (total == 1) {
+        covering = "Fur";
+    } else if (total == 2) {
+        covering = "Skin";
+    } else if (total == 3) {
+        covering = "Thick Hide";
+    } else if (total <= 5) {
+        covering = "Thick Fur";
+    } else {
+        special_integument(run, covering);
+    }
 }
 
 // Water creatures never get a special covering.
-std::string water_covering(int total) {
+std::string_view water_covering(int total) {
     if (total <= 2) return "Thick, Sleek Fur";
     if (total == 3) return "Scales";
     if (total <= 5) return "Skin";
@@ -38,7 +56,7 @@ std::string water_covering(int total) {
 
 }  // namespace
 
-std::string other_covering(run_state& run) {
+std::string_view other_covering(run_state& run) {
     const int roll = one_d(run.dice);
     if (roll == 1) return "Fur";
     if (roll == 2) return "Feathers";
@@ -48,33 +66,46 @@ std::string other_covering(run_state& run) {
     return one_d(run.dice) <= 3 ? "Thick Hide" : "Heavy Scales";
 }
 
-std::string special_integument(run_state& run) {
+void special_integument(run_state& run, std::string& covering) {
     const int roll = three_d(run.dice);
-    if (roll <= 8) return "Feathers Appropriate for Habitat";
-    if (roll == 9) return "Spiny Fur or Quills";
-    if (roll == 10) return "Hard Carapace (insect chitin or crustacean shell)";
-    if (roll == 11) return "Armour Plates (bone, very heavy chitin and so on";
-    if (roll == 12) return "Thick Hide";
-    if (roll == 13) return "Soft Carapace (insect chitin or crustacean shell)";
-    if (roll == 14) return "Cork or 'Barky' covering";
-    if (roll == 15) return "Coat of Slime";
-    if (roll == 16) return c(other_covering(run), " with Chameleon Properties");
-    const std::string first = other_covering(run);
-    const std::string second = other_covering(run);
-    return c(c(c("Combined ", first), " and "), second);
+    if (roll <= 8) {
+        covering = "Feathers Appropriate for Habitat";
+    } else if (roll == 9) {
+        covering = "Spiny Fur or Quills";
+    } else if (roll == 10) {
+        covering = "Hard Carapace (insect chitin or crustacean shell)";
+    } else if (roll == 11) {
+        covering = "Armour Plates (bone, very heavy chitin and so on";
+    } else if (roll == 12) {
+        covering = "Thick Hide";
+    } else if (roll == 13) {
+        covering = "Soft Carapace (insect chitin or crustacean shell)";
+    } else if (roll == 14) {
+        covering = "Cork or 'Barky' covering";
+    } else if (roll == 15) {
+        covering = "Coat of Slime";
+    } else if (roll == 16) {
+        covering = other_covering(run);
+        covering += " with Chameleon Properties";
+    } else {
+        covering = "Combined ";
+        covering += other_covering(run);
+        covering += " and ";
+        covering += other_covering(run);
+    }
 }
 
 // The home environment picks the column; the first group that holds decides.
 void generate_integument(creature_data_type& creature, run_state& run) {
     run.total = one_d(run.dice);
     if (lives_in(creature, environment_type::desert)) {
-        creature.integument = desert_covering(run.total, run);
+        desert_covering(run.total, run, creature.integument);
     } else if (lives_in(creature, environment_type::grassland) ||
                lives_in(creature, environment_type::forest)) {
-        creature.integument = green_covering(run.total, run);
+        green_covering(run.total, run, creature.integument);
     } else if (lives_in(creature, environment_type::tundra_steppe) ||
                creature.unusual_env == unusual_env_type::ice_desert) {
-        creature.integument = cold_covering(run.total, run);
+        cold_covering(run.total, run, creature.integument);
     } else if (creature.environment == environment_type::seashore || creature.swimmer ||
                creature.amphibious || creature.fully_aquatic) {
         creature.integument = water_covering(run.total);

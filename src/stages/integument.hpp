@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/creature.hpp"
 #include "stages/run_state.hpp"
@@ -8,8 +9,9 @@
 // Skin covering.
 void generate_integument(creature_data_type& creature, run_state& run);
 
-// One of the rarer coverings (carapace, plates, quills, slime, chameleon or combined coverings).
-std::string special_integument(run_state& run);
+// One of the rarer coverings (carapace, plates, quills, slime, chameleon or combined coverings),
+// written into `covering`.
+void special_integument(run_state& run, std::string& covering);
 
 // One ordinary covering, as part of a chameleon or combined covering.
-std::string other_covering(run_state& run);
+std::string_view other_covering(run_state& run);

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/dice.hpp"
-#include "core/text.hpp"
 
 namespace {
 
@@ -84,8 +83,7 @@ void roll_special_kinesthetic(creature_data_type& creature, run_state& run) {
             "Limitations";
     } else if (run.total == 10) {
         creature.special_kines = "Metabolism Control; ";
-        creature.special_kines =
-            c(creature.special_kines, metabolism_power(creature.kinesthetic_2));
+        creature.special_kines += metabolism_power(creature.kinesthetic_2);
     } else if (run.total == 11) {
         creature.special_kines = "Species can guide its healing processes (Rapid Healing)";
     } else {

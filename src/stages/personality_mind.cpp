@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/dice.hpp"
-#include "core/text.hpp"
 #include "stages/personality.hpp"
 
 namespace {
@@ -41,8 +40,7 @@ void join_edgy_fear(creature_data_type& creature, run_state& run) {
     } else if (creature.diet == diet_type::herbivore) {
         run.total -= 3;
     }
-    creature.susp_trait =
-        c(creature.susp_trait, run.total <= 9 ? " and Cowardice" : " and Paranoid");
+    creature.susp_trait += run.total <= 9 ? " and Cowardice" : " and Paranoid";
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ void decide_concentration_trait(creature_data_type& creature, run_state& run) {
     if (creature.concentration >= 3) {
         creature.conc_trait = "Single-Minded and has ";
         run.total = d_4(run.dice);
-        creature.conc_trait = c(creature.conc_trait, single_minded_talent(run.total));
+        creature.conc_trait += single_minded_talent(run.total);
     } else {
         creature.conc_trait = concentration_trait(creature.concentration);
     }
@@ -64,10 +62,10 @@ void decide_curiosity_trait(creature_data_type& creature) {
     std::string& trait = creature.curio_trait;
     if (curiosity >= 3) {
         trait = "Very Curious";
-        if (concentration <= 0 || suspicion <= 0) trait = c(trait, "; roll at -2 to resist");
+        if (concentration <= 0 || suspicion <= 0) trait += "; roll at -2 to resist";
     } else if (curiosity == 2) {
         trait = "Curious";
-        if (concentration <= 0) trait = c(trait, "; roll at -2 to resist");
+        if (concentration <= 0) trait += "; roll at -2 to resist";
     } else if (curiosity == 1) {
         trait = concentration <= 0 ? "Curious" : "Nosy (Quirk)";
     } else if (curiosity == 0) {
@@ -87,13 +85,12 @@ void decide_imagination_trait(creature_data_type& creature) {
     if (imagination >= 3) {
         trait = imagination_base(creature);
         if (creature.empathy <= 0) {
-            trait = c(trait,
-                      " and Odious Racial Habit (Won't shut up about their great ideas) -5 points");
+            trait += " and Odious Racial Habit (Won't shut up about their great ideas) -5 points";
         }
     } else if (imagination == 2) {
         trait = imagination_base(creature);
         if (creature.egotism >= 1 || creature.concentration <= 0) {
-            trait = c(trait, " and Dreamer (Quirk)");
+            trait += " and Dreamer (Quirk)";
         }
     } else if (imagination == 1) {
         trait = imagination_base(creature);
@@ -126,9 +123,9 @@ void decide_suspicion_trait(creature_data_type& creature, run_state& run) {
         trait = "Cool";
     } else if (suspicion == -2) {
         trait = "Collected";
-        if (creature.egotism >= 2) trait = c(trait, " and Overconfident");
+        if (creature.egotism >= 2) trait += " and Overconfident";
     } else {
         trait = "Imperturbable";
-        if (creature.egotism >= 1) trait = c(trait, " and Overconfident");
+        if (creature.egotism >= 1) trait += " and Overconfident";
     }
 }

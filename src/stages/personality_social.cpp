@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/dice.hpp"
-#include "core/text.hpp"
 #include "stages/personality.hpp"
 
 namespace {
@@ -45,7 +44,7 @@ std::string_view gregariousness_trait(int gregariousness) {
 void join_bloodlust(creature_data_type& creature, run_state& run, int highest_face) {
     if (creature.diet != diet_type::carnivore) return;
     if (one_d(run.dice) <= highest_face) {
-        creature.emp_trait = c(creature.emp_trait, " and has Bloodlust");
+        creature.emp_trait += " and has Bloodlust";
     }
 }
 
@@ -81,10 +80,11 @@ void decide_egotism_trait(creature_data_type& creature) {
         creature.ego_trait = determine_egotism(creature.egotism, empathy, chauvinism, suspicion);
         return;
     }
-    const std::string queens =
-        c("Queens are ", determine_egotism(creature.egotism + 2, empathy, chauvinism, suspicion));
-    creature.ego_trait = c(c(queens, "; others are "),
-                           determine_egotism(creature.egotism - 1, empathy, chauvinism, suspicion));
+    std::string& trait = creature.ego_trait;
+    trait = "Queens are ";
+    trait += determine_egotism(creature.egotism + 2, empathy, chauvinism, suspicion);
+    trait += "; others are ";
+    trait += determine_egotism(creature.egotism - 1, empathy, chauvinism, suspicion);
 }
 
 void decide_empathy_trait(creature_data_type& creature, run_state& run) {
@@ -92,11 +92,11 @@ void decide_empathy_trait(creature_data_type& creature, run_state& run) {
     const int gregariousness = creature.gregariousness;
     if (empathy >= 3) {
         creature.emp_trait = "Empathy (Advantage)";
-        if (gregariousness >= 1) creature.emp_trait = c(creature.emp_trait, " and Charitable");
+        if (gregariousness >= 1) creature.emp_trait += " and Charitable";
     } else if (empathy == 2) {
         creature.emp_trait = "Sensitive";
         if (gregariousness >= 2 && three_d(run.dice) <= 8) {
-            creature.emp_trait = c(creature.emp_trait, " and Charitable");
+            creature.emp_trait += " and Charitable";
         }
     } else if (empathy == 1) {
         creature.emp_trait =

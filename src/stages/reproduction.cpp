@@ -16,15 +16,17 @@ constexpr std::string_view dimorphism =
 void caste_entry(creature_data_type& creature, run_state& run, std::string& entry,
                  int reproduction_roll) {
     const int castes = one_d(run.dice) + 1;
-    entry = c(c("Species has ", number_text(castes)), " genetically determined castes");
+    entry = "Species has ";
+    entry += number_text(castes);
+    entry += " genetically determined castes";
     if (reproduction_roll == 15) {
-        entry = c(entry, "; only one caste can reproduce; ");
+        entry += "; only one caste can reproduce; ";
         if (one_d(run.dice) <= 3) {
-            entry = c(entry, "'Queens' are mindless");
+            entry += "'Queens' are mindless";
         } else {
-            entry = c(entry,
-                      "'Queens' are highly individualistic; the 'Queen' has Egotism +2 while all "
-                      "others have Egotism -1");
+            entry +=
+                "'Queens' are highly individualistic; the 'Queen' has Egotism +2 while all "
+                "others have Egotism -1";
             creature.individ_queens = true;
         }
     }
@@ -51,9 +53,9 @@ void select_genders(creature_data_type& creature, run_state& run) {
         if (two_d_in(run, 3, 6)) creature.gregariousness += 1;
     } else {
         run.total = one_d(run.dice) + 3;
-        creature.genders =
-            c(number_text(run.total),
-              " sexes; sex education a college-level course; may be an artificial arrangement");
+        creature.genders = number_text(run.total);
+        creature.genders +=
+            " sexes; sex education a college-level course; may be an artificial arrangement";
         creature.gregariousness += 1;
         if (two_d_in(run, 3, 9)) creature.imagination += 1;
     }
@@ -138,7 +140,7 @@ void tidy_reprod_specials(creature_data_type& creature, run_state& run) {
     std::string& second = creature.reprod_spec[1];
     if (first == dimorphism && second == dimorphism) {
         second.clear();
-        first = c(dimorphism, "; only one sex is sentient");
+        first += "; only one sex is sentient";
         if (two_d_in(run, 3, 6)) creature.empathy -= 1;
     }
     if (first == second) second.clear();

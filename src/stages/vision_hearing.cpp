@@ -1,7 +1,6 @@
 #include "stages/vision_hearing.hpp"
 
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "core/dice.hpp"
@@ -44,7 +43,7 @@ int eyes_from_roll(int roll, run_state& run) {
 }  // namespace
 
 void remove_repeat(repeat_data_type& list) {
-    if (list[0] == list[1]) list[1].clear();
+    if (list[0] == list[1]) list[1] = "";
 }
 
 // Only a burrower can be virtually blind; it then skips the vision level.
@@ -147,7 +146,7 @@ void roll_eye_placement(creature_data_type& creature, run_state& run) {
 
 // Two rolls, for position 1 and then position 2; the middle band leaves a position empty.
 void roll_special_vision(creature_data_type& creature, run_state& run) {
-    for (std::string& entry : std::span(creature.special_vision).first<2>()) {
+    for (std::string_view& entry : std::span(creature.special_vision).first<2>()) {
         run.total = three_d(run.dice);
         if (creature.diet == diet_type::carnivore) {
             run.total -= 2;
@@ -178,7 +177,7 @@ void roll_hearing(creature_data_type& creature, run_state& run) {
 
 // Two rolls, for position 1 and then position 2; a total of 1 leaves a position empty.
 void roll_special_hearing(creature_data_type& creature, run_state& run) {
-    for (std::string& entry : std::span(creature.special_hearing).first<2>()) {
+    for (std::string_view& entry : std::span(creature.special_hearing).first<2>()) {
         run.total = one_d(run.dice);
         // Two independent tests; a swimmer alone gets nothing.
         if (creature.amphibious || creature.fully_aquatic) run.total += 1;

@@ -105,7 +105,7 @@ void roll_extraordinary_weapon(creature_data_type& creature, run_state& run) {
 }  // namespace
 
 void generate_poisons(creature_data_type& creature, run_state& run, int value,
-                      std::string& poison) {
+                      std::string_view& poison) {
     if (value <= 1) {
         poison = "";
     } else if (value <= 3) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/creature.hpp"
 #include "stages/run_state.hpp"
@@ -10,4 +10,5 @@ void generate_weapons(creature_data_type& creature, run_state& run);
 
 // Overwrites one poison position with the poison the value gives and sets the creature's
 // poison potency afresh (a quarter of its health, plus 2 for a water creature's fangs).
-void generate_poisons(creature_data_type& creature, run_state& run, int value, std::string& poison);
+void generate_poisons(creature_data_type& creature, run_state& run, int value,
+                      std::string_view& poison);

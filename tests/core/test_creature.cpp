@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/creature.hpp"
 #include "core/enumerations.hpp"
@@ -32,8 +34,10 @@ TEST(Creature, RepeatListIsEmptyOnlyWhenEveryPositionIs) {
 }
 
 TEST(Creature, AppendFillsInOrderAndRefusesA101stEntry) {
+    std::vector<std::string> texts;  // the record holds views: the texts must outlive it
+    for (int i = 0; i < other_capacity; ++i) texts.push_back("t" + std::to_string(i));
     creature_data_type cr;
-    for (int i = 0; i < other_capacity; ++i) append_other(cr, "t" + std::to_string(i));
+    for (const std::string& text : texts) append_other(cr, text);
     EXPECT_EQ(cr.num_other, 100);
     EXPECT_EQ(cr.other[0], "t0");
     EXPECT_EQ(cr.other[99], "t99");

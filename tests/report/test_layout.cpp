@@ -243,8 +243,10 @@ TEST(Layout, StatisticsAndPersonalityValues) {
 }
 
 TEST(Layout, OtherCharacteristicsAreNumberedInAppendOrder) {
-    const auto lines = report_of(creature_with([](creature_data_type& cr) {
-        for (int i = 1; i <= 11; ++i) append_other(cr, "Trait " + std::to_string(i));
+    std::vector<std::string> traits;  // the record holds views: the texts must outlive it
+    for (int i = 1; i <= 11; ++i) traits.push_back("Trait " + std::to_string(i));
+    const auto lines = report_of(creature_with([&](creature_data_type& cr) {
+        for (const std::string& trait : traits) append_other(cr, trait);
     }));
     const auto block = after(lines, "OTHER CHARACTERISTICS", 12);
     ASSERT_EQ(block.size(), 12u);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "report/layout.hpp"
@@ -80,4 +81,32 @@ TEST(Stats, SummaryListsEnumeratedValuesInTableOrderAndTheMatchRate) {
     EXPECT_LT(omnivore, ergivore);
     EXPECT_NE(text.find("\nweight: Average Weight (lbs)\n  minimum "), std::string::npos);
     EXPECT_EQ(text.find("\nname:"), std::string::npos);
+}
+
+TEST(Stats, JsonMapsEveryKeyToItsValuesCounts) {
+    species_stats stats;
+    item_pool scratch;
+    for (std::uint64_t seed = 1; seed <= 500; ++seed) {
+        add_species(stats, generate_species(seed), scratch);
+    }
+    const auto summary = nlohmann::ordered_json::parse(
+        stats_json(stats, {.first_seed = 18446744073709551615ULL, .tried = 500}));
+    EXPECT_EQ(summary["species"], 500);
+    EXPECT_EQ(summary["first_seed"], "18446744073709551615");
+    EXPECT_EQ(summary["seeds_tried"], 500);
+    EXPECT_FALSE(summary.contains("name"));
+    std::uint64_t diets = 0;
+    std::vector<std::string> diet_order;
+    for (const auto& [diet, count] : summary["diet"].items()) {
+        diet_order.push_back(diet);
+        diets += count.get<std::uint64_t>();
+    }
+    EXPECT_EQ(diets, 500u);
+    EXPECT_EQ(diet_order,
+              (std::vector<std::string>{"Carnivore", "Omnivore", "Herbivore", "Ergivore"}));
+    EXPECT_EQ(summary["presentient"]["yes"].get<int>() + summary["presentient"]["no"].get<int>(),
+              500);
+    std::uint64_t iq = 0;
+    for (const auto& [value, count] : summary["iq"].items()) iq += count.get<std::uint64_t>();
+    EXPECT_EQ(iq, 500u);
 }

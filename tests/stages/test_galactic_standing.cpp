@@ -47,7 +47,7 @@ std::vector<int> special_case_draws(const std::array<int, 3>& rolls) {
 
 struct outcome {
     repeat_data_type cases;
-    std::string wealth;
+    std::string_view wealth;
 };
 
 outcome run_special_cases(const std::array<int, 3>& rolls) {

@@ -180,7 +180,9 @@ TEST(Integument, SpecialCoverings) {
     for (const auto& one : cases) {
         SCOPED_TRACE(one.expected);
         run_state run = scripted_run(one.draws);
-        EXPECT_EQ(special_integument(run), one.expected);
+        std::string covering;
+        special_integument(run, covering);
+        EXPECT_EQ(covering, one.expected);
         expect_all_draws_used(run);
     }
 }

@@ -323,9 +323,9 @@ TEST(Personality, AllScoresZeroLeaveEveryTraitEmpty) {
     creature_data_type creature = creature_with_iq();
     run_state run = scripted_run({});
     generate_personality(creature, run);
-    for (const std::string& trait :
-         {creature.chauv_trait, creature.conc_trait, creature.curio_trait, creature.ego_trait,
-          creature.emp_trait, creature.gregar_trait, creature.imag_trait, creature.susp_trait}) {
+    for (const std::string_view trait : std::initializer_list<std::string_view>{
+             creature.chauv_trait, creature.conc_trait, creature.curio_trait, creature.ego_trait,
+             creature.emp_trait, creature.gregar_trait, creature.imag_trait, creature.susp_trait}) {
         EXPECT_EQ(trait, "");
     }
     EXPECT_EQ(creature.iq, 6);

@@ -217,7 +217,7 @@ TEST(Reproduction, OneSpecialPassByRoll) {
         creature.casted = test.casted_before;
         run_state run = scripted_run(test.draws);
         EXPECT_EQ(reproductive_special(creature, run, 1), test.goes_on);
-        EXPECT_EQ(creature.reprod_spec, (repeat_data_type{test.entry, "", ""}));
+        EXPECT_EQ(creature.reprod_spec, (composed_repeat_data_type{test.entry, "", ""}));
         EXPECT_EQ(creature.gregariousness, test.gregariousness);
         EXPECT_EQ(creature.egotism, test.egotism);
         EXPECT_EQ(creature.chauvinism, test.chauvinism);
@@ -234,7 +234,7 @@ TEST(Reproduction, SpecialsLoopAndTidying) {
     struct case_type {
         std::string name;
         std::vector<int> special_draws;
-        repeat_data_type reprod_spec;
+        composed_repeat_data_type reprod_spec;
         int gregariousness;
         int egotism;
         int empathy;
@@ -362,10 +362,11 @@ TEST(Reproduction, StepsDrawInOrder) {
     EXPECT_EQ(creature.genders, "5" + many_sexes);
     EXPECT_EQ(creature.delivery, "Fissions; creature splits into two or more young");
     EXPECT_EQ(creature.reprod_spec,
-              (repeat_data_type{"Species has 4 genetically determined castes; only one caste can "
-                                "reproduce; " +
-                                    individualistic_queens,
-                                "", ""}));
+              (composed_repeat_data_type{
+                  "Species has 4 genetically determined castes; only one caste can "
+                  "reproduce; " +
+                      individualistic_queens,
+                  "", ""}));
     EXPECT_EQ(creature.gregariousness, 1);
     EXPECT_EQ(creature.imagination, 1);
     EXPECT_EQ(creature.egotism, -3);

@@ -35,7 +35,7 @@ const draws_type no_extra = {3, 3, 3};   // 9: none for any modifier from -1 to 
 
 const std::string spray = "Irritant stench spray (mist cloud)";
 
-repeat_data_type texts_of(std::initializer_list<std::string> texts) {
+repeat_data_type texts_of(std::initializer_list<std::string_view> texts) {
     repeat_data_type list;
     std::size_t p = 0;
     for (const auto& text : texts) list[p++] = text;
@@ -193,7 +193,7 @@ TEST(NaturalPoisons, ValueBandsSubRollsAndPotency) {
         creature.swimmer = one.swimmer;
         creature.fully_aquatic = one.fully_aquatic;
         creature.ht = one.ht;
-        std::string poison = "left over";
+        std::string_view poison = "left over";
         run_state run = scripted_run(one.draws);
         generate_poisons(creature, run, one.value, poison);
         EXPECT_EQ(poison, one.expected);
@@ -205,7 +205,7 @@ TEST(NaturalPoisons, ValueBandsSubRollsAndPotency) {
 TEST(NaturalPoisons, AmphibiousCreatureKeepsItsSpray) {
     creature_data_type creature = plain_creature();
     creature.amphibious = true;
-    std::string poison;
+    std::string_view poison;
     run_state run = scripted_run({});
     generate_poisons(creature, run, 4, poison);
     EXPECT_EQ(poison, "Irritant stench spray (mist cloud)");
