@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -26,6 +27,28 @@ inline char* room(text_buffer& buffer, std::size_t wanted) {
 inline void advance(text_buffer& buffer, std::size_t written) {
     assert(written <= buffer.capacity - buffer.size);
     buffer.size += written;
+}
+
+// Copies `text` to `at` and returns the end of the copy. A report's texts are short, and a call
+// to memcpy costs more than copying them: a text of up to 32 bytes is copied as two fixed-size
+// pieces that overlap in the middle (the first and the last 4, 8 or 16 bytes), which the
+// compiler turns into a few moves and which read nothing outside the text.
+[[gnu::always_inline]] inline char* copy_text(char* at, std::string_view text) {
+    const char* from = text.data();
+    const std::size_t size = text.size();
+    if (size >= 16 && size <= 32) {
+        std::memcpy(at, from, 16);
+        std::memcpy(at + size - 16, from + size - 16, 16);
+    } else if (size >= 8 && size < 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + size - 8, from + size - 8, 8);
+    } else if (size >= 4 && size < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+        std::memcpy(at, from, size);
+    }
+    return at + size;
 }
 
 inline void append(text_buffer& buffer, std::string_view text) {

@@ -38,8 +38,10 @@ void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix)
 }
 
 void heading(text_buffer& out, std::string_view text) {
-    append(out, text);
-    end_line(out);
+    char* at = room(out, text.size() + 1);
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\n';
+    advance(out, text.size() + 1);
 }
 
 void divider(text_buffer& out) {

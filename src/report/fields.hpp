@@ -9,6 +9,7 @@
 
 #include "core/creature.hpp"
 #include "core/enumerations.hpp"
+#include "core/stage_id.hpp"
 
 // The fields of a report: every line of the report shows one field, or a few side by side. Each
 // field has a stable key, the name people type to search for it and the name it has in JSON.
@@ -273,6 +274,10 @@ field_value value_of(const creature_data_type& creature, field_id field, item_po
 // A text without the label that it repeats: under "Racial Wealth", "Racial Wealth: Struggling"
 // is "Struggling".
 std::string_view clean_text(field_id field, std::string_view text);
+
+// The stage after which a field's value, and whether the report shows it, are final: a search
+// can test a condition on the field as soon as that stage has run.
+stage_id deciding_stage(field_id field);
 
 // The field with this key, if there is one.
 std::optional<field_id> field_named(std::string_view key);

@@ -6,12 +6,13 @@
 #include "report/column_writer.hpp"
 
 // A report is some eighty short lines, so each line is written with as few steps as possible:
-// room for the whole line is made once, then its parts are copied in.
+// room for the whole line is made once, its label is one copy of fixed length, and its value
+// and the values joined to it are copied in after it. The small steps are always inlined: a
+// call each would cost as much as the step.
 
 namespace {
 
-// Each field's label with the blanks and ": " that follow it, so that a labelled line starts
-// with one copy of fixed length.
+// Each field's label with the blanks and ": " that follow it.
 using padded_label = std::array<char, label_width>;
 
 constexpr padded_label padded(std::string_view label) {
@@ -29,72 +30,76 @@ constexpr std::array<padded_label, field_count> padded_labels = [] {
 
 constexpr std::size_t widest_number = 11;  // -2147483648
 
-char* put(char* at, std::string_view text) {
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
-    return at + text.size();
+[[gnu::always_inline]] inline char* put(char* at, std::string_view text) {
+    return copy_text(at, text);
 }
 
-// The longest a row's value can be written.
-std::size_t value_room(const report_row& row) {
-    return row.label.size() + row.value.text.size() + widest_number;
+// Most numbers in a report are below 100; those take a digit or two without a library call.
+[[gnu::always_inline]] inline char* put_number(char* at, int value) {
+    if (value >= 0 && value < 10) {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    if (value >= 10 && value < 100) {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+        return at + 2;
+    }
+    return std::to_chars(at, at + widest_number, value).ptr;
 }
 
 [[gnu::always_inline]] inline char* put_value(char* at, const report_row& row) {
     if (row.kind == value_kind::number && row.value.text.empty()) {
-        return std::to_chars(at, at + widest_number, row.value.number).ptr;
+        return put_number(at, row.value.number);
     }
     return put(at, row.value.text);
 }
 
-// The line of a row with the fields table's label, its value and nothing joined to it: most
-// lines of a report.
-void put_simple_line(text_buffer& out, const report_row& row) {
-    char* const start = room(out, label_width + row.value.text.size() + widest_number + 1);
-    std::memcpy(start, padded_labels[static_cast<std::size_t>(row.field)].data(), label_width);
-    char* at = put_value(start + label_width, row);
-    *at++ = '\n';
-    advance(out, static_cast<std::size_t>(at - start));
+// The room a line needs after its label: its value (or list entry) and what is joined to it.
+[[gnu::always_inline]] inline std::size_t value_room(std::string_view value,
+                                                     std::span<const report_row> joined) {
+    std::size_t room = value.size() + widest_number + 1;
+    for (const report_row& each : joined) {
+        room += each.label.size() + each.value.text.size() + widest_number;
+    }
+    return room;
 }
 
-// Any labelled line: the row's label (with `number` after it for a list entry), then `value`
-// or the list entry, then the rows joined to it, each after its joining words.
-void put_line(text_buffer& out, const report_row& row, int number, const report_row* value_row,
-              std::string_view entry, std::span<const report_row> joined) {
+// Starts a line with the row's padded label, followed for a list entry by its number. Returns
+// where the value goes; room for `after_label` more bytes is made.
+[[gnu::always_inline]] inline char* start_line(text_buffer& out, const report_row& row, int number,
+                                               std::size_t after_label) {
     const auto index = static_cast<std::size_t>(row.field);
-    if (row.label.data() != fields[index].label.data()) {
-        start_labelled(out, row.label);  // a label the model chose for this species
-    } else {
-        char* at = room(out, label_width);
-        std::memcpy(at, padded_labels[index].data(), label_width);
-        if (number > 0) std::to_chars(at + row.label.size(), at + label_width - 2, number);
-        advance(out, label_width);
+    if (row.label.data() != fields[index].label.data()) {  // a label chosen for this species
+        start_labelled(out, row.label);
+        return room(out, after_label);
     }
-    const std::string_view value = value_row != nullptr ? value_row->value.text : entry;
-    std::size_t needed = value.size() + widest_number + 1;
-    for (const report_row& each : joined) needed += value_room(each);
-    char* const start = room(out, needed);
-    char* at = value_row != nullptr ? put_value(start, *value_row) : put(start, entry);
+    char* const at = room(out, label_width + after_label);
+    std::memcpy(at, padded_labels[index].data(), label_width);
+    if (number > 0) put_number(at + row.label.size(), number);
+    advance(out, label_width);
+    return at + label_width;
+}
+
+// Ends a line begun at `start` with the joined rows, each after its joining words.
+[[gnu::always_inline]] inline void end_line(text_buffer& out, char* start, char* at,
+                                            std::span<const report_row> joined) {
     for (const report_row& each : joined) at = put_value(put(at, each.label), each);
     *at++ = '\n';
     advance(out, static_cast<std::size_t>(at - start));
 }
 
-// The rows of a section, each with the rows joined to it; a list gives a line an entry,
-// numbered 1, 2, 3 after its label.
-void put_rows(text_buffer& out, std::span<const report_row> rows) {
-    for (std::size_t at = 0; at < rows.size(); at += 1 + rows[at].joined_rows) {
-        const report_row& row = rows[at];
-        const auto joined = rows.subspan(at + 1, row.joined_rows);
-        if (row.kind == value_kind::list && !row.value.items.empty()) {
-            int number = 0;
-            for (const std::string_view entry : row.value.items) {
-                put_line(out, row, ++number, nullptr, entry, joined);
-            }
-        } else if (joined.empty() && row.label.data() == info(row.field).label.data()) {
-            put_simple_line(out, row);
-        } else {
-            put_line(out, row, 0, &row, {}, joined);
-        }
+// The line of a row, or for a list a line an entry, numbered 1, 2, 3 after its label.
+void put_row(text_buffer& out, const report_row& row, std::span<const report_row> joined) {
+    if (row.kind != value_kind::list || row.value.items.empty()) {
+        char* const start = start_line(out, row, 0, value_room(row.value.text, joined));
+        end_line(out, start, put_value(start, row), joined);
+        return;
+    }
+    int number = 0;
+    for (const std::string_view entry : row.value.items) {
+        char* const start = start_line(out, row, ++number, value_room(entry, joined));
+        end_line(out, start, put(start, entry), joined);
     }
 }
 
@@ -104,7 +109,10 @@ void render_text(const report_model& model, text_buffer& out) {
     const auto sections = sections_of(model);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (!sections[i].heading.empty()) heading(out, sections[i].heading);
-        put_rows(out, rows_of(model, sections[i]));
+        const auto rows = rows_of(model, sections[i]);
+        for (std::size_t at = 0; at < rows.size(); at += 1 + rows[at].joined_rows) {
+            put_row(out, rows[at], rows.subspan(at + 1, rows[at].joined_rows));
+        }
         if (i + 1 < sections.size()) divider(out);
     }
 }
