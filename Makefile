@@ -1,5 +1,6 @@
 # Thin wrapper over the CMake presets.
 .PHONY: deps configure run test test-sanitize fuzz bench build format install package test-package
+.PHONY: web serve-web test-web
 
 PREFIX ?= /usr/local
 # The builds under this one do not announce every directory they enter.
@@ -62,3 +63,20 @@ test-package: package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+# The static site in build/web, compiled with Emscripten from the same sources.
+web:
+	./scripts/install-build-deps web
+	emcmake cmake --preset web
+	cmake --build --preset web
+
+# Serves build/web on 127.0.0.1 (PORT=8000 by default).
+serve-web: web
+	node web/serve.mjs build/web --port $(or $(PORT),8000)
+
+# The page's tests: the engine under Node.js against the native program, the page in Chromium.
+test-web: build web web/node_modules/.package-lock.json
+	ctest --preset web
+
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund

@@ -10,7 +10,12 @@ if(NOT release_heading MATCHES " - ([0-9]+-[0-9]+-[0-9]+)$")
   message(FATAL_ERROR "CHANGELOG.md has no heading '## [${PROJECT_VERSION}] - YYYY-MM-DD'")
 endif()
 set(XENOGEN_RELEASE_DATE ${CMAKE_MATCH_1})
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md)
+# Its KEYS are the key table of README.md, which a test keeps equal to the report's field table.
+execute_process(COMMAND awk -f ${CMAKE_CURRENT_SOURCE_DIR}/cmake/man_keys.awk
+    ${CMAKE_CURRENT_SOURCE_DIR}/README.md
+  OUTPUT_VARIABLE XENOGEN_KEY_ITEMS OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md README.md
+  cmake/man_keys.awk)
 configure_file(man/xenogen.1.in xenogen.1 @ONLY)
 
 # Everything installed goes into both `make install` and the package, unless it is put in the

@@ -11,7 +11,7 @@
 
 inline constexpr std::uint64_t default_max_tries = 100000000;
 
-#include "app/report_format.hpp"
+#include "report/report_format.hpp"
 
 // What the command line asks for.
 struct options_type {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/report_file.hpp"
-#include "app/report_format.hpp"
 #include "core/creature.hpp"
+#include "report/report_format.hpp"
 
 // The interactive naming step: prompts for the name on the console, asks again while the name
 // is refused or its report file cannot be written, and writes the report file (NAME.txt for

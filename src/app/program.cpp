@@ -13,11 +13,11 @@
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
-#include "app/report_format.hpp"
 #include "app/species_source.hpp"
 #include "core/text.hpp"
 #include "report/column_writer.hpp"
 #include "report/model.hpp"
+#include "report/report_format.hpp"
 #include "report/stats.hpp"
 #include "stages/driver.hpp"
 

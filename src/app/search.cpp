@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "stages/driver.hpp"
+#include "search/seed_match.hpp"
 
 namespace {
 
@@ -148,14 +148,6 @@ search_progress search_in_parallel(match_taker& taker, unsigned jobs) {
 }
 
 }  // namespace
-
-bool seed_matches(std::uint64_t seed, const std::vector<condition>& conditions,
-                  creature_data_type& scratch_creature, item_pool& scratch_items) {
-    scratch_creature = generate_species(seed);
-    return std::ranges::all_of(conditions, [&](const condition& wanted) {
-        return meets(scratch_creature, wanted, scratch_items);
-    });
-}
 
 search_progress search(const search_request& request, const match_handler& on_match,
                        const progress_handler& on_progress) {

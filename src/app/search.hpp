@@ -31,8 +31,3 @@ using progress_handler = std::function<void(const search_progress&)>;
 // parallel, but matches reach `on_match` in the same order and number as with one.
 search_progress search(const search_request& request, const match_handler& on_match,
                        const progress_handler& on_progress);
-
-// Whether the species of `seed` meets every condition; each condition is tested as soon as the
-// stages have decided its field, and generation stops at the first that fails.
-bool seed_matches(std::uint64_t seed, const std::vector<condition>& conditions,
-                  creature_data_type& scratch_creature, item_pool& scratch_items);

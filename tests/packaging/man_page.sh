@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the manual page: groff finds nothing to warn about, it has the sections a manual page
-# should have, its title names the program's version, and its OPTIONS are exactly the options
-# `xenogen --help` lists, so that the two cannot drift apart.
-# Usage: man_page.sh PAGE XENOGEN
+# should have, its title names the program's version, its OPTIONS are exactly the options
+# `xenogen --help` lists, and its KEYS are exactly the keys of the README's table, each with its
+# report line and its values, so that none of them can drift apart.
+# Usage: man_page.sh PAGE XENOGEN README
 set -euo pipefail
-page=$1 xenogen=$2
+page=$1 xenogen=$2 readme=$3
 source "$(dirname "$0")/help_options.sh"
 failures=0
 fail() {
@@ -15,7 +16,7 @@ fail() {
 warnings=$(groff -man -ww -z "$page" 2>&1)
 [[ -z $warnings ]] || fail "groff warns:"$'\n'"$warnings"
 
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES FILES; do
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" EXAMPLES FILES; do
     grep -qxE "\.SH \"?$section\"?" "$page" || fail "has no section $section"
 done
 
@@ -31,5 +32,22 @@ missing=$(comm -23 <(echo "$listed") <(echo "$documented"))
 extra=$(comm -13 <(echo "$listed") <(echo "$documented"))
 [[ -z $missing ]] || fail "OPTIONS lacks what --help lists:" $missing
 [[ -z $extra ]] || fail "OPTIONS documents what --help does not list:" $extra
+
+# KEYS as man shows it, on lines long enough to hold a paragraph whole, one item a line: the
+# key, a tab, and what the item says of it.
+items=$(groff -man -Tascii -P-cbou -rLL=2000n "$page" | sed -n '/^KEYS$/,/^[A-Z]/p' | awk '
+    /^       [a-z_]+( |$)/ { if (key != "") print key "\t" text; key = $1; $1 = ""; text = $0; next }
+    /^              / { text = text " " $0 }
+    END { if (key != "") print key "\t" text }' | sed 's/\t */\t/; s/  */ /g')
+table=$(readme_keys "$readme")
+[[ -n $table ]] || fail "cannot read the key table of $readme"
+differences=$(diff <(cut -f1 <<<"$table") <(cut -f1 <<<"$items") | grep '^[<>]' || true)
+[[ -z $differences ]] ||
+    fail "KEYS does not list the keys of the table in $readme (<) as it stands (>):" $differences
+while IFS=$'\t' read -r key label listed; do
+    said=$(grep -m1 -P "^\Q$key\E\t" <<<"$items" | cut -f2-) || continue
+    [[ $said == *"Report line \"${label//…/...}\""* ]] || fail "KEYS does not give $key the line '$label': $said"
+    [[ -z $listed || $said == *"Values: $listed" ]] || fail "KEYS does not give $key the values $listed: $said"
+done <<<"$table"
 
 exit $((failures > 0))

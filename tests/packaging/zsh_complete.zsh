@@ -34,11 +34,12 @@ read_until() {
   done
 }
 
-# The shell lists the choices, then redraws the line it was sent, or it rings the bell when
+# The shell lists the choices, then redraws the line it was sent (clearing to the end of the
+# line, and then moving past a trailing blank if the line has one), or it rings the bell when
 # there is nothing to list. Input sent before that would keep the listing from being shown.
 read_until "*SETUP*"
 zpty -n -w shell "$line"$'\t'
-read_until "*SETUP*(\\<EC\\>*"$'\e\\[K'"|"$'\a'"*)"
+read_until "*SETUP*(\\<EC\\>*"$'\e\\[K'"*|"$'\a'"*)"
 zpty -w shell $'\C-u'"print DO''NE"
 read_until "*SETUP*DONE*"
 zpty -d shell

@@ -1,4 +1,4 @@
-#include "app/report_format.hpp"
+#include "report/report_format.hpp"
 
 #include <array>
 

@@ -1,0 +1,79 @@
+// The engine's calls as the page's JavaScript sees them: plain C functions over a session that
+// the page opens once. Texts come in as bytes and a length (UTF-8 from the page, which may hold
+// any character, a NUL too) and go out through the session's result; each call returns 1 when it
+// worked and 0 when the result holds why not. Counts come in as JavaScript numbers (doubles),
+// whole and at most 2^53; seeds never do.
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "web/page_clock_seed.hpp"
+#include "web/page_render.hpp"
+#include "web/page_search.hpp"
+#include "web/page_session.hpp"
+
+namespace {
+
+std::string_view text_of(const char* bytes, std::size_t size) {
+    return size == 0 ? std::string_view{} : std::string_view{bytes, size};
+}
+
+// A count the page passed, when it is a whole number from 0 to 2^53.
+bool whole_count(double number, std::uint64_t& count) {
+    constexpr double largest = 9007199254740992.0;  // 2^53
+    if (!(number >= 0 && number <= largest) || std::trunc(number) != number) return false;
+    count = static_cast<std::uint64_t>(number);
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+page_session* xenogen_open_session() {
+    return new page_session;
+}
+
+void xenogen_close_session(page_session* session) {
+    delete session;
+}
+
+const char* xenogen_result(const page_session* session) {
+    return session->result.bytes.get();
+}
+
+std::size_t xenogen_result_size(const page_session* session) {
+    return session->result.size;
+}
+
+int xenogen_render(page_session* session, const char* seed, std::size_t seed_size, const char* name,
+                   std::size_t name_size, const char* format, std::size_t format_size) {
+    return render_species(*session, text_of(seed, seed_size), text_of(name, name_size),
+                          text_of(format, format_size));
+}
+
+int xenogen_search(page_session* session, const char* first_seed, std::size_t first_seed_size,
+                   const char* conditions, std::size_t conditions_size, double from_try,
+                   double tries) {
+    std::uint64_t from = 0;
+    std::uint64_t count = 0;
+    if (!whole_count(from_try, from) || !whole_count(tries, count)) {
+        return fail(*session, "the seeds to try are counted in whole numbers up to 2^53");
+    }
+    return search_seeds(*session, text_of(first_seed, first_seed_size),
+                        text_of(conditions, conditions_size), from, count);
+}
+
+int xenogen_field_values(page_session* session, const char* key, std::size_t key_size) {
+    return list_field_values(*session, text_of(key, key_size));
+}
+
+int xenogen_clock_seed(page_session* session) {
+    clear(session->result);
+    append(session->result, std::to_string(page_clock_seed()));
+    return 1;
+}
+
+}  // extern "C"

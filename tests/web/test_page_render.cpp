@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "web/page_render.hpp"
+
+namespace {
+
+std::string result_of(const page_session& session) {
+    return std::string(view(session.result));
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(PageRender, WritesTheProgramsTextReport) {
+    page_session session;
+    ASSERT_TRUE(render_species(session, "7", "Zorg", "text"));
+    EXPECT_EQ(result_of(session), read_file(XENOGEN_FIXTURES "/seed_7_zorg.txt"));
+}
+
+TEST(PageRender, WritesEveryFormatWithTheNameAndTheWholeSeed) {
+    struct case_type {
+        std::string_view format;
+        std::string_view starts;
+        std::string_view holds;
+    };
+    const case_type cases[]{
+        {"markdown", "# Zorg \\<b\\>\n", "18446744073709551615"},
+        {"json", "{\n", "\"seed\": \"18446744073709551615\""},
+        {"html", "<!DOCTYPE html>\n", "<h1>Zorg &lt;b&gt;</h1>"},
+    };
+    page_session session;
+    for (const auto& [format, starts, holds] : cases) {
+        ASSERT_TRUE(render_species(session, "18446744073709551615", "Zorg <b>", format)) << format;
+        EXPECT_TRUE(result_of(session).starts_with(starts)) << result_of(session);
+        EXPECT_NE(result_of(session).find(holds), std::string::npos) << result_of(session);
+    }
+}
+
+TEST(PageRender, AnEmptyNameIsTheDefaultName) {
+    page_session session;
+    ASSERT_TRUE(render_species(session, "7", "", "text"));
+    EXPECT_TRUE(result_of(session).starts_with(
+        "KESH-CREATURE NAME                          : Kesh_Species\n"));
+}
+
+TEST(PageRender, RefusesWhatItCannotRenderAndSaysWhy) {
+    struct case_type {
+        std::string_view seed;
+        std::string_view format;
+        std::string_view reason;
+    };
+    const case_type cases[]{
+        {"18446744073709551616", "text",
+         "the seed '18446744073709551616' is not a whole number from 0 to 18446744073709551615"},
+        {"-3", "text", "the seed '-3' is not a whole number from 0 to 18446744073709551615"},
+        {"", "text", "the seed '' is not a whole number from 0 to 18446744073709551615"},
+        {"7", "pdf", "no format 'pdf'; the formats are text, markdown, json and html"},
+        {"7", "", "no format ''; the formats are text, markdown, json and html"},
+    };
+    page_session session;
+    for (const auto& [seed, format, reason] : cases) {
+        EXPECT_FALSE(render_species(session, seed, "Zorg", format)) << seed << " " << format;
+        EXPECT_EQ(result_of(session), reason);
+    }
+}

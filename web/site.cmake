@@ -1,0 +1,56 @@
+# The static site of `make web`, gathered in XENOGEN_SITE_DIR: index.html, xenogen.css, and
+# xenogen.js with xenogen.wasm. xenogen.js is one script for three places: the engine module
+# (Emscripten's loader with engine.js inside it), then the page (page.js) and the search worker
+# (search_worker.js), each starting only where it belongs. Under Node.js it is the engine module
+# alone, as the exactness test loads it.
+
+set(XENOGEN_SITE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/build/web CACHE PATH
+  "Where the static site is gathered")
+set(site ${CMAKE_CURRENT_SOURCE_DIR}/web/site)
+set(page_scripts ${site}/engine.js ${site}/page.js ${site}/search_worker.js)
+
+set(exported_functions _xenogen_open_session _xenogen_close_session _xenogen_result
+  _xenogen_result_size _xenogen_render _xenogen_search _xenogen_field_values
+  _xenogen_clock_seed _malloc _free)
+list(JOIN exported_functions "," exported_functions)
+
+add_executable(xenogen_site src/web/exports.cpp)
+target_link_libraries(xenogen_site PRIVATE xenogen_web)
+set_target_properties(xenogen_site PROPERTIES OUTPUT_NAME xenogen SUFFIX .js
+  LINK_DEPENDS "${page_scripts}")
+target_link_options(xenogen_site PRIVATE
+  --no-entry
+  -sMODULARIZE=1 -sEXPORT_NAME=createXenogen
+  -sENVIRONMENT=web,worker,node
+  -sEXPORTED_FUNCTIONS=${exported_functions}
+  -sEXPORTED_RUNTIME_METHODS=HEAPU8
+  -sALLOW_MEMORY_GROWTH=1
+  -sFILESYSTEM=0
+  # No eval: the page's Content-Security-Policy allows none.
+  -sDYNAMIC_EXECUTION=0
+  "SHELL:--post-js ${site}/engine.js"
+  "SHELL:--extern-post-js ${site}/page.js"
+  "SHELL:--extern-post-js ${site}/search_worker.js")
+
+# Copied on every build, so a change to the page alone reaches the site too.
+add_custom_target(xenogen_site_files ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${XENOGEN_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+    $<TARGET_FILE_DIR:xenogen_site>/xenogen.js $<TARGET_FILE_DIR:xenogen_site>/xenogen.wasm
+    ${site}/index.html ${site}/xenogen.css ${XENOGEN_SITE_DIR}
+  DEPENDS xenogen_site
+  COMMENT "Gathering the static site in ${XENOGEN_SITE_DIR}")
+
+# The page's tests, run by `make test-web` (ctest --preset web): the engine under Node.js writes
+# the native program's reports, and the page works in Chromium. Both need the native program
+# (make build) and the test packages (npm ci in web/).
+enable_testing()
+find_program(XENOGEN_NODE node REQUIRED)
+set(XENOGEN_NATIVE_PROGRAM ${CMAKE_CURRENT_SOURCE_DIR}/build/default/xenogen CACHE FILEPATH
+  "The native program whose reports the page's engine must match")
+foreach(test exactness page)
+  add_test(NAME web_${test}
+    COMMAND ${XENOGEN_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/${test}.test.mjs)
+  set_tests_properties(web_${test} PROPERTIES TIMEOUT 900
+    ENVIRONMENT "XENOGEN_SITE=${XENOGEN_SITE_DIR};XENOGEN_NATIVE=${XENOGEN_NATIVE_PROGRAM}")
+endforeach()

@@ -1,0 +1,51 @@
+// The engine's calls, as methods of the loaded module, for the page, the search worker and the
+// tests. Seeds are decimal texts throughout, never JavaScript numbers, which hold whole numbers
+// exactly only up to 2^53. A call that fails throws an Error with the engine's reason.
+//   render(seed, name, format)  the report: format is text, markdown, json or html
+//   searchSeeds(firstSeed, conditions, fromTry, tries)  the seeds from firstSeed + fromTry on,
+//       `tries` of them, whose species meet every condition (an array like ['diet=Herbivore'])
+//   fieldValues(key)  the values a filter on an enumerated field can offer
+//   clockSeed()  a new seed from the clock
+// This file is compiled into the module (Emscripten's --post-js) and sees its internals. The
+// Emscripten 3.1.6 optimiser that reads it mangles destructuring, so it is written without.
+(function () {
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  let session = 0;
+
+  // Copies texts into the module's memory as UTF-8 for one call: each becomes a pointer and a
+  // length, so a text may hold any character. TextEncoder writes well-formed UTF-8 whatever
+  // the string holds.
+  function withTexts(texts, use) {
+    const blocks = texts.map((text) => {
+      const bytes = encoder.encode(String(text));
+      const pointer = _malloc(Math.max(bytes.length, 1));
+      HEAPU8.set(bytes, pointer);
+      return { pointer: pointer, size: bytes.length };
+    });
+    try {
+      return use(blocks.flatMap((block) => [block.pointer, block.size]));
+    } finally {
+      blocks.forEach((block) => _free(block.pointer));
+    }
+  }
+
+  function call(engineCall, texts, numbers = []) {
+    if (!session) session = _xenogen_open_session();
+    return withTexts(texts, (textArguments) => {
+      const worked = engineCall(session, ...textArguments, ...numbers);
+      const start = _xenogen_result(session);
+      const text = decoder.decode(HEAPU8.subarray(start, start + _xenogen_result_size(session)));
+      if (!worked) throw new Error(text);
+      return text;
+    });
+  }
+
+  const lines = (text) => text.split('\n').filter((line) => line !== '');
+
+  Module['render'] = (seed, name, format) => call(_xenogen_render, [seed, name, format]);
+  Module['searchSeeds'] = (firstSeed, conditions, fromTry, tries) =>
+    lines(call(_xenogen_search, [firstSeed, conditions.join('\n')], [fromTry, tries]));
+  Module['fieldValues'] = (key) => lines(call(_xenogen_field_values, [key]));
+  Module['clockSeed'] = () => call(_xenogen_clock_seed, []);
+})();

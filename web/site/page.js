@@ -1,0 +1,228 @@
+// The page. It shows the species that the address names (#seed=…&name=…), so a link or a
+// reload shows the same species; it rolls new ones, hands a species out in every format, prints
+// its card, and runs the trait search in a worker. It is the tail of xenogen.js and starts only
+// in a window: in the search worker and under Node.js the same file is the engine alone.
+//
+// The name is the user's text: it reaches the page only through textContent, form values and
+// the engine's HTML card, which escapes it; and the address only through URLSearchParams.
+(function () {
+  'use strict';
+  if (typeof window === 'undefined' || typeof document === 'undefined') return;
+
+  const scriptUrl = document.currentScript.src;
+  const defaultName = 'Kesh_Species';
+  const maxTries = 100000000;
+
+  const $ = (selector) => document.querySelector(selector);
+  const seedInput = $('#seed');
+  const nameInput = $('#name');
+  const card = $('#card');
+  const message = $('#message');
+  const grouped = (count) => count.toLocaleString('en-US');
+
+  function showMessage(text) {
+    message.textContent = text;
+  }
+
+  createXenogen().then(start, (error) => {
+    showMessage(`The engine could not start in this browser: ${error}`);
+  });
+
+  function start(engine) {
+    const cardStyle = document.createElement('style');
+    document.head.prepend(cardStyle);
+    let shown = null; // { seed, name } of the species on the page
+
+    function addressOf(seed, name) {
+      const parameters = new URLSearchParams({ seed });
+      if (name !== '') parameters.set('name', name);
+      return `#${parameters}`;
+    }
+
+    // Shows the species of `seed` named `name` and makes the address name it; `replace` keeps
+    // the history as it is, otherwise Back returns to the species before. A seed that makes no
+    // species leaves the page and the address as they were, with the reason.
+    function go(seed, name, { replace = false } = {}) {
+      if (!show(seed, name)) return;
+      const address = addressOf(seed, name);
+      if (location.hash !== address) {
+        history[replace ? 'replaceState' : 'pushState'](null, '', address);
+      }
+    }
+
+    function showFromAddress() {
+      const parameters = new URLSearchParams(location.hash.slice(1));
+      const seed = parameters.get('seed');
+      const name = parameters.get('name') ?? '';
+      if (seed === null || seed === '') {
+        go(engine.clockSeed(), name, { replace: true });
+      } else {
+        show(seed, name);
+      }
+    }
+
+    // Whether the species could be shown; if not, the message says why.
+    function show(seed, name) {
+      seedInput.value = seed;
+      nameInput.value = name;
+      try {
+        showCard(seed, name);
+      } catch (error) {
+        showMessage(error.message);
+        return false;
+      }
+      shown = { seed, name };
+      document.title = `${name || defaultName}: xenogen`;
+      showMessage('');
+      return true;
+    }
+
+    // The card is the engine's HTML card, a whole document: its style and body join the page,
+    // whose own style comes after the card's and so wins where both speak.
+    function showCard(seed, name) {
+      const html = engine.render(seed, name, 'html');
+      const cardDocument = new DOMParser().parseFromString(html, 'text/html');
+      const styles = Array.from(cardDocument.querySelectorAll('style'));
+      cardStyle.textContent = styles.map((style) => style.textContent).join('\n');
+      const nodes = Array.from(cardDocument.body.childNodes);
+      card.replaceChildren(...nodes.map((node) => document.importNode(node, true)));
+    }
+
+    function fileName(name) {
+      return (name || defaultName).replace(/[/\\:*?"<>|\u0000-\u001f\u007f]/g, '_');
+    }
+
+    function download(button) {
+      if (!shown) return;
+      const text = engine.render(shown.seed, shown.name, button.dataset.format);
+      const file = new Blob([text], { type: `${button.dataset.type};charset=utf-8` });
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(file);
+      link.download = fileName(shown.name) + button.dataset.extension;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }
+
+    async function copyMarkdown() {
+      if (!shown) return;
+      const text = engine.render(shown.seed, shown.name, 'markdown');
+      try {
+        await navigator.clipboard.writeText(text);
+        showMessage('The Markdown is on the clipboard.');
+      } catch {
+        showMessage('This browser did not allow copying here; Download .md gives the same text.');
+      }
+    }
+
+    $('#species-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      go(seedInput.value.trim(), nameInput.value);
+    });
+    $('#new-species').addEventListener('click', () => go(engine.clockSeed(), nameInput.value));
+    $('#copy-markdown').addEventListener('click', copyMarkdown);
+    for (const button of document.querySelectorAll('button.download')) {
+      button.addEventListener('click', () => download(button));
+    }
+    $('#print').addEventListener('click', () => window.print());
+    window.addEventListener('hashchange', showFromAddress);
+
+    startSearchForm(engine, (seed) => go(seed, nameInput.value));
+    showFromAddress();
+  }
+
+  // The filters and the search in the worker: one search at a time, from a fresh clock seed,
+  // ending at the first species that has every chosen trait.
+  function startSearchForm(engine, showSeed) {
+    const form = $('#search-form');
+    const filters = Array.from(form.querySelectorAll('select[data-key]'));
+    const findButton = $('#find');
+    const cancelButton = $('#cancel-search');
+    const progress = $('#search-progress');
+    const count = $('#search-count');
+    const status = $('#search-status');
+    let worker = null;
+    let running = null; // { id } of the search under way
+    let lastId = 0;
+
+    for (const filter of filters) {
+      for (const value of engine.fieldValues(filter.dataset.key)) {
+        filter.append(new Option(value, value));
+      }
+    }
+
+    function setRunning(search) {
+      const cancelHadFocus = document.activeElement === cancelButton;
+      running = search;
+      findButton.disabled = search !== null;
+      cancelButton.hidden = search === null;
+      progress.hidden = search === null;
+      if (search) {
+        progress.value = 0;
+        cancelButton.focus();
+      } else if (cancelHadFocus) {
+        findButton.focus();
+      }
+    }
+
+    function finish(text) {
+      setRunning(null);
+      count.textContent = '';
+      status.textContent = text;
+    }
+
+    function receive({ data }) {
+      if (!running || data.id !== running.id) return;
+      const tried = grouped(data.tried ?? 0);
+      switch (data.type) {
+        case 'progress':
+          progress.value = data.tried / maxTries;
+          progress.setAttribute('aria-valuetext', `${tried} seeds tried`);
+          count.textContent = `${tried} seeds tried`;
+          break;
+        case 'found':
+          finish(`Found at seed ${data.seed}, after ${tried} seeds.`);
+          showSeed(data.seed);
+          break;
+        case 'exhausted':
+          finish(`No species has all these traits in ${tried} seeds.`);
+          break;
+        case 'failed':
+          finish(data.message);
+          break;
+      }
+    }
+
+    form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      if (running) return;
+      if (!worker) {
+        worker = new Worker(scriptUrl);
+        worker.addEventListener('message', receive);
+        worker.addEventListener('error', () => {
+          worker = null;
+          finish('The search could not start in this browser.');
+        });
+      }
+      const conditions = filters
+        .filter((filter) => filter.value !== '')
+        .map((filter) => `${filter.dataset.key}=${filter.value}`);
+      const search = { id: ++lastId };
+      const firstSeed = engine.clockSeed();
+      worker.postMessage({ type: 'search', id: search.id, firstSeed, conditions, maxTries });
+      setRunning(search);
+      status.textContent = 'Searching…';
+    });
+
+    function cancel() {
+      if (!running) return;
+      worker.postMessage({ type: 'cancel', id: running.id });
+      finish('Search cancelled.');
+    }
+    cancelButton.addEventListener('click', cancel);
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') cancel();
+    });
+  }
+})();

@@ -1,0 +1,58 @@
+// The WebAssembly engine writes the very text reports of the native program, byte for byte:
+// 10,000 seeds in four runs, one across 2^53 (past which a JavaScript number cannot hold every
+// seed) and one across the wrap from 2^64 - 1 to 0.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { test } from 'node:test';
+
+import { loadEngine, nativeProgram } from './engine.mjs';
+
+const wrap = 2n ** 64n;
+const runs = [
+  { first: 0n, count: 4000 },
+  { first: 2n ** 53n - 1000n, count: 2000 },
+  { first: 9876543210123456789n, count: 2000 },
+  { first: wrap - 1000n, count: 2000 },
+];
+
+function nativeReports(first, count, name) {
+  const args = ['--seed', String(first), '--count', String(count), '--name', name, '--stdout'];
+  return execFileSync(nativeProgram, args, { maxBuffer: 1 << 28 });
+}
+
+// The report of species k of a run, sliced out of the run's output where the page's reports say
+// it starts, for a message that names the first seed whose report differs.
+function firstDifference(seeds, reports, native) {
+  let start = 0;
+  for (const [k, report] of reports.entries()) {
+    const bytes = Buffer.from(report);
+    const nativeReport = native.subarray(start, start + bytes.length);
+    if (!bytes.equals(nativeReport)) {
+      return { seed: seeds[k], page: report, native: String(nativeReport) };
+    }
+    start += bytes.length + 1;
+  }
+  return { seed: 'after the last', page: '', native: String(native.subarray(start - 1)) };
+}
+
+test('the engine writes the native text report for 10,000 seeds', async () => {
+  const engine = await loadEngine();
+  for (const { first, count } of runs) {
+    const seeds = Array.from({ length: count }, (_, k) => String((first + BigInt(k)) % wrap));
+    // A run of --count N names species k NAME-k and separates their reports by one empty line.
+    const reports = seeds.map((seed, k) => engine.render(seed, `X-${k + 1}`, 'text'));
+    const native = nativeReports(first, count, 'X');
+    if (Buffer.from(reports.join('\n')).equals(native)) continue;
+    const difference = firstDifference(seeds, reports, native);
+    assert.equal(difference.page, difference.native, `the report of seed ${difference.seed}`);
+  }
+});
+
+test('a name reaches the report as the same bytes, whatever characters it holds', async () => {
+  const engine = await loadEngine();
+  // (The program refuses a name with a slash, since it names a file.)
+  for (const name of ['Zoë', 'Ǩ’ṭa 𓂀', '<em>bold<em>', 'a|b*c"d\\e & \'f\'']) {
+    const report = Buffer.from(engine.render('7', name, 'text'));
+    assert.ok(report.equals(nativeReports(7n, 1, name)), name);
+  }
+});

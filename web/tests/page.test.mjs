@@ -1,0 +1,215 @@
+// The page in a real browser: Debian's Chromium, headless, driven by playwright-core against the
+// site served on 127.0.0.1, as a game master would use it.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import { after, before, test } from 'node:test';
+
+import { launchChromium } from '../chromium.mjs';
+import { serveSite } from '../serve.mjs';
+import { loadEngine, nativeProgram, siteFolder } from './engine.mjs';
+
+let browser;
+let server;
+let siteUrl;
+let engine;
+
+before(async () => {
+  ({ server, url: siteUrl } = await serveSite(siteFolder, { port: 0 }));
+  engine = await loadEngine();
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh page (a fresh profile each time) that fails the test on any script error.
+async function openPage(hash = '') {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(siteUrl + hash);
+  await page.waitForSelector('#card > :not(noscript)');
+  return { page, errors, close: () => context.close() };
+}
+
+function addressOf(page) {
+  return new URLSearchParams(new URL(page.url()).hash.slice(1));
+}
+
+const cardHtml = (page) => page.locator('#card').innerHTML();
+
+function nativeReport(seed, name, format) {
+  const args = ['--seed', seed, '--name', name, '--format', format, '--stdout'];
+  return String(execFileSync(nativeProgram, args));
+}
+
+// What the page should show for a species: the card from the same renderer as --format html.
+function expectedCard(page, seed, name) {
+  return page.evaluate(
+    (html) => new DOMParser().parseFromString(html, 'text/html').body.innerHTML.trim(),
+    nativeReport(seed, name, 'html'));
+}
+
+async function shownCard(page) {
+  return (await cardHtml(page)).trim();
+}
+
+test('New species makes a species and puts its seed in the address', async () => {
+  const { page, errors, close } = await openPage();
+  const firstSeed = addressOf(page).get('seed');
+  assert.match(firstSeed, /^\d+$/);
+
+  await page.getByRole('button', { name: 'New species' }).click();
+  await page.waitForURL((url) => new URLSearchParams(url.hash.slice(1)).get('seed') !== firstSeed);
+  const seed = addressOf(page).get('seed');
+  assert.match(seed, /^\d+$/);
+  assert.ok(BigInt(seed) < 2n ** 64n);
+  assert.equal(await page.locator('#seed').inputValue(), seed);
+  assert.equal(await shownCard(page), await expectedCard(page, seed, 'Kesh_Species'));
+
+  // A seed past the last one makes no species: the page says why and keeps the species it had.
+  const card = await cardHtml(page);
+  await page.locator('#seed').fill('18446744073709551616');
+  await page.locator('#seed').press('Enter');
+  await page.locator('#message').filter({ hasText: 'is not a whole number' }).waitFor();
+  assert.equal(await page.locator('#message').textContent(),
+    "the seed '18446744073709551616' is not a whole number from 0 to 18446744073709551615");
+  assert.equal(addressOf(page).get('seed'), seed);
+  assert.equal(await cardHtml(page), card);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('an address shows the same card, for seeds past 2^53 and the last seed too', async () => {
+  for (const seed of ['7', '9007199254740993', '18446744073709551615']) {
+    const hash = `#${new URLSearchParams({ seed, name: 'Zorg the Great' })}`;
+    const first = await openPage(hash);
+    const expected = await expectedCard(first.page, seed, 'Zorg the Great');
+    assert.equal(await shownCard(first.page), expected);
+    await first.page.reload();
+    await first.page.waitForSelector('#card > :not(noscript)');
+    assert.equal(await shownCard(first.page), expected);
+
+    const second = await openPage(hash);
+    assert.equal(await cardHtml(second.page), await cardHtml(first.page));
+    assert.equal(await second.page.locator('#name').inputValue(), 'Zorg the Great');
+
+    // The JSON download carries the whole seed as a string of digits.
+    const [download] = await Promise.all([
+      second.page.waitForEvent('download'),
+      second.page.getByRole('button', { name: 'Download .json' }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), 'Zorg the Great.json');
+    const species = JSON.parse(await readFile(await download.path(), 'utf8'));
+    assert.deepEqual([species.seed, species.name], [seed, 'Zorg the Great']);
+    assert.deepEqual([...first.errors, ...second.errors], []);
+    await first.close();
+    await second.close();
+  }
+});
+
+test('a name with markup shows as text and runs nothing', async () => {
+  const name =
+    '<script>window.injected = 1</script><img src=x onerror="window.injected = 2"> & "Zorg"';
+  const { page, errors, close } = await openPage(`#${new URLSearchParams({ seed: '7', name })}`);
+  assert.ok((await page.locator('#card').textContent()).includes(name));
+  assert.equal(await page.locator('#card script, #card img').count(), 0);
+  assert.equal(await page.evaluate(() => window.injected), undefined);
+  assert.equal(await page.locator('#name').inputValue(), name);
+  assert.equal(await page.title(), `${name}: xenogen`);
+
+  // A name typed into the form travels into the address encoded, and back out unchanged.
+  await page.locator('#name').fill('Ǩ’ṭa & <b>bold</b> #1');
+  await page.locator('#name').press('Enter');
+  await page.waitForURL((url) => url.hash.includes('name='));
+  assert.equal(addressOf(page).get('name'), 'Ǩ’ṭa & <b>bold</b> #1');
+  assert.equal(await page.locator('#card b').count(), 0);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+// The seed whose report has the most lines among the first thousand: the longest card to print.
+function longestSeed() {
+  let longest = { seed: '0', lines: 0 };
+  for (let seed = 0; seed < 1000; ++seed) {
+    const lines = engine.render(String(seed), 'Kesh_Species', 'text').split('\n').length;
+    if (lines > longest.lines) longest = { seed: String(seed), lines };
+  }
+  return longest.seed;
+}
+
+const pageCount = (pdf) =>
+  String(pdf.toString('latin1').match(/\/Type\s*\/Page\b(?!s)/g)?.length ?? 0);
+
+test('printing gives the card alone, on one page of A4 and of Letter', async () => {
+  const seed = longestSeed();
+  const hash = `#${new URLSearchParams({ seed, name: 'A Rather Long Species Name' })}`;
+  const { page, errors, close } = await openPage(hash);
+  for (const format of ['A4', 'Letter']) {
+    assert.equal(pageCount(await page.pdf({ format })), '1', `${format}, seed ${seed}`);
+  }
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.locator('.controls').isVisible(), false);
+  assert.equal(await page.locator('#card').isVisible(), true);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('the page works with the keyboard alone', async () => {
+  const { page, errors, close } = await openPage();
+  const focused = () =>
+    page.evaluate(() => document.activeElement?.id || document.activeElement?.dataset.key || '');
+  async function tabTo(id) {
+    for (let presses = 0; presses < 20 && (await focused()) !== id; ++presses) {
+      await page.keyboard.press('Tab');
+    }
+    assert.equal(await focused(), id);
+  }
+
+  const firstSeed = addressOf(page).get('seed');
+  await tabTo('new-species');
+  await page.keyboard.press('Enter');
+  await page.waitForURL((url) => new URLSearchParams(url.hash.slice(1)).get('seed') !== firstSeed);
+
+  await tabTo('seed');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('42');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('Keyed');
+  await page.keyboard.press('Enter');
+  await page.waitForURL((url) => url.hash === '#seed=42&name=Keyed');
+  assert.equal(await shownCard(page), await expectedCard(page, '42', 'Keyed'));
+
+  // A filter chosen by typing, a search started with Enter: the species found has the trait.
+  await tabTo('diet');
+  await page.keyboard.type('Herbivore');
+  assert.equal(await page.locator('select[data-key="diet"]').inputValue(), 'Herbivore');
+  await tabTo('find');
+  await page.keyboard.press('Enter');
+  await page.waitForURL((url) => url.hash !== '#seed=42&name=Keyed');
+  const found = addressOf(page).get('seed');
+  assert.deepEqual(engine.searchSeeds(found, ['diet=Herbivore'], 0, 1), [found]);
+  assert.equal(addressOf(page).get('name'), 'Keyed');
+  assert.match(await page.locator('#search-status').textContent(), /^Found at seed \d+/);
+
+  // A search that cannot succeed (no roll makes a giant) shows its progress until Escape.
+  await tabTo('size');
+  await page.keyboard.type('Giant');
+  await tabTo('find');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
+  assert.equal(await focused(), 'cancel-search');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('#search-status').textContent(), 'Search cancelled.');
+  assert.equal(await page.locator('#cancel-search').isHidden(), true);
+  assert.equal(await focused(), 'find');
+  assert.deepEqual(errors, []);
+  await close();
+});
