@@ -1,5 +1,9 @@
 #include "app/name_rules.hpp"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include "app/utf8.hpp"
 #include "core/text.hpp"
 
@@ -8,7 +12,17 @@ std::string report_file_name(std::string_view name, std::string_view extension) 
 }
 
 std::string numbered_name(std::string_view name, std::uint64_t number) {
-    return c(c(name, "-"), std::to_string(number));
+    std::string numbered;
+    write_numbered_name(numbered, name, number);
+    return numbered;
+}
+
+void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number) {
+    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits;
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.assign(name);
+    out += '-';
+    out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 namespace {

@@ -25,6 +25,10 @@ std::string report_file_name(std::string_view name, std::string_view extension);
 // Species `number` of a batch: the name followed by "-" and the number.
 std::string numbered_name(std::string_view name, std::uint64_t number);
 
+// The same, written into `out` (which `name` must not view): `out` keeps its buffer, so a batch
+// that names every species this way does not allocate a name for each.
+void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number);
+
 // Why `name` cannot name a species, or empty when it can. A name is valid UTF-8, holds no
 // control character (C0, DEL, C1) and no '/', does not start with '.' (the report would be a
 // hidden file) and leaves room for `extension` in a file name. Surrounding spaces are trimmed

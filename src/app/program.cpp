@@ -33,11 +33,20 @@ bool interactive(const options_type& options) {
     return !options.name && !options.to_stdout && options.count == 1;
 }
 
-// The name of species k of the run: numbered from 1 when there are several.
+// Writes the name of species k of the run into `name`: numbered from 1 when there are several.
+void name_species(std::string& name, const options_type& options, std::uint64_t k) {
+    const std::string_view base = options.name ? *options.name : null_creature.name;
+    if (options.count == 1) {
+        name.assign(base);
+    } else {
+        write_numbered_name(name, base, k + 1);
+    }
+}
+
 std::string species_name(const options_type& options, std::uint64_t k) {
-    const std::string base = options.name.value_or(null_creature.name);
-    if (options.count == 1) return base;
-    return numbered_name(base, k + 1);
+    std::string name;
+    name_species(name, options, k);
+    return name;
 }
 
 // With --verbose, "seed N" on standard error. False when it was asked for and could not be
@@ -83,7 +92,7 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
                 return false;
             }
             generate_species(creature, species_seed);
-            creature.name = species_name(options, k);
+            name_species(creature.name, options, k);  // in place: the name keeps its buffer
             status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
         });
