@@ -29,9 +29,16 @@ inline void advance(text_buffer& buffer, std::size_t written) {
     buffer.size += written;
 }
 
+// Keeps what has been written at the end up to `end`, which lies in the room last made.
+inline void advance_to(text_buffer& buffer, const char* end) {
+    const auto size = static_cast<std::size_t>(end - buffer.bytes.get());
+    assert(size >= buffer.size && size <= buffer.capacity);
+    buffer.size = size;
+}
+
 // Copies `text` to `at` and returns the end of the copy. A report's texts are short, and a call
-// to memcpy costs more than copying them: a text of up to 32 bytes is copied as two fixed-size
-// pieces that overlap in the middle (the first and the last 4, 8 or 16 bytes), which the
+// to memcpy costs more than copying them: a text of up to 64 bytes is copied as two fixed-size
+// pieces that overlap in the middle (the first and the last 4, 8, 16 or 32 bytes), which the
 // compiler turns into a few moves and which read nothing outside the text.
 [[gnu::always_inline]] inline char* copy_text(char* at, std::string_view text) {
     const char* from = text.data();
@@ -39,6 +46,9 @@ inline void advance(text_buffer& buffer, std::size_t written) {
     if (size >= 16 && size <= 32) {
         std::memcpy(at, from, 16);
         std::memcpy(at + size - 16, from + size - 16, 16);
+    } else if (size > 32 && size <= 64) {
+        std::memcpy(at, from, 32);
+        std::memcpy(at + size - 32, from + size - 32, 32);
     } else if (size >= 8 && size < 16) {
         std::memcpy(at, from, 8);
         std::memcpy(at + size - 8, from + size - 8, 8);

@@ -74,7 +74,7 @@ constexpr std::size_t widest_number = 11;  // -2147483648
 }
 
 // Starts a line with the row's padded label, followed for a list entry by its number. Returns
-// where the value goes; room for `after_label` more bytes is made.
+// where the value goes; room for `after_label` more bytes is made. end_line keeps the line.
 [[gnu::always_inline]] inline char* start_line(text_buffer& out, const report_row& row, int number,
                                                std::size_t after_label) {
     const auto index = static_cast<std::size_t>(row.field);
@@ -85,16 +85,15 @@ constexpr std::size_t widest_number = 11;  // -2147483648
     char* const at = room(out, label_width + after_label);
     std::memcpy(at, padded_labels[index].data(), label_width);
     if (number > 0) put_number(at + row.label.size(), number);
-    advance(out, label_width);
     return at + label_width;
 }
 
-// Ends a line begun at `start` with the joined rows, each after its joining words.
-[[gnu::always_inline]] inline void end_line(text_buffer& out, char* start, char* at,
+// Ends a line, whose value ends at `at`, with the joined rows, each after its joining words.
+[[gnu::always_inline]] inline void end_line(text_buffer& out, char* at,
                                             std::span<const report_row> joined) {
     for (const report_row& each : joined) at = put_value(put(at, each.label), each);
     *at++ = '\n';
-    advance(out, static_cast<std::size_t>(at - start));
+    advance_to(out, at);
 }
 
 // Writes each section and line of the walk as it is visited.
@@ -112,14 +111,14 @@ struct text_writer {
     // The line of a row, or for a list a line an entry, numbered 1, 2, 3 after its label.
     [[gnu::always_inline]] void line(const report_row& row, std::span<const report_row> joined) {
         if (row.kind != value_kind::list || row.value.items.empty()) {
-            char* const start = start_line(out, row, 0, value_room(row.value.text, joined));
-            end_line(out, start, put_value(start, row), joined);
+            char* const value = start_line(out, row, 0, value_room(row.value.text, joined));
+            end_line(out, put_value(value, row), joined);
             return;
         }
         int number = 0;
         for (const std::string_view entry : row.value.items) {
-            char* const start = start_line(out, row, ++number, value_room(entry, joined));
-            end_line(out, start, put(start, entry), joined);
+            char* const value = start_line(out, row, ++number, value_room(entry, joined));
+            end_line(out, put(value, entry), joined);
         }
     }
 };
