@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,9 +26,9 @@ constexpr int other_capacity = 100;
 // The other-characteristics list: entries 1 .. num_other are element 0 .. num_other - 1.
 using others_type = std::array<std::string_view, other_capacity>;
 
-// Everything the generator decides about one species. Naturals are held as int and never go
-// below zero; the personality modifiers may.
-struct creature_data_type {
+// Everything the generator decides about one species but its other-characteristics list.
+// Naturals are held as int and never go below zero; the personality modifiers may.
+struct creature_traits {
     std::string name = "Kesh_Species";
     environment_type environment = environment_type::none;
     environment_type secondary_env = environment_type::none;
@@ -79,8 +81,7 @@ struct creature_data_type {
     int st = 10;
     int iq = 0;
 
-    int num_other = 0;
-    others_type other;
+    int num_other = 0;  // the entries of `other` in use
 
     chain_posn_type chain_posn = chain_posn_type::low;
     offspring_type offspring = offspring_type::hordes_very_little;
@@ -139,6 +140,15 @@ struct creature_data_type {
     repeat_data_type special_cases;
     std::string_view wealth;
 
+    friend bool operator==(const creature_traits&, const creature_traits&) = default;
+};
+
+// Everything the generator decides about one species. The other-characteristics list stands
+// apart from the other fields so that a record can be reset without copying all its entries,
+// which are most of the record (reset_creature).
+struct creature_data_type : creature_traits {
+    others_type other;
+
     friend bool operator==(const creature_data_type&, const creature_data_type&) = default;
 };
 
@@ -147,6 +157,15 @@ constexpr int many_extra_limbs = 50;
 
 // The record every run starts from.
 inline const creature_data_type null_creature{};
+
+// Makes `creature` the empty creature again, as `creature = null_creature` does, but clears only
+// the entries of the other characteristics in use: the rest are empty already, since entries
+// are only ever appended. Composed texts keep their buffers.
+inline void reset_creature(creature_data_type& creature) {
+    const auto in_use = static_cast<std::size_t>(creature.num_other);
+    std::fill_n(creature.other.begin(), in_use, std::string_view{});
+    static_cast<creature_traits&>(creature) = null_creature;
+}
 
 namespace detail {
 

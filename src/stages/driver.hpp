@@ -36,7 +36,7 @@ void generate_species(creature_data_type& creature, std::uint64_t seed);
 template <typename AfterStage>
 bool generate_species_by_stage(creature_data_type& creature, std::uint64_t seed,
                                AfterStage&& after_stage) {
-    creature = null_creature;
+    reset_creature(creature);
     run_state run{.dice = seeded_dice(seed)};
     const creature_data_type& so_far = creature;
 

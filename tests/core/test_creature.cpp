@@ -44,3 +44,20 @@ TEST(Creature, AppendFillsInOrderAndRefusesA101stEntry) {
     EXPECT_THROW(append_other(cr, "one too many"), std::length_error);
     EXPECT_EQ(cr.num_other, 100);
 }
+
+// A reset clears the other characteristics however many are in use, a full list included, and
+// every other field.
+TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
+    for (const int appended : {0, 1, 3, other_capacity}) {
+        SCOPED_TRACE(std::to_string(appended) + " other characteristics");
+        creature_data_type cr;
+        for (int i = 0; i < appended; ++i) append_other(cr, "Tracking Skill");
+        cr.name = "Zorg";
+        cr.conc_trait = "Single-Minded, Concentration 2";
+        cr.reprod_spec[1] = "Caste system of 4 castes";
+        cr.iq = 6;
+        cr.special_cases[0] = "Member of Major Religious Alliance";
+        reset_creature(cr);
+        EXPECT_TRUE(cr == null_creature);
+    }
+}
