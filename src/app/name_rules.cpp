@@ -18,11 +18,12 @@ std::string numbered_name(std::string_view name, std::uint64_t number) {
 }
 
 void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number) {
-    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits;
-    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits10 + 1> suffix;  // "-" digits
+    suffix[0] = '-';
+    const char* const end =
+        std::to_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ptr;
     out.assign(name);
-    out += '-';
-    out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    out.append(suffix.data(), static_cast<std::size_t>(end - suffix.data()));
 }
 
 namespace {

@@ -42,7 +42,8 @@ constexpr std::size_t widest_number = 11;  // -2147483648
     return copy_text(at, text);
 }
 
-// Most numbers in a report are below 100; those take a digit or two without a library call.
+// Most numbers in a report lie between -9 (a personality score) and 999 (a weight), most of them
+// below 100; those are written without a library call, the commonest first.
 [[gnu::always_inline]] inline char* put_number(char* at, int value) {
     if (value >= 0 && value < 10) {
         *at = static_cast<char>('0' + value);
@@ -52,6 +53,17 @@ constexpr std::size_t widest_number = 11;  // -2147483648
         at[0] = static_cast<char>('0' + value / 10);
         at[1] = static_cast<char>('0' + value % 10);
         return at + 2;
+    }
+    if (value > -10 && value < 0) {
+        at[0] = '-';
+        at[1] = static_cast<char>('0' - value);
+        return at + 2;
+    }
+    if (value >= 100 && value < 1000) {
+        at[0] = static_cast<char>('0' + value / 100);
+        at[1] = static_cast<char>('0' + value / 10 % 10);
+        at[2] = static_cast<char>('0' + value % 10);
+        return at + 3;
     }
     return std::to_chars(at, at + widest_number, value).ptr;
 }

@@ -242,6 +242,18 @@ TEST(Layout, StatisticsAndPersonalityValues) {
     EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Wealthy"));
 }
 
+// Numbers are written by hand in the commonest widths and by the library beyond them: each
+// width on either side of each edge.
+TEST(Layout, NumbersOfEveryWidth) {
+    for (const int weight : {0, 9, 10, 99, 100, 999, 1000, 123456, -1, -9, -10, -99, -100,
+                             -2147483647 - 1, 2147483647}) {
+        const auto lines =
+            report_of(creature_with([&](creature_data_type& cr) { cr.avg_weight = weight; }));
+        EXPECT_TRUE(has_line(lines, labelled("Average Weight (lbs)", std::to_string(weight))))
+            << weight;
+    }
+}
+
 TEST(Layout, OtherCharacteristicsAreNumberedInAppendOrder) {
     std::vector<std::string> traits;  // the record holds views: the texts must outlive it
     for (int i = 1; i <= 11; ++i) traits.push_back("Trait " + std::to_string(i));
