@@ -51,6 +51,8 @@ constexpr bool in_table_order() {
     return true;
 }
 
+// What the walk keeps as it goes: the species, where list entries go, the visitor, and the
+// section under way, which is visited only once it shows a line.
 template <typename Visitor>
 struct walk_state {
     const creature_data_type& creature;
