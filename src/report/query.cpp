@@ -149,7 +149,10 @@ parsed_condition parse_condition(std::string_view expression) {
             field ? "the name is not rolled, so it cannot be searched for" : unknown_field(key);
         return result;
     }
-    result.parsed = condition{.field = *field, .op = op->op, .text = lower_case(value)};
+    result.parsed = condition{.field = *field,
+                              .decided_after = deciding_stage(*field),
+                              .op = op->op,
+                              .text = lower_case(value)};
     result.error = check_value(info(*field), result.parsed);
     return result;
 }
