@@ -46,8 +46,10 @@ fuzz:
 bench:
 	./scripts/install-build-deps bench
 	cmake --preset default >/dev/null
-	cmake --build --preset default --target xenogen_bench
+	cmake --build --preset default --target xenogen_bench xenogen_count_species xenogen
 	./build/default/xenogen_bench
+	./bench/instructions-per-species
+	./bench/peak-memory
 
 # Builds only the program; DESTDIR works too, for a staged install.
 install: configure

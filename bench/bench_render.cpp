@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/report_format.hpp"
 #include "report/model.hpp"
+#include "report/report_format.hpp"
 #include "stages/driver.hpp"
 
 // Species rendered per second in each format: the report model built and the report written

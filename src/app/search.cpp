@@ -71,7 +71,9 @@ search_progress search_alone(match_taker& taker) {
 }
 
 // Blocks tested by worker threads, at most `window` blocks ahead of the caller, so memory stays
-// the same however long the search runs.
+// the same however long the search runs. A block whose seeds fail at the first stages takes well
+// under a millisecond, so the window is wide: a thread that waits to be woken on a busy machine
+// must not leave the others idle.
 struct shared_blocks {
     std::mutex lock;
     std::condition_variable changed;
@@ -126,7 +128,7 @@ bool wait_for(shared_blocks& shared, std::uint64_t block, std::vector<std::uint6
 
 search_progress search_in_parallel(match_taker& taker, unsigned jobs) {
     shared_blocks shared;
-    shared.window = 4 * std::uint64_t{jobs};
+    shared.window = 64 * std::uint64_t{jobs};
     shared.results.resize(shared.window);
     shared.ready.resize(shared.window);
     std::vector<std::jthread> workers;

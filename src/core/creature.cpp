@@ -11,7 +11,7 @@ void detail::other_list_full() {
 namespace {
 
 bool all_empty(const auto& list) {
-    return std::ranges::all_of(list, [](const auto& entry) { return entry.empty(); });
+    return std::all_of(list.begin(), list.end(), [](const auto& entry) { return entry.empty(); });
 }
 
 }  // namespace

@@ -61,11 +61,13 @@ std::string lower_case(std::string_view text) {
 }
 
 bool equal_ignoring_case(std::string_view text, std::string_view other) {
-    return std::ranges::equal(text, other, same_ignoring_case);
+    return std::equal(text.begin(), text.end(), other.begin(), other.end(), same_ignoring_case);
 }
 
 bool contains_ignoring_case(std::string_view text, std::string_view part) {
-    return !std::ranges::search(text, part, same_ignoring_case).empty() || part.empty();
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), same_ignoring_case) !=
+               text.end() ||
+           part.empty();
 }
 
 std::string grouped_number(std::uint64_t value) {

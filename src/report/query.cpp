@@ -79,7 +79,7 @@ std::string unknown_field(std::string_view key) {
 
 // Whether some value the field can show is met by the condition.
 bool some_value_meets(const field_info& field, const condition& wanted) {
-    return std::ranges::any_of(field.values, [&](std::string_view value) {
+    return std::any_of(field.values.begin(), field.values.end(), [&](std::string_view value) {
         return wanted.op == comparison::contains ? contains_ignoring_case(value, wanted.text)
                                                  : equal_ignoring_case(value, wanted.text);
     });
@@ -105,7 +105,7 @@ std::string check_value(const field_info& field, condition& wanted) {
             return {};
         case value_kind::flag:
             if (orders(wanted.op) || wanted.op == comparison::contains ||
-                std::ranges::find(flag_words, wanted.text) == flag_words.end()) {
+                std::find(flag_words.begin(), flag_words.end(), wanted.text) == flag_words.end()) {
                 return key + " is yes or no: use " + std::string(field.key) + "=yes or " +
                        std::string(field.key) + "=no";
             }
@@ -130,11 +130,12 @@ std::string check_value(const field_info& field, condition& wanted) {
 parsed_condition parse_condition(std::string_view expression) {
     parsed_condition result;
     const std::string_view text = trim(expression);
-    const auto key_end = std::ranges::find_if_not(text, is_key_char) - text.begin();
+    const auto key_end = std::find_if_not(text.begin(), text.end(), is_key_char) - text.begin();
     const std::string key = lower_case(text.substr(0, static_cast<std::size_t>(key_end)));
     const std::string_view rest = trim(text.substr(static_cast<std::size_t>(key_end)));
-    const auto op = std::ranges::find_if(
-        operators, [rest](const operator_text& each) { return rest.starts_with(each.text); });
+    const auto op =
+        std::find_if(operators.begin(), operators.end(),
+                     [rest](const operator_text& each) { return rest.starts_with(each.text); });
     const std::string_view value =
         op == operators.end() ? std::string_view{} : trim(rest.substr(op->text.size()));
     if (key.empty() || op == operators.end() || value.empty()) {
@@ -149,7 +150,10 @@ parsed_condition parse_condition(std::string_view expression) {
             field ? "the name is not rolled, so it cannot be searched for" : unknown_field(key);
         return result;
     }
-    result.parsed = condition{.field = *field, .op = op->op, .text = lower_case(value)};
+    result.parsed = condition{.field = *field,
+                              .decided_after = deciding_stage(*field),
+                              .op = op->op,
+                              .text = lower_case(value)};
     result.error = check_value(info(*field), result.parsed);
     return result;
 }
@@ -183,7 +187,7 @@ bool shown_value_meets(const field_value& value, const condition& wanted, compar
             return wanted.numeric ? number_meets(value.number, op, wanted.number)
                                   : text_meets(value.text, op, wanted.text);
         case value_kind::list:
-            return std::ranges::any_of(value.items, [&](std::string_view entry) {
+            return std::any_of(value.items.begin(), value.items.end(), [&](std::string_view entry) {
                 return text_meets(entry, op, wanted.text);
             });
         case value_kind::text:

@@ -18,6 +18,7 @@ enum class comparison { equal, not_equal, contains, less, less_equal, greater, g
 
 struct condition {
     field_id field{};
+    stage_id decided_after{};  // the stage after which the condition can be tested
     comparison op = comparison::equal;
     std::string text;  // the value, in lower case
     int number = 0;    // the value of a numeric comparison

@@ -52,11 +52,11 @@ std::vector<share_line> text_lines(const field_info& field, const field_tally& t
     }
     std::vector<share_line> others;
     for (const auto& [text, count] : tally.texts) {
-        if (std::ranges::find(field.values, text) == field.values.end()) {
+        if (std::find(field.values.begin(), field.values.end(), text) == field.values.end()) {
             others.push_back({text, count});
         }
     }
-    std::ranges::sort(others, [](const share_line& a, const share_line& b) {
+    std::sort(others.begin(), others.end(), [](const share_line& a, const share_line& b) {
         return a.count != b.count ? a.count > b.count : a.label < b.label;
     });
     lines.insert(lines.end(), others.begin(), others.end());
