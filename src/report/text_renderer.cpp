@@ -26,7 +26,7 @@ constexpr padded_label padded(std::string_view label) {
 }
 
 // Every field's label ends before the colon: a longer one would need a line of its own.
-static_assert(std::ranges::all_of(fields, [](const field_info& field) {
+static_assert(std::all_of(fields.begin(), fields.end(), [](const field_info& field) {
     return field.label.size() < label_width - 2;
 }));
 
@@ -90,7 +90,7 @@ constexpr std::size_t widest_number = 11;  // -2147483648
 [[gnu::always_inline]] inline char* start_line(text_buffer& out, const report_row& row, int number,
                                                std::size_t after_label) {
     const auto index = static_cast<std::size_t>(row.field);
-    if (row.label.data() != fields[index].label.data()) {  // a label chosen for this species
+    if (row.label != fields[index].label) {  // a label chosen for this species
         start_labelled(out, row.label);
         return room(out, after_label);
     }
