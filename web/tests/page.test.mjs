@@ -36,7 +36,7 @@ async function openPage(hash = '') {
   });
   await page.goto(siteUrl + hash);
   await page.waitForSelector('#card > :not(noscript)');
-  return { page, errors, close: () => context.close() };
+  return { page, context, errors, close: () => context.close() };
 }
 
 function addressOf(page) {
@@ -158,6 +158,38 @@ test('printing gives the card alone, on one page of A4 and of Letter', async () 
   await page.emulateMedia({ media: 'print' });
   assert.equal(await page.locator('.controls').isVisible(), false);
   assert.equal(await page.locator('#card').isVisible(), true);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('Copy Markdown and the downloads hand out what xenogen --format writes', async () => {
+  const name = 'Zorg: the "Great"';
+  const { page, context, errors, close } =
+    await openPage(`#${new URLSearchParams({ seed: '7', name })}`);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: siteUrl });
+  await page.locator('#copy-markdown').click();
+  await page.waitForFunction(() => document.querySelector('#message').textContent !== '');
+  assert.equal(await page.locator('#message').textContent(), 'The Markdown is on the clipboard.');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied, nativeReport('7', name, 'markdown'));
+
+  // The file name keeps the name but for the characters no file system takes.
+  const downloads = [['Download .txt', 'text', '.txt'], ['Download .md', 'markdown', '.md'],
+                     ['Download .json', 'json', '.json']];
+  for (const [button, format, extension] of downloads) {
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: button }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), `Zorg_ the _Great_${extension}`);
+    const text = await readFile(await download.path(), 'utf8');
+    const expected = nativeReport('7', name, format);
+    if (format === 'json') {
+      assert.deepEqual(JSON.parse(text), JSON.parse(expected));
+    } else {
+      assert.equal(text, expected);
+    }
+  }
   assert.deepEqual(errors, []);
   await close();
 });
