@@ -46,9 +46,9 @@ fuzz:
 bench:
 	./scripts/install-build-deps bench
 	cmake --preset default >/dev/null
-	cmake --build --preset default --target xenogen_bench xenogen_count_species xenogen
+	cmake --build --preset default --target xenogen_bench xenogen_count_generated xenogen
 	./build/default/xenogen_bench
-	./bench/instructions-per-species
+	./bench/generation-instructions
 	./bench/peak-memory
 
 # Builds only the program; DESTDIR works too, for a staged install.

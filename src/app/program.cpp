@@ -13,7 +13,7 @@
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
-#include "app/species_source.hpp"
+#include "app/creature_source.hpp"
 #include "core/text.hpp"
 #include "report/column_writer.hpp"
 #include "report/model.hpp"

@@ -1,4 +1,4 @@
-#include "app/species_source.hpp"
+#include "app/creature_source.hpp"
 
 #include <unistd.h>
 

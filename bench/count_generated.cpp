@@ -1,6 +1,6 @@
 // Generates species and nothing else, for counting instructions under callgrind (see
-// instructions-per-species beside this file).
-//   usage: xenogen_count_species generate|bare N
+// generation-instructions beside this file).
+//   usage: xenogen_count_generated generate|bare N
 // generate: seeds 0 .. N-1 into one reused record; bare: the same number of bare die draws.
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
-        std::cerr << "usage: xenogen_count_species generate|bare N\n";
+        std::cerr << "usage: xenogen_count_generated generate|bare N\n";
         return 2;
     }
     const bool bare = std::strcmp(argv[1], "bare") == 0;
