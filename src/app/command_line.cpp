@@ -1,7 +1,6 @@
 #include "app/command_line.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "app/name_rules.hpp"
@@ -67,18 +66,9 @@ const std::string_view usage_text =
     "found fewer than --count matches; 2 a usage error, or the names given at the\n"
     "prompt were refused until input ended.\n";
 
-std::optional<std::uint64_t> parse_number(std::string_view text) {
-    std::uint64_t value = 0;
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || stop != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 namespace {
 
 constexpr std::string_view see_help = " (see xenogen --help)";
-constexpr std::string_view largest_number = "18446744073709551615";
 constexpr std::uint64_t most_jobs = 256;
 
 // The arguments not yet read.
@@ -92,10 +82,6 @@ struct argument_cursor {
         return argv[next++];
     }
 };
-
-std::string quoted(std::string_view text) {
-    return c(c("'", printable(text)), "'");
-}
 
 const option_spec* find_long(std::string_view name) {
     for (const option_spec& spec : option_table) {
@@ -135,7 +121,7 @@ std::string suggestion(std::string_view typed) {
 
 std::string number_error(std::string_view option, std::string_view lowest, std::string_view text) {
     return std::string(option) + " takes a whole number from " + std::string(lowest) + " to " +
-           std::string(largest_number) + ", not " + quoted(text);
+           std::string(largest_whole_number) + ", not " + quoted(text);
 }
 
 // Applies one option and its argument (empty for an option without one); returns a usage error
@@ -143,13 +129,13 @@ std::string number_error(std::string_view option, std::string_view lowest, std::
 std::string apply_option(options_type& options, option_id id, std::string_view argument) {
     switch (id) {
         case option_id::seed:
-            options.seed = parse_number(argument);
+            options.seed = whole_number(argument);
             return options.seed ? "" : number_error("--seed", "0", argument);
         case option_id::name:
             options.name = std::string(trim(argument));
             return {};
         case option_id::count: {
-            const auto count = parse_number(argument);
+            const auto count = whole_number(argument);
             if (!count || *count == 0) return number_error("--count", "1", argument);
             options.count = *count;
             return {};
@@ -172,13 +158,13 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             return {};
         }
         case option_id::max_tries: {
-            const auto tries = parse_number(argument);
+            const auto tries = whole_number(argument);
             if (!tries || *tries == 0) return number_error("--max-tries", "1", argument);
             options.max_tries = *tries;
             return {};
         }
         case option_id::jobs: {
-            const auto jobs = parse_number(argument);
+            const auto jobs = whole_number(argument);
             if (!jobs || *jobs == 0 || *jobs > most_jobs) {
                 return "--jobs takes a whole number from 1 to " + std::to_string(most_jobs) +
                        ", not " + quoted(argument);

@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "report/query.hpp"
-
-inline constexpr std::uint64_t default_max_tries = 100000000;
-
 #include "report/report_format.hpp"
 
 // What the command line asks for.
@@ -78,9 +75,6 @@ struct parse_result {
 // "-s5", "-vs5"; "--" ends the options. Long options are written in full. Any other argument is
 // an error. An error message quotes the arguments printably and ends "(see xenogen --help)".
 parse_result parse_command_line(int argc, char* argv[]);
-
-// A decimal number from 0 to 2^64 - 1: digits only, no sign, no blanks.
-std::optional<std::uint64_t> parse_number(std::string_view text);
 
 // The --help text: a usage line, examples, then the options.
 extern const std::string_view usage_text;

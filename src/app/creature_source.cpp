@@ -27,7 +27,7 @@ species_run plain_run(const options_type& options, std::uint64_t first_seed,
     species_run run;
     for (std::uint64_t k = 0; k < options.count; ++k) {
         if (!each(first_seed + k, k)) break;  // the seed wraps modulo 2^64
-        run.tried = run.found = k + 1;
+        run.tried = k + 1;
         if (k % progress_every == progress_every - 1) {
             update(progress, STDERR_FILENO, [&](double seconds) {
                 return batch_progress_text(k + 1, options.count, seconds);
@@ -60,7 +60,7 @@ species_run search_run(const options_type& options, std::uint64_t first_seed,
             });
         });
     finish(progress, STDERR_FILENO);
-    species_run run{.status = 0, .tried = searched.tried, .found = searched.found};
+    species_run run{.status = 0, .tried = searched.tried};
     if (!stopped && searched.found < options.count) {
         complain("found " + grouped_number(searched.found) + " of " +
                  grouped_number(options.count) + " in " + grouped_number(searched.tried) +

@@ -14,7 +14,6 @@ using species_handler = std::function<bool(std::uint64_t seed, std::uint64_t k)>
 struct species_run {
     int status = 0;           // 1 when a search found fewer matches than --count asked for
     std::uint64_t tried = 0;  // seeds tried: for a search, how far it went
-    std::uint64_t found = 0;  // species handed to the handler
 };
 
 // Goes through the run's species, keeping a progress line on standard error while the run is

@@ -11,3 +11,6 @@ bool say(std::string_view line);
 // Writes "xenogen: ", `message` and a line end to standard error. A failure to write is not
 // reported further: there is nowhere left to report it.
 void complain(std::string_view message);
+
+// Writes `text` to standard output; on failure says why on standard error and returns 1.
+int write_stdout(std::string_view text);

@@ -14,15 +14,14 @@
 #include "core/text.hpp"
 #include "report/origin.hpp"
 
-file_failure save_report(const creature_data_type& creature, report_format format,
-                         std::uint64_t seed) {
-    return replace_file(report_file_name(creature.name, file_extension(format)),
-                        report_document(format, creature, seed));
+file_failure save_report(const std::string& file, const creature_data_type& creature,
+                         report_format format, std::uint64_t seed) {
+    return replace_file(file, report_document(format, creature, seed));
 }
 
 void complain_about(const std::string& file, const file_failure& failure) {
-    complain("cannot " + std::string(failure.action) + " '" + printable(file) +
-             "': " + std::strerror(failure.error));
+    complain(c(c(c(c("cannot ", failure.action), " "), quoted(file)), ": ") +
+             std::strerror(failure.error));
 }
 
 bool disk_full(const file_failure& failure) {
@@ -97,10 +96,7 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, repor
         c(c("Enter a name for the creature (default is ", creature.name), ")\n");
     int last_failure = 0;
     for (;;) {
-        if (!write_all(STDOUT_FILENO, prompt)) {
-            complain(c("cannot write to standard output: ", std::strerror(errno)));
-            return 1;
-        }
+        if (write_stdout(prompt) != 0) return 1;
         const name_answer answer = get_string(keys, STDOUT_FILENO,
                                               {.prompt = prompt,
                                                .the_string = creature.name,
@@ -124,7 +120,7 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, repor
         }
         creature_data_type named = creature;
         named.name = answer.name;
-        const file_failure failure = save_report(named, format, seed);
+        const file_failure failure = save_report(file, named, format, seed);
         if (!failure) {
             announce(file, answer.name, seed);
             return 0;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "app/report_file.hpp"
 #include "core/creature.hpp"
@@ -16,10 +15,10 @@
 int name_and_save_interactively(const creature_data_type& creature, report_format format,
                                 std::uint64_t seed);
 
-// Writes the report file of a named creature, made from `seed`, in `format` (NAME.txt for
-// text); on failure returns what failed.
-file_failure save_report(const creature_data_type& creature, report_format format,
-                         std::uint64_t seed);
+// Writes the report of a named creature, made from `seed`, in `format` to `file` (its
+// report_file_name); on failure returns what failed.
+file_failure save_report(const std::string& file, const creature_data_type& creature,
+                         report_format format, std::uint64_t seed);
 
 // Says on standard error why the report file `file` could not be written.
 void complain_about(const std::string& file, const file_failure& failure);

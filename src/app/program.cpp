@@ -1,33 +1,22 @@
 #include "app/program.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <optional>
 
 #include "app/clock_seed.hpp"
 #include "app/command_line.hpp"
+#include "app/creature_source.hpp"
 #include "app/messages.hpp"
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
-#include "app/creature_source.hpp"
 #include "core/text.hpp"
-#include "report/column_writer.hpp"
 #include "report/model.hpp"
 #include "report/report_format.hpp"
 #include "report/stats.hpp"
 #include "stages/driver.hpp"
 
 namespace {
-
-int write_stdout(std::string_view text) {
-    if (write_all(STDOUT_FILENO, text)) return 0;
-    complain(c("cannot write to standard output: ", std::strerror(errno)));
-    return 1;
-}
 
 bool interactive(const options_type& options) {
     return !options.name && !options.to_stdout && options.count == 1;
@@ -53,6 +42,17 @@ std::string species_name(const options_type& options, std::uint64_t k) {
 // written: the seed of a clock-seeded run would be lost without a sign.
 bool tell_seed(const options_type& options, std::uint64_t seed) {
     return !options.verbose || say(c("seed ", std::to_string(seed)));
+}
+
+// `each`, after telling the species' seed; a seed that cannot be told stops the run with
+// status 1.
+species_handler telling_seeds(const options_type& options, int& status,
+                              const species_handler& each) {
+    return [&options, &status, each](std::uint64_t species_seed, std::uint64_t k) {
+        if (tell_seed(options, species_seed)) return each(species_seed, k);
+        status = 1;
+        return false;
+    };
 }
 
 // Reports bound for standard output, gathered and written in large blocks.
@@ -85,17 +85,14 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     start_reports(options.format, stream_title(options), batch.pending);
     creature_data_type creature;
     int status = 0;
-    const species_run run =
-        for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
-            if (!tell_seed(options, species_seed)) {
-                status = 1;
-                return false;
-            }
+    const species_run run = for_each_species(
+        options, seed,
+        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
             generate_species(creature, species_seed);
             name_species(creature.name, options, k);  // in place: the name keeps its buffer
             status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
-        });
+        }));
     end_reports(options.format, batch.pending);
     if (status == 0) status = flush(batch);
     return status != 0 ? status : run.status;
@@ -104,22 +101,21 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
 // Goes on past a file that cannot be written, as cp does, and fails at the end; stops at once
 // when the disk is full, since every later file would fail too.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
+    creature_data_type creature;
     int status = 0;
-    const species_run run =
-        for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
-            if (!tell_seed(options, species_seed)) {
-                status = 1;
-                return false;
-            }
-            creature_data_type creature = generate_species(species_seed);
-            creature.name = species_name(options, k);
-            const file_failure failure = save_report(creature, options.format, species_seed);
+    const species_run run = for_each_species(
+        options, seed,
+        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
+            generate_species(creature, species_seed);
+            name_species(creature.name, options, k);
+            const std::string file =
+                report_file_name(creature.name, file_extension(options.format));
+            const file_failure failure = save_report(file, creature, options.format, species_seed);
             if (!failure) return true;
-            complain_about(report_file_name(creature.name, file_extension(options.format)),
-                           failure);
+            complain_about(file, failure);
             status = 1;
             return !disk_full(failure);
-        });
+        }));
     return status != 0 ? status : run.status;
 }
 
@@ -142,16 +138,13 @@ int write_stats(const options_type& options, std::uint64_t seed) {
     item_pool scratch;
     creature_data_type creature;
     int status = 0;
-    const species_run run =
-        for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t) {
-            if (!tell_seed(options, species_seed)) {
-                status = 1;
-                return false;
-            }
+    const species_run run = for_each_species(
+        options, seed,
+        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t) {
             generate_species(creature, species_seed);
             add_species(stats, creature, scratch);
             return true;
-        });
+        }));
     if (status != 0) return status;
     const stats_origin origin{
         .first_seed = seed, .tried = run.tried, .searched = !options.conditions.empty()};

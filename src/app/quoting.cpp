@@ -1,6 +1,7 @@
 #include "app/quoting.hpp"
 
 #include "app/utf8.hpp"
+#include "core/text.hpp"
 
 namespace {
 
@@ -26,4 +27,8 @@ std::string printable(std::string_view text) {
         text.remove_prefix(character.size());
     }
     return shown;
+}
+
+std::string quoted(std::string_view text) {
+    return c(c("'", printable(text)), "'");
 }

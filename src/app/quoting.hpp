@@ -9,3 +9,6 @@
 // a backslash as \\, so that a message quoting it can never move the cursor, retitle the
 // terminal or hide what was typed.
 std::string printable(std::string_view text);
+
+// `text` made printable and in single quotes, as messages quote what the user gave.
+std::string quoted(std::string_view text);

@@ -6,15 +6,18 @@
 
 #include "report/query.hpp"
 
+// Seeds a search tries at most unless told otherwise.
+inline constexpr std::uint64_t default_max_tries = 100000000;
+
 // The trait search: goes through seeds first_seed, first_seed + 1, ... (wrapping at 2^64) for
 // species that meet every condition. Every match is exactly the species its seed makes, so it
 // can be made again from the seed alone.
 struct search_request {
     std::uint64_t first_seed = 0;
     std::vector<condition> conditions;
-    std::uint64_t wanted = 1;             // matches to find
-    std::uint64_t max_tries = 100000000;  // seeds to try at most
-    unsigned jobs = 1;                    // threads that test seeds
+    std::uint64_t wanted = 1;  // matches to find
+    std::uint64_t max_tries = default_max_tries;
+    unsigned jobs = 1;  // threads that test seeds
 };
 
 struct search_progress {

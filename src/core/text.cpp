@@ -1,6 +1,7 @@
 #include "core/text.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 std::string c(std::string_view left, std::string_view right) {
@@ -68,6 +69,16 @@ bool contains_ignoring_case(std::string_view text, std::string_view part) {
     return std::search(text.begin(), text.end(), part.begin(), part.end(), same_ignoring_case) !=
                text.end() ||
            part.empty();
+}
+
+std::optional<std::uint64_t> whole_number(std::string_view text) {
+    // from_chars alone would take a leading minus sign; a whole number is digits only.
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
 }
 
 std::string grouped_number(std::uint64_t value) {

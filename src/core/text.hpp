@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ std::string lower_case(std::string_view text);
 // Whether two texts are equal, or whether `text` contains `part`, ignoring ASCII case.
 bool equal_ignoring_case(std::string_view text, std::string_view other);
 bool contains_ignoring_case(std::string_view text, std::string_view part);
+
+// A decimal number from 0 to 2^64 - 1: digits only, no sign, no blanks. Seeds, counts and
+// limits are read with it, on the command line and from the web page.
+std::optional<std::uint64_t> whole_number(std::string_view text);
+
+// The largest whole number, as messages name it.
+inline constexpr std::string_view largest_whole_number = "18446744073709551615";
 
 // A whole number with its thousands grouped by commas: 3,412.
 std::string grouped_number(std::uint64_t value);

@@ -37,7 +37,7 @@ bool orders(comparison op) {
            op == comparison::greater_equal;
 }
 
-std::optional<int> whole_number(std::string_view text) {
+std::optional<int> integer_number(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -88,7 +88,7 @@ bool some_value_meets(const field_info& field, const condition& wanted) {
 // Checks the value against what the field is; returns the error, or empty.
 std::string check_value(const field_info& field, condition& wanted) {
     const std::string key = quoted(field.key);
-    const auto number = whole_number(wanted.text);
+    const auto number = integer_number(wanted.text);
     switch (field.kind) {
         case value_kind::number:
             if (wanted.op == comparison::contains) {

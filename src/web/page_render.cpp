@@ -14,12 +14,9 @@ bool render_species(page_session& session, std::string_view seed, std::string_vi
         return fail(session, c(c("no format '", format),
                                "'; the formats are text, markdown, json and html"));
     }
-    const std::optional<std::uint64_t> seed_number = seed_from_text(seed);
-    if (!seed_number) {
-        return fail(session, c(c(c("the seed '", seed), "' is not a whole number from 0 to "),
-                               largest_seed_text));
-    }
-    session.creature = generate_species(*seed_number);
+    const std::optional<std::uint64_t> seed_number = whole_number(seed);
+    if (!seed_number) return fail(session, seed_refusal("seed", seed));
+    generate_species(session.creature, *seed_number);
     if (!name.empty()) session.creature.name = name;
     clear(session.result);
     append(session.result, report_document(*wanted, session.creature, *seed_number));

@@ -40,12 +40,8 @@ void append_line(text_buffer& out, std::string_view line) {
 
 bool search_seeds(page_session& session, std::string_view first_seed, std::string_view conditions,
                   std::uint64_t from_try, std::uint64_t tries) {
-    const std::optional<std::uint64_t> first = seed_from_text(first_seed);
-    if (!first) {
-        return fail(session,
-                    c(c(c("the first seed '", first_seed), "' is not a whole number from 0 to "),
-                      largest_seed_text));
-    }
+    const std::optional<std::uint64_t> first = whole_number(first_seed);
+    if (!first) return fail(session, seed_refusal("first seed", first_seed));
     std::string error;
     const std::optional<std::vector<condition>> wanted = read_conditions(conditions, error);
     if (!wanted) return fail(session, error);

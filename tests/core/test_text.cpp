@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "core/text.hpp"
 
 TEST(Text, NumberFormatHasNoBlankOrPlus) {
@@ -31,4 +35,29 @@ TEST(Text, GroupedNumbersAndCaseInsensitiveComparison) {
     EXPECT_FALSE(equal_ignoring_case("Hive", "Hives"));
     EXPECT_TRUE(contains_ignoring_case("Fully Aquatic", "AQUA"));
     EXPECT_FALSE(contains_ignoring_case("Fully Aquatic", "ocean"));
+}
+
+TEST(Text, WholeNumberReadsEveryWholeSeedAndNothingElse) {
+    struct case_type {
+        std::string_view text;
+        std::optional<std::uint64_t> seed;
+    };
+    const case_type cases[]{
+        {"0", 0},
+        {"7", 7},
+        {"007", 7},
+        {"9007199254740993", 9007199254740993ULL},  // 2^53 + 1, past a JavaScript number
+        {"18446744073709551615", 18446744073709551615ULL},
+        {"18446744073709551616", std::nullopt},  // 2^64
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"12abc", std::nullopt},
+    };
+    for (const auto& [text, seed] : cases) EXPECT_EQ(whole_number(text), seed) << text;
 }
