@@ -1,6 +1,5 @@
 #include "report/column_writer.hpp"
 
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -30,10 +29,4 @@ void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix)
     start_labelled(out, prefix);
     append(out, suffix);
     end_line(out);
-}
-
-void put_number(text_buffer& out, int value) {
-    constexpr std::size_t widest = 11;  // -2147483648
-    char* at = room(out, widest);
-    advance(out, static_cast<std::size_t>(std::to_chars(at, at + widest, value).ptr - at));
 }

@@ -47,6 +47,3 @@ void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix)
     static_assert(dashes.size() == 92);
     whole_line(out, dashes);
 }
-
-// A number in the report's format: 7, 0, -2 (no blank, no plus sign).
-void put_number(text_buffer& out, int value);

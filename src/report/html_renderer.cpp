@@ -107,13 +107,11 @@ void render_html_card(const report_model& model, const species_origin& origin, t
     append(out, "</h1>\n<p class=\"summary\">");
     put_html(out, summary_sentence(model));
     append(out, "</p>\n<div class=\"sections\">\n");
-    for (const report_section& section : sections_of(model)) {
-        const auto rows = rows_of(model, section);
-        if (rows.front().field == field_id::name) continue;
+    for (const report_section& section : body_sections(model)) {
         append(out, "<section><h2>");
         put_html(out, section.title);
         append(out, "</h2>\n");
-        put_lines(out, section, lines_in(rows));
+        put_lines(out, section, lines_in(rows_of(model, section)));
         append(out, "</section>\n");
     }
     append(out, "</div>\n");

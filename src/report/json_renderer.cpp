@@ -44,7 +44,7 @@ void render_json(const report_model& model, const species_origin& origin, json_l
     species["name"] = std::string(name_of(model));
     species["seed"] = std::to_string(origin.seed);
     species["version"] = std::string(origin.version);
-    for (const report_row& row : std::span(model.rows).first(model.row_count)) {
+    for (const report_row& row : rows_of(model)) {
         if (row.field != field_id::name)
             species[std::string(info(row.field).key)] = value_json(row);
     }

@@ -35,10 +35,8 @@ std::vector<report_line> lines_in(std::span<const report_row> rows) {
     std::vector<report_line> lines;
     std::size_t at = 0;
     while (at < rows.size()) {
-        std::size_t next = at + 1;
-        while (next < rows.size() && rows[next].joined) ++next;
-        lines.push_back({&rows[at], rows.subspan(at + 1, next - at - 1)});
-        at = next;
+        lines.push_back({&rows[at], rows.subspan(at + 1, rows[at].joined_rows)});
+        at += 1 + rows[at].joined_rows;
     }
     return lines;
 }
@@ -60,6 +58,13 @@ std::string entry_text(const report_line& line, std::string_view entry) {
 std::string_view name_of(const report_model& model) {
     if (model.row_count == 0 || model.rows[0].field != field_id::name) return {};
     return model.rows[0].value.text;
+}
+
+std::span<const report_section> body_sections(const report_model& model) {
+    const auto sections = sections_of(model);
+    const bool named =
+        !sections.empty() && rows_of(model, sections.front()).front().field == field_id::name;
+    return sections.subspan(named ? 1 : 0);
 }
 
 bool named_by_title(const report_section& section, std::span<const report_line> lines) {

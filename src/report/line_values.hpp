@@ -28,6 +28,9 @@ std::string entry_text(const report_line& line, std::string_view entry);
 // The species' name, from the report's first line.
 std::string_view name_of(const report_model& model);
 
+// The sections after the name's: those a card or a note shows under the name as its title.
+std::span<const report_section> body_sections(const report_model& model);
+
 // A section that is one line named by the section's title ("Home Environment", "Other
 // Characteristics"): the line's label is left out, since the title says what the value is.
 bool named_by_title(const report_section& section, std::span<const report_line> lines);

@@ -88,13 +88,11 @@ void render_markdown(const report_model& model, const species_origin& origin, te
     append(out, "\n\n");
     put_markdown_block(out, summary_sentence(model));
     append(out, "\n\n");
-    for (const report_section& section : sections_of(model)) {
-        const auto rows = rows_of(model, section);
-        if (rows.front().field == field_id::name) continue;
+    for (const report_section& section : body_sections(model)) {
         append(out, "## ");
         put_markdown(out, section.title);
         append(out, "\n\n");
-        put_lines(out, section, lines_in(rows));
+        put_lines(out, section, lines_in(rows_of(model, section)));
         append(out, "\n");
     }
     put_footer(out, name, origin);

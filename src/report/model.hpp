@@ -16,7 +16,6 @@
 struct report_row {
     field_id field{};
     value_kind kind{};             // the field's kind
-    bool joined = false;           // shown on the line of the row before it
     std::uint8_t joined_rows = 0;  // how many rows after this one are joined to its line
     std::string_view label;        // as shown; for a joined row, the words joining it to the line
     field_value value;
@@ -43,6 +42,11 @@ void build_model(const creature_data_type& creature, report_model& model);
 
 inline std::span<const report_section> sections_of(const report_model& model) {
     return {model.sections.data(), model.section_count};
+}
+
+// Every row of the model, in order.
+inline std::span<const report_row> rows_of(const report_model& model) {
+    return {model.rows.data(), model.row_count};
 }
 
 inline std::span<const report_row> rows_of(const report_model& model,

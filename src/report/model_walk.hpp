@@ -69,7 +69,6 @@ template <field_id field>
                                                   item_pool& items, std::string_view label) {
     return {.field = field,
             .kind = info(field).kind,
-            .joined = !info(field).joined_by.empty(),
             .joined_rows = 0,
             .label = label,
             .value = read_field(creature, field, items)};

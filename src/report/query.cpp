@@ -77,11 +77,15 @@ std::string unknown_field(std::string_view key) {
     return message;
 }
 
+bool text_meets(std::string_view shown, comparison op, std::string_view wanted) {
+    return op == comparison::contains ? contains_ignoring_case(shown, wanted)
+                                      : equal_ignoring_case(shown, wanted);
+}
+
 // Whether some value the field can show is met by the condition.
 bool some_value_meets(const field_info& field, const condition& wanted) {
     return std::any_of(field.values.begin(), field.values.end(), [&](std::string_view value) {
-        return wanted.op == comparison::contains ? contains_ignoring_case(value, wanted.text)
-                                                 : equal_ignoring_case(value, wanted.text);
+        return text_meets(value, wanted.op, wanted.text);
     });
 }
 
@@ -173,11 +177,6 @@ bool number_meets(int number, comparison op, int wanted) {
         default:
             return number == wanted;
     }
-}
-
-bool text_meets(std::string_view shown, comparison op, std::string_view wanted) {
-    return op == comparison::contains ? contains_ignoring_case(shown, wanted)
-                                      : equal_ignoring_case(shown, wanted);
 }
 
 // The condition with `op` (never !=) on a value the report shows.

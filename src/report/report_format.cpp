@@ -40,30 +40,41 @@ std::string_view file_extension(report_format format) {
     return formats[static_cast<std::size_t>(format)].extension;
 }
 
-std::string report_document(report_format format, const creature_data_type& creature,
-                            std::uint64_t seed) {
-    report_model model;
-    text_buffer out;
+namespace {
+
+// The report of one species in `format`, added to `out`. The text report is written as the
+// model's walk goes; the other formats read a model built first.
+void render_report(report_format format, const creature_data_type& creature, std::uint64_t seed,
+                   json_layout layout, report_model& model, text_buffer& out) {
     if (format == report_format::text) {
         render_text(creature, model.items, out);
-        return std::string(view(out));
+        return;
     }
     build_model(creature, model);
     switch (format) {
         case report_format::text:
-            break;
+            return;
         case report_format::markdown:
             render_markdown(model, origin_of(seed), out);
-            break;
+            return;
         case report_format::json:
-            render_json(model, origin_of(seed), json_layout::indented, out);
-            break;
+            render_json(model, origin_of(seed), layout, out);
+            return;
         case report_format::html:
-            start_html_document(out, creature.name);
             render_html_card(model, origin_of(seed), out);
-            end_html_document(out);
-            break;
+            return;
     }
+}
+
+}  // namespace
+
+std::string report_document(report_format format, const creature_data_type& creature,
+                            std::uint64_t seed) {
+    report_model model;
+    text_buffer out;
+    start_reports(format, creature.name, out);
+    render_report(format, creature, seed, json_layout::indented, model, out);
+    end_reports(format, out);
     return std::string(view(out));
 }
 
@@ -73,26 +84,10 @@ void start_reports(report_format format, std::string_view title, text_buffer& ou
 
 void add_report(report_format format, const creature_data_type& creature, std::uint64_t seed,
                 bool first, report_model& model, text_buffer& out) {
-    if (format == report_format::text) {
-        if (!first) end_line(out);  // one empty line between reports
-        render_text(creature, model.items, out);
-        return;
-    }
-    build_model(creature, model);
-    switch (format) {
-        case report_format::text:
-            return;
-        case report_format::markdown:
-            if (!first) end_line(out);
-            render_markdown(model, origin_of(seed), out);
-            return;
-        case report_format::json:
-            render_json(model, origin_of(seed), json_layout::line, out);
-            return;
-        case report_format::html:
-            render_html_card(model, origin_of(seed), out);
-            return;
-    }
+    const bool blank_line_between =
+        format == report_format::text || format == report_format::markdown;
+    if (!first && blank_line_between) end_line(out);
+    render_report(format, creature, seed, json_layout::line, model, out);
 }
 
 void end_reports(report_format format, text_buffer& out) {

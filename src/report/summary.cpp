@@ -99,7 +99,7 @@ std::span<const phrase> phrases_of(field_id field) {
 }
 
 std::string_view value_in(const report_model& model, field_id field) {
-    const auto rows = std::span(model.rows).first(model.row_count);
+    const auto rows = rows_of(model);
     const auto row = std::find_if(rows.begin(), rows.end(),
                                   [field](const report_row& row) { return row.field == field; });
     return row == rows.end() ? std::string_view() : row->value.text;
