@@ -186,7 +186,6 @@ inline void append_other(creature_data_type& creature, std::string_view text) {
 
 // A repeat list is empty when every position holds the empty text.
 bool is_empty(const repeat_data_type& list);
-bool is_empty(const composed_repeat_data_type& list);
 
 // The creature's home or surrounding environment is `place`.
 inline bool lives_in(const creature_data_type& creature, environment_type place) {

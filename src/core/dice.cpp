@@ -13,13 +13,12 @@ dice_type seeded_dice(std::uint64_t seed) {
 dice_type scripted_dice(std::vector<int> draws) {
     dice_type dice;
     dice.limit = 0;
-    dice.scripted = true;
     dice.script = std::move(draws);
     return dice;
 }
 
 std::size_t draws_left(const dice_type& dice) {
-    return dice.scripted ? dice.script.size() - dice.next_scripted : 0;
+    return dice.script.size() - dice.next_scripted;  // a seeded die has no script
 }
 
 int detail::scripted_draw(dice_type& dice) {

@@ -14,7 +14,6 @@ struct dice_type {
     // 0, so that every draw takes the rare path, which reads the script. The common draw thus
     // pays nothing for scripts.
     std::uint64_t limit = 18446744073709551612ULL;
-    bool scripted = false;
     std::vector<int> script;
     std::size_t next_scripted = 0;
 };
@@ -47,7 +46,7 @@ int scripted_draw(dice_type& dice);
 inline int one_d(dice_type& dice) {
     std::uint64_t z = next_random(dice);
     while (z >= dice.limit) {
-        if (dice.scripted) return detail::scripted_draw(dice);
+        if (dice.limit == 0) return detail::scripted_draw(dice);
         z = next_random(dice);
     }
     return 1 + static_cast<int>(z % 6);

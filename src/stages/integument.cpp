@@ -4,46 +4,31 @@
 
 namespace {
 
-void desert_covering(int total, run_state& run, std::string& covering) {
-    if (total <= 2) {
-        covering = "Very Thin Fur";
-    } else if (total <= 4) {
-        covering = "Skin";
-    } else if (total == 5) {
-        covering = "Scales";
-    } else {
-        special_integument(run, covering);
-    }
+// The cell of a column that sends the species to the special integument table.
+constexpr std::string_view special_cell{};
+
+std::string_view desert_covering(int total) {
+    if (total <= 2) return "Very Thin Fur";
+    if (total <= 4) return "Skin";
+    if (total == 5) return "Scales";
+    return special_cell;
 }
 
-void green_covering(int total, run_state& run, std::string& covering) {
-    if (total == 1) {
-        covering = "Fur";
-    } else if (total == 2) {
-        covering = "Feathers";
-    } else if (total == 3) {
-        covering = "Skin";
-    } else if (total == 4) {
-        covering = "Heavy Scales";
-    } else if (total == 5) {
-        covering = "Thick Fur";
-    } else {
-        special_integument(run, covering);
-    }
+std::string_view green_covering(int total) {
+    if (total == 1) return "Fur";
+    if (total == 2) return "Feathers";
+    if (total == 3) return "Skin";
+    if (total == 4) return "Heavy Scales";
+    if (total == 5) return "Thick Fur";
+    return special_cell;
 }
 
-void cold_covering(int total, run_state& run, std::string& covering) {
-    if (total == 1) {
-        covering = "Fur";
-    } else if (total == 2) {
-        covering = "Skin";
-    } else if (total == 3) {
-        covering = "Thick Hide";
-    } else if (total <= 5) {
-        covering = "Thick Fur";
-    } else {
-        special_integument(run, covering);
-    }
+std::string_view cold_covering(int total) {
+    if (total == 1) return "Fur";
+    if (total == 2) return "Skin";
+    if (total == 3) return "Thick Hide";
+    if (total <= 5) return "Thick Fur";
+    return special_cell;
 }
 
 // Water creatures never get a special covering.
@@ -52,6 +37,16 @@ std::string_view water_covering(int total) {
     if (total == 3) return "Scales";
     if (total <= 5) return "Skin";
     return "Mucus Over Skin";
+}
+
+// A column's cell as the covering; the special cell rolls on the special integument table. The
+// covering keeps its buffer, so a reused record takes no new allocation.
+void store_covering(std::string_view cell, run_state& run, std::string& covering) {
+    if (cell == special_cell) {
+        special_integument(run, covering);
+    } else {
+        covering = cell;
+    }
 }
 
 }  // namespace
@@ -99,13 +94,13 @@ void special_integument(run_state& run, std::string& covering) {
 void generate_integument(creature_data_type& creature, run_state& run) {
     run.total = one_d(run.dice);
     if (lives_in(creature, environment_type::desert)) {
-        desert_covering(run.total, run, creature.integument);
+        store_covering(desert_covering(run.total), run, creature.integument);
     } else if (lives_in(creature, environment_type::grassland) ||
                lives_in(creature, environment_type::forest)) {
-        green_covering(run.total, run, creature.integument);
+        store_covering(green_covering(run.total), run, creature.integument);
     } else if (lives_in(creature, environment_type::tundra_steppe) ||
                creature.unusual_env == unusual_env_type::ice_desert) {
-        cold_covering(run.total, run, creature.integument);
+        store_covering(cold_covering(run.total), run, creature.integument);
     } else if (creature.environment == environment_type::seashore || creature.swimmer ||
                creature.amphibious || creature.fully_aquatic) {
         creature.integument = water_covering(run.total);
