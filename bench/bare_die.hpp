@@ -8,7 +8,9 @@
 inline constexpr int draws_per_species = 132;
 
 // One die exactly as the generator draws it, written out plainly: a SplitMix64 step, a redraw at
-// or above the largest multiple of 6, then 1 + output mod 6.
+// or above the largest multiple of 6, then 1 + output mod 6. It stands apart from one_d on
+// purpose: the floor holds only the arithmetic of a draw, not what the generator's die carries
+// besides (a limit read from the record, the path for scripted draws).
 inline int bare_die(std::uint64_t& state) {
     for (;;) {
         state += 0x9E3779B97F4A7C15ULL;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bare_die.hpp"
-#include "report/layout.hpp"
 #include "stages/driver.hpp"
 
 // Generation beside its floor: the same number of bare die draws. `make bench` prints, after the
@@ -63,17 +62,6 @@ void generate_new_record(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(generate_species(seed++));
 }
 BENCHMARK(generate_new_record);
-
-// One species generated and its report composed, as --stdout does for each species.
-void generate_and_report(benchmark::State& state) {
-    creature_data_type creature;
-    std::uint64_t seed = 0;
-    for (auto _ : state) {
-        generate_species(creature, seed++);
-        benchmark::DoNotOptimize(report_text(creature));
-    }
-}
-BENCHMARK(generate_and_report);
 
 // The usual table, then each benchmark's CPU time as a multiple of the bare draws' (the fastest
 // repetition of each, the one least disturbed by other work on the machine).

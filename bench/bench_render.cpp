@@ -9,7 +9,7 @@
 
 // Species rendered per second in each format: the report model built and the report written
 // into one buffer reused from species to species, as a --stdout batch does. Generation is left
-// out; generate_one_species measures it.
+// out; generate_into_reused_record (bench_generate.cpp) measures it.
 
 namespace {
 
