@@ -8,12 +8,12 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "program_runner.hpp"
 #include "report/report_lines.hpp"
+#include "text_search.hpp"
 
 namespace fs = std::filesystem;
 
@@ -21,19 +21,6 @@ namespace {
 
 const std::string prompt = "Enter a name for the creature (default is Kesh_Species)\n";
 const std::string see_help = " (see xenogen --help)\n";
-
-bool starts_with(const std::string& text, const std::string& start) {
-    return text.rfind(start, 0) == 0;
-}
-
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 // The reports in a --stdout stream, split at the empty lines between them.
 std::vector<std::string> reports_in(const std::string& stream) {
@@ -48,20 +35,9 @@ std::vector<std::string> reports_in(const std::string& stream) {
     return reports;
 }
 
-// What the program left in the folder, without the runner's own files.
-std::vector<std::string> entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name != ".input" && name != ".out" && name != ".err") names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 bool has_temporary_file(const fs::path& folder) {
     for (const auto& name : entries(folder)) {
-        if (starts_with(name, ".xenogen-")) return true;
+        if (name.starts_with(".xenogen-")) return true;
     }
     return false;
 }
@@ -85,7 +61,7 @@ TEST(Program, HelpStartsWithUsageAndExamplesAndListsEveryOption) {
         const auto result = dir.run(args);
         EXPECT_EQ(result.status, 0);
         const std::string& help = result.out;
-        EXPECT_TRUE(starts_with(help, "Usage: xenogen [OPTION]...\n")) << help;
+        EXPECT_TRUE(help.starts_with("Usage: xenogen [OPTION]...\n")) << help;
         const auto examples = help.find("\nExamples:\n");
         const auto options = help.find("\nOptions:\n");
         ASSERT_NE(examples, std::string::npos);
@@ -93,7 +69,7 @@ TEST(Program, HelpStartsWithUsageAndExamplesAndListsEveryOption) {
         ASSERT_LT(examples, options);
         int example_lines = 0;
         for (const auto& line : lines_of(help.substr(examples, options - examples))) {
-            example_lines += starts_with(line, "  xenogen");
+            example_lines += line.starts_with("  xenogen");
         }
         EXPECT_GE(example_lines, 3);
         EXPECT_LE(example_lines, 5);
@@ -120,8 +96,8 @@ TEST(Program, UsageErrorsExitTwoWithOneLineEndingInAPointerToHelp) {
         SCOPED_TRACE(args);
         const auto result = dir.run(args);
         EXPECT_EQ(result.status, 2);
-        EXPECT_TRUE(starts_with(result.err, "xenogen: ")) << result.err;
-        EXPECT_TRUE(ends_with(result.err, see_help)) << result.err;
+        EXPECT_TRUE(result.err.starts_with("xenogen: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with(see_help)) << result.err;
         EXPECT_EQ(lines_of(result.err).size(), 1u) << result.err;
         EXPECT_FALSE(contains(result.err, "\x1b")) << "raw escape reached the terminal";
         EXPECT_EQ(result.out, "");
@@ -138,7 +114,7 @@ TEST(Program, SameSeedGivesTheSameBytes) {
     const auto second = dir.run("-s 7 -n Zorg --stdout");
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.out, second.out);
-    EXPECT_TRUE(starts_with(first.out, labelled("KESH-CREATURE NAME", "Zorg") + "\n"));
+    EXPECT_TRUE(first.out.starts_with(labelled("KESH-CREATURE NAME", "Zorg") + "\n"));
     EXPECT_EQ(lines_of(first.out).back(), lines_of(second.out).back());
     const auto largest = dir.run("--seed 18446744073709551615 --stdout");
     EXPECT_EQ(largest.status, 0);
@@ -153,12 +129,12 @@ TEST(Program, CountSeedsEachSpeciesFreshAndNumbersTheNames) {
     const auto reports = reports_in(many.out);
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[1], dir.run("--seed 6 --name Zorg-2 --stdout").out);
-    EXPECT_TRUE(starts_with(reports[2], labelled("KESH-CREATURE NAME", "Zorg-3")));
+    EXPECT_TRUE(reports[2].starts_with(labelled("KESH-CREATURE NAME", "Zorg-3")));
 
     const auto wrapped = dir.run("-s 18446744073709551615 -c 2 --stdout -v");
     EXPECT_EQ(wrapped.err, "seed 18446744073709551615\nseed 0\n");
     EXPECT_TRUE(
-        starts_with(reports_in(wrapped.out)[1], labelled("KESH-CREATURE NAME", "Kesh_Species-2")));
+        reports_in(wrapped.out)[1].starts_with(labelled("KESH-CREATURE NAME", "Kesh_Species-2")));
 }
 
 TEST(Program, CountWritesNumberedFilesQuietly) {
@@ -204,7 +180,7 @@ TEST(Program, BatchStopsAtOnceWhenTheDiskIsFull) {
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     const std::string err = read_file(dir.path() / ".err");
     EXPECT_EQ(lines_of(err).size(), 1u) << err;
-    EXPECT_TRUE(ends_with(err, ": No space left on device\n")) << err;
+    EXPECT_TRUE(err.ends_with(": No space left on device\n")) << err;
     const std::string listing = read_file(dir.path() / ".listing");
     EXPECT_TRUE(contains(listing, "X-1.txt")) << listing;
     EXPECT_FALSE(contains(listing, "X-50.txt")) << listing;
@@ -279,7 +255,7 @@ TEST(Program, RefusedOrUnwritableNamesAreAskedAgain) {
                                  "fits in a file name");
     EXPECT_TRUE(contains(complaints[2], "start with '.'"));
     EXPECT_EQ(complaints[3], "xenogen: cannot create 'Taken.txt': Is a directory");
-    EXPECT_TRUE(starts_with(complaints[4], "Wrote Zorg.txt"));
+    EXPECT_TRUE(complaints[4].starts_with("Wrote Zorg.txt"));
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Taken.txt", "Zorg.txt"}));
 }
 
@@ -384,9 +360,7 @@ pid_t start_program(const fs::path& folder, std::vector<std::string> args) {
 bool wait_for_temporary_file(const fs::path& folder) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (starts_with(entry.path().filename().string(), ".xenogen-")) return true;
-        }
+        if (has_temporary_file(folder)) return true;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "program_runner.hpp"
 #include "report/report_lines.hpp"
+#include "text_search.hpp"
 
 // --format: each format's file, its standard output stream, and its usage errors.
 
@@ -23,24 +24,6 @@ struct format_case {
 const std::vector<format_case> formats{
     {"text", ".txt"}, {"markdown", ".md"}, {"json", ".json"}, {"html", ".html"}};
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-std::vector<std::string> files_in(const program_dir& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name[0] != '.') names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 // The file holds what --stdout prints for the same species; a JSON file is indented for people
@@ -51,7 +34,7 @@ TEST(ProgramFormats, EachFormatWritesItsOwnFile) {
         program_dir dir;
         const auto result = dir.run("--seed 7 --name Zorg --format " + format);
         ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(files_in(dir), std::vector<std::string>{"Zorg" + extension});
+        EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Zorg" + extension});
         const std::string file = read_file(dir.path() / ("Zorg" + extension));
         const std::string printed = dir.run("-s 7 -n Zorg --stdout -f " + format).out;
         if (format == "json") {
@@ -70,7 +53,7 @@ TEST(ProgramFormats, EachFormatWritesItsOwnFile) {
 TEST(ProgramFormats, CountWritesANumberedFileOfEachSpecies) {
     program_dir dir;
     ASSERT_EQ(dir.run("--seed 3 --count 2 --name Zorg -f html").status, 0);
-    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"Zorg-1.html", "Zorg-2.html"}));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Zorg-1.html", "Zorg-2.html"}));
     EXPECT_EQ(read_file(dir.path() / "Zorg-2.html"),
               dir.run("-s 4 -n Zorg-2 -f html --stdout").out);
 }
@@ -79,7 +62,7 @@ TEST(ProgramFormats, InteractiveNamingWritesTheChosenFormat) {
     program_dir dir;
     const auto result = dir.run("--seed 9 -f markdown", "Zorg\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(files_in(dir), std::vector<std::string>{"Zorg.md"});
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Zorg.md"});
     EXPECT_EQ(read_file(dir.path() / "Zorg.md"), dir.run("-s 9 -n Zorg -f markdown --stdout").out);
 }
 
@@ -125,7 +108,7 @@ TEST(ProgramFormats, UnknownFormatIsAUsageError) {
         EXPECT_EQ(result.err.rfind("xenogen: ", 0), 0u) << result.err;
         EXPECT_EQ(result.out, "");
     }
-    EXPECT_EQ(files_in(dir), std::vector<std::string>{});
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
     EXPECT_NE(dir.run("-f yaml").err.find("text, markdown, json or html"), std::string::npos);
     EXPECT_NE(dir.run("--help").out.find("-f, --format FMT"), std::string::npos);
 }

@@ -5,36 +5,10 @@
 #include <vector>
 
 #include "app/search.hpp"
+#include "app/search_runs.hpp"
 #include "stages/driver.hpp"
 
 namespace {
-
-std::vector<condition> conditions_of(const std::vector<std::string>& expressions) {
-    std::vector<condition> conditions;
-    for (const auto& expression : expressions) {
-        const parsed_condition parsed = parse_condition(expression);
-        EXPECT_EQ(parsed.error, "") << expression;
-        conditions.push_back(parsed.parsed);
-    }
-    return conditions;
-}
-
-struct scan_result {
-    std::vector<std::uint64_t> seeds;
-    search_progress progress;
-};
-
-scan_result scan(search_request request) {
-    scan_result result;
-    result.progress = search(
-        request,
-        [&](std::uint64_t seed) {
-            result.seeds.push_back(seed);
-            return true;
-        },
-        [](const search_progress&) {});
-    return result;
-}
 
 // The seeds in [first, first + count) whose whole species meets every condition.
 std::vector<std::uint64_t> brute_force(std::uint64_t first, std::uint64_t count,

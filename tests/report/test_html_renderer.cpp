@@ -6,22 +6,9 @@
 #include "report/model.hpp"
 #include "report/rendered.hpp"
 #include "stages/driver.hpp"
+#include "text_search.hpp"
 
-namespace {
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::size_t count_of(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Printed or opened anywhere, the card needs nothing but itself.
 TEST(HtmlRenderer, CardIsSelfContained) {

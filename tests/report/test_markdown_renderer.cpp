@@ -8,12 +8,9 @@
 #include "report/rendered.hpp"
 #include "report/report_lines.hpp"
 #include "stages/driver.hpp"
+#include "text_search.hpp"
 
 namespace {
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 std::vector<std::string> lines_starting(const std::string& text, const std::string& start) {
     std::vector<std::string> found;

@@ -1,25 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "program_runner.hpp"
 #include "web/page_render.hpp"
-
-namespace {
-
-std::string result_of(const page_session& session) {
-    return std::string(view(session.result));
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
+#include "web/page_result.hpp"
 
 TEST(PageRender, WritesTheProgramsTextReport) {
     page_session session;

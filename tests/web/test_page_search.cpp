@@ -6,34 +6,23 @@
 #include <vector>
 
 #include "app/search.hpp"
+#include "app/search_runs.hpp"
+#include "web/page_result.hpp"
 #include "web/page_search.hpp"
 
 namespace {
 
 constexpr std::uint64_t last_seed = std::numeric_limits<std::uint64_t>::max();
 
-std::string result_of(const page_session& session) {
-    return std::string(view(session.result));
-}
-
 // The seeds the program's own search finds, one a line as the page gets them.
 std::string program_search(std::uint64_t first, std::uint64_t tries,
                            const std::vector<std::string>& expressions) {
-    search_request request;
-    request.first_seed = first;
-    request.wanted = tries;
-    request.max_tries = tries;
-    for (const auto& expression : expressions) {
-        request.conditions.push_back(parse_condition(expression).parsed);
-    }
+    const search_request request{.first_seed = first,
+                                 .conditions = conditions_of(expressions),
+                                 .wanted = tries,
+                                 .max_tries = tries};
     std::string seeds;
-    search(
-        request,
-        [&](std::uint64_t seed) {
-            seeds += std::to_string(seed) + "\n";
-            return true;
-        },
-        [](const search_progress&) {});
+    for (const std::uint64_t seed : scan(request).seeds) seeds += std::to_string(seed) + "\n";
     return seeds;
 }
 
