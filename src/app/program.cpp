@@ -32,6 +32,14 @@ void name_species(std::string& name, const options_type& options, std::uint64_t 
     }
 }
 
+// Species k of the run, from its seed, named in place: the record and its name keep their
+// buffers from species to species.
+void make_species(creature_data_type& creature, const options_type& options,
+                  std::uint64_t species_seed, std::uint64_t k) {
+    generate_species(creature, species_seed);
+    name_species(creature.name, options, k);
+}
+
 std::string species_name(const options_type& options, std::uint64_t k) {
     std::string name;
     name_species(name, options, k);
@@ -88,8 +96,7 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     const species_run run = for_each_species(
         options, seed,
         telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            generate_species(creature, species_seed);
-            name_species(creature.name, options, k);  // in place: the name keeps its buffer
+            make_species(creature, options, species_seed, k);
             status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
         }));
@@ -106,8 +113,7 @@ int write_all_to_files(const options_type& options, std::uint64_t seed) {
     const species_run run = for_each_species(
         options, seed,
         telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            generate_species(creature, species_seed);
-            name_species(creature.name, options, k);
+            make_species(creature, options, species_seed, k);
             const std::string file =
                 report_file_name(creature.name, file_extension(options.format));
             const file_failure failure = save_report(file, creature, options.format, species_seed);
