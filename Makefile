@@ -49,6 +49,7 @@ bench:
 	cmake --build --preset default --target xenogen_bench xenogen_count_generated xenogen
 	./build/default/xenogen_bench
 	./bench/generation-instructions
+	./build/default/xenogen_count_generated deciding 2000
 	./bench/peak-memory
 
 # Builds only the program; DESTDIR works too, for a staged install.

@@ -29,15 +29,14 @@ creature_data_type generate_species(std::uint64_t seed);
 // the empty creature first, and its composed texts keep their buffers from one species to the next.
 void generate_species(creature_data_type& creature, std::uint64_t seed);
 
-// Stage by stage into a record the caller keeps: after each stage, `after_stage(stage, creature)`
-// is called with the stage just finished. When it returns false, generation stops there, leaving
-// the species as far as it got. Returns true when `after_stage` returned true after every stage.
-// Every species has its own seed, so stopping early loses nothing another species needs.
+// Stage by stage into a record the caller keeps, drawing from the dice of `run`, which may hold a
+// script: after each stage, `after_stage(stage, creature)` is called with the stage just finished.
+// When it returns false, generation stops there, leaving the species as far as it got. Returns
+// true when `after_stage` returned true after every stage.
 template <typename AfterStage>
-bool generate_species_by_stage(creature_data_type& creature, std::uint64_t seed,
+bool generate_species_by_stage(creature_data_type& creature, run_state& run,
                                AfterStage&& after_stage) {
     reset_creature(creature);
-    run_state run{.dice = seeded_dice(seed)};
     const creature_data_type& so_far = creature;
 
     // The order matters: later stages read what earlier ones decided, all draw from the one
@@ -74,4 +73,13 @@ bool generate_species_by_stage(creature_data_type& creature, std::uint64_t seed,
     if (!after_stage(stage_id::personality, so_far)) return false;
     generate_galactic_standing(creature, run);
     return after_stage(stage_id::galactic_standing, so_far);
+}
+
+// The same from a fresh generator seeded with `seed`. Every species has its own seed, so stopping
+// early loses nothing another species needs.
+template <typename AfterStage>
+bool generate_species_by_stage(creature_data_type& creature, std::uint64_t seed,
+                               AfterStage&& after_stage) {
+    run_state run{.dice = seeded_dice(seed)};
+    return generate_species_by_stage(creature, run, after_stage);
 }
