@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,32 @@ TEST(Driver, ReusedRecordGivesTheSameSpeciesAsAFreshOne) {
         generate_species(reused, seed);
         ASSERT_TRUE(reused == generate_species(seed)) << "seed " << seed;
         reused.name = "Zorg-" + std::to_string(seed);
+    }
+}
+
+// A script of a seed's own faces makes that seed's species and is read exactly as far as the
+// species' draws go, so the run-state form of the driver can stand in for the seeded one.
+TEST(Driver, ScriptOfASeedsFacesMakesItsSpecies) {
+    const std::size_t script_length = 1000;
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        dice_type generator = seeded_dice(seed);
+        std::vector<int> faces(script_length);
+        for (int& face : faces) face = one_d(generator);
+        run_state run{.dice = scripted_dice(faces)};
+        creature_data_type creature;
+        const bool finished = generate_species_by_stage(
+            creature, run, [](stage_id, const creature_data_type&) { return true; });
+        EXPECT_TRUE(finished);
+        ASSERT_TRUE(creature == generate_species(seed)) << "seed " << seed;
+
+        // One face fewer than the species took runs the script out.
+        const std::size_t taken = script_length - draws_left(run.dice);
+        faces.resize(taken - 1);
+        run_state short_run{.dice = scripted_dice(faces)};
+        EXPECT_THROW(
+            generate_species_by_stage(creature, short_run,
+                                      [](stage_id, const creature_data_type&) { return true; }),
+            std::logic_error);
     }
 }
 
