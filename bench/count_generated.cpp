@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "bare_die.hpp"
@@ -24,8 +24,7 @@ constexpr std::size_t script_length = 1000;
 // How many of `faces` the species they make takes.
 std::size_t draws_taken(creature_data_type& creature, const std::vector<int>& faces) {
     run_state run{.dice = scripted_dice(faces)};
-    generate_species_by_stage(creature, run,
-                              [](stage_id, const creature_data_type&) { return true; });
+    generate_species(creature, run);
     return faces.size() - draws_left(run.dice);
 }
 
@@ -65,19 +64,17 @@ void count_deciding_draws(std::uint64_t count) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool known =
-        argc == 3 && (std::strcmp(argv[1], "generate") == 0 || std::strcmp(argv[1], "bare") == 0 ||
-                      std::strcmp(argv[1], "deciding") == 0);
-    if (!known) {
+    const std::string_view mode = argc == 3 ? argv[1] : "";
+    if (mode != "generate" && mode != "bare" && mode != "deciding") {
         std::cerr << "usage: xenogen_count_generated generate|bare|deciding N\n";
         return 2;
     }
     const std::uint64_t count = std::strtoull(argv[2], nullptr, 10);
-    if (std::strcmp(argv[1], "deciding") == 0) {
+    if (mode == "deciding") {
         count_deciding_draws(count);
         return 0;
     }
-    const bool bare = std::strcmp(argv[1], "bare") == 0;
+    const bool bare = mode == "bare";
     std::uint64_t sum = 0;  // depends on every species, so that none can be left out
     creature_data_type creature;
     for (std::uint64_t seed = 0; seed < count; ++seed) {

@@ -1,8 +1,8 @@
 #include "stages/driver.hpp"
 
 void generate_species(creature_data_type& creature, std::uint64_t seed) {
-    generate_species_by_stage(creature, seed,
-                              [](stage_id, const creature_data_type&) { return true; });
+    run_state run{.dice = seeded_dice(seed)};
+    generate_species(creature, run);
 }
 
 creature_data_type generate_species(std::uint64_t seed) {

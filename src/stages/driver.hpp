@@ -83,3 +83,10 @@ bool generate_species_by_stage(creature_data_type& creature, std::uint64_t seed,
     run_state run{.dice = seeded_dice(seed)};
     return generate_species_by_stage(creature, run, after_stage);
 }
+
+// Generates one whole species into a record the caller keeps, drawing from the dice of `run`,
+// which may hold a script; afterwards `run` tells how far the dice went.
+inline void generate_species(creature_data_type& creature, run_state& run) {
+    generate_species_by_stage(creature, run,
+                              [](stage_id, const creature_data_type&) { return true; });
+}

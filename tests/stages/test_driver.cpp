@@ -57,10 +57,7 @@ TEST(Driver, ScriptOfASeedsFacesMakesItsSpecies) {
         const std::size_t taken = script_length - draws_left(run.dice);
         faces.resize(taken - 1);
         run_state short_run{.dice = scripted_dice(faces)};
-        EXPECT_THROW(
-            generate_species_by_stage(creature, short_run,
-                                      [](stage_id, const creature_data_type&) { return true; }),
-            std::logic_error);
+        EXPECT_THROW(generate_species(creature, short_run), std::logic_error);
     }
 }
 
