@@ -10,6 +10,15 @@ dice_type seeded_dice(std::uint64_t seed) {
     return dice;
 }
 
+dice_type feature_dice(std::uint64_t species_seed, std::string_view feature) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL;  // FNV-1a over the feature's name
+    for (const char byte : feature) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
+    }
+    dice_type mixer = seeded_dice(species_seed ^ hash);
+    return seeded_dice(next_random(mixer));
+}
+
 dice_type scripted_dice(std::vector<int> draws) {
     dice_type dice;
     dice.limit = 0;

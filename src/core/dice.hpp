@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // The one random source of a run. Normally a SplitMix64 generator, fixed so that a seed means
@@ -20,6 +21,12 @@ struct dice_type {
 
 dice_type seeded_dice(std::uint64_t seed);
 dice_type scripted_dice(std::vector<int> draws);
+
+// The generator of a feature that needs chance of its own, such as a portrait or name
+// suggestions. It never draws from the species' dice, so the species stays exactly what its seed
+// makes; it is seeded from a hash of the species' seed and the feature's name instead, so that
+// each feature has a stream of its own and the same seed gives the same result everywhere.
+dice_type feature_dice(std::uint64_t species_seed, std::string_view feature);
 
 // Draws not yet taken from a script (0 for a seeded generator).
 std::size_t draws_left(const dice_type& dice);

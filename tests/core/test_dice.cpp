@@ -81,3 +81,18 @@ TEST(Dice, ExhaustedScriptFailsLoudly) {
     dice_type bad = scripted_dice({7});
     EXPECT_THROW(one_d(bad), std::logic_error);
 }
+
+// A feature's generator is pinned: a portrait or a name made from a seed must stay the same on
+// every machine and in every release, and must not share the species' stream.
+TEST(Dice, FeatureDiceArePinnedAndApartFromTheSpecies) {
+    dice_type portrait = feature_dice(7, "portrait");
+    EXPECT_EQ(next_random(portrait), 0x0FB140708CF0DA53ULL);
+    dice_type species = seeded_dice(7);
+    dice_type names = feature_dice(7, "names");
+    dice_type portrait_again = feature_dice(7, "portrait");
+    const std::uint64_t first = next_random(portrait_again);
+    EXPECT_NE(first, next_random(species));
+    EXPECT_NE(first, next_random(names));
+    dice_type other_seed = feature_dice(8, "portrait");
+    EXPECT_NE(first, next_random(other_seed));
+}
