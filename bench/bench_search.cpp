@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "report/query.hpp"
+#include "search/query.hpp"
 #include "search/seed_match.hpp"
 
 // How many seeds a trait search tests a second on one thread, for the README's query, which

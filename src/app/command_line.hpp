@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/query.hpp"
+#include "search/query.hpp"
 #include "report/report_format.hpp"
 
 // What the command line asks for.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "report/query.hpp"
+#include "search/query.hpp"
 
 // Seeds a search tries at most unless told otherwise.
 inline constexpr std::uint64_t default_max_tries = 100000000;

@@ -5,7 +5,7 @@
 
 #include "core/creature.hpp"
 #include "report/fields.hpp"
-#include "report/query.hpp"
+#include "search/query.hpp"
 
 // The test at the heart of every trait search, the program's and the page's: whether the
 // species of one seed meets every condition. Each condition is tested as soon as the stages

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/text.hpp"
-#include "report/query.hpp"
+#include "search/query.hpp"
 #include "search/seed_match.hpp"
 #include "web/seed_text.hpp"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/creature.hpp"
-#include "report/query.hpp"
+#include "search/query.hpp"
 
 namespace {
 
