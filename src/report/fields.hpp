@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,274 +10,375 @@
 #include "core/creature.hpp"
 #include "core/enumerations.hpp"
 #include "core/stage_id.hpp"
+#include "report/field_info.hpp"
+#include "report/field_reading.hpp"
+#include "report/value_sets.hpp"
 
-// The fields of a report: every line of the report shows one field, or a few side by side. Each
-// field has a stable key, the name people type to search for it and the name it has in JSON.
+// The field table: every field of the report, declared once, in the order of the report. The
+// report's walk, the renderers, the search, the statistics, the summary, the key table of the
+// README and the manual page, the shell completions and the page's filters all read it, so a
+// field is added, moved or changed here and nowhere else.
 
-enum class field_id : std::uint8_t {
-    name,
-    environment,
-    surroundings,
-    diet,
-    feeding_method,
-    secondary_diet,
-    secondary_feeding_method,
-    metabolism,
-    society,
-    size,
-    build,
-    weight,
-    food_chain,
-    offspring,
-    lifespan,
-    sexes,
-    delivery,
-    special_features,
-    movement,
-    symmetry,
-    posture,
-    limbs,
-    walking_limbs,
-    walking_limb_type,
-    handling_limbs,
-    handling_limb_type,
-    extra_limbs,
-    extra_limb_st,
-    extra_limb_dx,
-    extra_limb_sens,
-    weapons,
-    poisons,
-    poison_potency,
-    extraordinary_weapon,
-    integument,
-    voice_box,
-    special_comms,
-    vision,
-    eyes,
-    eye_placement,
-    special_vision,
-    hearing,
-    special_hearing,
-    kinesthetic,
-    special_kinesthetic,
-    taste,
-    smell,
-    mental_ability,
-    chauvinism_trait,
-    chauvinism,
-    concentration_trait,
-    concentration,
-    curiosity_trait,
-    curiosity,
-    egotism_trait,
-    egotism,
-    empathy_trait,
-    empathy,
-    gregariousness_trait,
-    gregariousness,
-    imagination_trait,
-    imagination,
-    suspicion_trait,
-    suspicion,
-    st,
-    increased_strength,
-    dx,
-    iq,
-    presentient,
-    ht,
-    other,
-    galactic_standing,
-    special_cases,
-    wealth,
-};
-inline constexpr std::size_t field_count = static_cast<std::size_t>(field_id::wealth) + 1;
+namespace report_sections {
 
-enum class value_kind : std::uint8_t {
-    text,
-    number,
-    list,  // numbered lines, one per entry
-    flag,  // shown only by the words that join it to the line before
-};
+inline constexpr section_info name{"Name", ""};
+inline constexpr section_info home{"Home Environment", ""};
+inline constexpr section_info diet{"Diet", "CREATURE'S DIET"};
+inline constexpr section_info society{"Society", ""};
+inline constexpr section_info size_and_bulk{"Size and Bulk", "CREATURE'S SIZE AND BULK"};
+inline constexpr section_info food_chain{"Position in the Food Chain", ""};
+inline constexpr section_info reproduction{"Reproductive Strategy",
+                                           "CREATURE'S REPRODUCTIVE STRATEGY"};
+inline constexpr section_info body_plan{"Body Plan", "CREATURE'S BODY PLAN"};
+inline constexpr section_info weapons{"Natural Weapons", "CREATURE'S NATURAL WEAPONS"};
+inline constexpr section_info integument{"Integument", ""};
+inline constexpr section_info communication{"Means of Communication",
+                                            "CREATURE'S MEANS OF COMMUNICATION"};
+inline constexpr section_info senses{"Senses", "CREATURE'S SENSES"};
+inline constexpr section_info mental_abilities{"Special Mental Abilities", ""};
+inline constexpr section_info personality{"Personality Traits", "CREATURE'S PERSONALITY TRAITS"};
+inline constexpr section_info statistics{"Statistics", "CREATURE'S STATISTICS"};
+inline constexpr section_info other{"Other Characteristics", "OTHER CHARACTERISTICS"};
+inline constexpr section_info galactic_standing{"Galactic Standing",
+                                                "CREATURE'S 'FAMILY TIES' (OPTIONAL)"};
 
-struct field_info {
-    std::string_view key;
-    // The label of the field's line; for a list, the words before each entry's number.
-    std::string_view label;
-    value_kind kind;
-    // Non-empty for a field shown on the line before it: the words between that line's value
-    // and this one. A leading ", " is dropped when the value before shows nothing.
-    std::string_view joined_by;
-    // For an enumerated field, every value it can show, in the tables' order; for a number,
-    // the words it may show in place of the number; empty otherwise.
-    std::span<const std::string_view> values;
-};
+}  // namespace report_sections
 
-// The movement methods, in the order in which the first that applies is chosen.
-inline constexpr std::array<std::string_view, 9> movement_methods{
-    "Brachiator (monkey-like)",
-    "Swimmer (like an otter)",
-    "Fully Aquatic (fish or whale-like)",
-    "Amphibious (like a seal or frog)",
-    "Glider",
-    "Winged Flight",
-    "Tunneller",
-    "Bog Dweller; combined walking and swimming",
-    "Walker",
-};
-
-// The building blocks of the fields table.
 namespace field_table {
 
-// What the home environment line can start with: an ordinary environment or an unusual one.
-inline constexpr std::array<std::string_view, 11> home_environments{
-    environments[0],         environments[1],         environments[2],
-    environments[3],         environments[4],         unusual_environments[0],
-    unusual_environments[1], unusual_environments[2], unusual_environments[3],
-    unusual_environments[4], unusual_environments[5]};
+using namespace field_reading;
+using namespace value_sets;
+namespace section = report_sections;
+using stage = stage_id;
 
-// The environments that can surround a seashore or an unusual home.
-inline constexpr std::span<const std::string_view> surrounding_environments{environments.data(), 5};
+// A personality trait's text, and its score shown on the same line after ", NAME ". The scores
+// take their final spread with the attributes; the texts are written from them by the
+// personality stage.
+constexpr field_info trait_text(std::string_view key, std::string_view label, field_reader read) {
+    return {.key = key,
+            .label = label,
+            .section = &section::personality,
+            .read = read,
+            .decided_after = stage::personality};
+}
+constexpr field_info trait_score(std::string_view key, std::string_view label,
+                                 std::string_view trait_key, std::string_view joined_by,
+                                 field_reader read, int lowest, int highest) {
+    return {.key = key,
+            .label = label,
+            .section = &section::personality,
+            .kind = value_kind::number,
+            .read = read,
+            .decided_after = stage::attributes,
+            .joins = trait_key,
+            .joined_by = joined_by,
+            .lowest = lowest,
+            .highest = highest};
+}
 
-// The word a number of extra limbs can show instead of its number.
-inline constexpr std::array<std::string_view, 1> extra_limb_words{"Many"};
+// clang-format off
+inline constexpr field_info rows[] = {
+    {.key = "name", .label = "KESH-CREATURE NAME", .section = &section::name,
+     .read = [](auto& cr, auto&) { return text(cr.name); }, .rolled = false},
 
-constexpr field_info text(std::string_view key, std::string_view label) {
-    return {key, label, value_kind::text, {}, {}};
-}
-constexpr field_info number(std::string_view key, std::string_view label) {
-    return {key, label, value_kind::number, {}, {}};
-}
-constexpr field_info list(std::string_view key, std::string_view label) {
-    return {key, label, value_kind::list, {}, {}};
-}
-constexpr field_info one_of(std::string_view key, std::string_view label,
-                            std::span<const std::string_view> values) {
-    return {key, label, value_kind::text, {}, values};
-}
-constexpr field_info joined(field_info field, std::string_view joined_by) {
-    field.joined_by = joined_by;
-    return field;
-}
-constexpr field_info flag(std::string_view key, std::string_view label,
-                          std::string_view joined_by) {
-    return {key, label, value_kind::flag, joined_by, {}};
-}
+    // Home environment
+    {.key = "environment", .label = "CREATURE'S HOME ENVIRONMENT", .section = &section::home,
+     .read = [](auto& cr, auto&) { return text(home_environment(cr)); },
+     .values = home_environments, .summary_words = home_environment_words},
+    {.key = "surroundings", .label = "Surroundings", .section = &section::home,
+     .read = [](auto& cr, auto&) { return text(display(environments, cr.secondary_env)); },
+     .shows = has_surroundings,
+     .joins = "environment", .joined_by = " surrounded by ", .values = surrounding_environments},
+
+    // Diet
+    {.key = "diet", .label = "Basic Diet", .section = &section::diet,
+     .read = [](auto& cr, auto&) { return text(display(diets, cr.diet)); },
+     .decided_after = stage::diet, .values = all_diets, .summary_words = diet_words},
+    {.key = "feeding_method", .label = "Feeding Method", .section = &section::diet,
+     .read = [](auto& cr, auto&) { return text(display(feeding_methods, cr.feeding_method)); },
+     .decided_after = stage::diet, .values = all_feeding_methods, .summary_words = feeding_words},
+    {.key = "secondary_diet", .label = "Secondary Diet", .section = &section::diet,
+     .read = [](auto& cr, auto&) { return text(display(diets, cr.secondary_diet)); },
+     .shows = [](auto& cr) { return cr.feeding_method == feeding_type::mixed; },
+     .decided_after = stage::diet, .values = material_diets},
+    {.key = "secondary_feeding_method", .label = "Secondary Feeding Method",
+     .section = &section::diet,
+     .read = [](auto& cr, auto&) { return text(display(feeding_methods, cr.sec_feed_meth)); },
+     .shows = [](auto& cr) { return cr.feeding_method == feeding_type::mixed; },
+     .decided_after = stage::diet, .values = material_feeding_methods},
+    {.key = "metabolism", .label = "Metabolism", .section = &section::diet,
+     .read = [](auto& cr, auto&) { return text(display(metabolisms, cr.metabolism)); },
+     .decided_after = stage::metabolism_society, .values = all_metabolisms,
+     .summary_words = metabolism_words},
+
+    {.key = "society", .label = "CREATURE'S SOCIETY", .section = &section::society,
+     .read = [](auto& cr, auto&) { return text(display(societies, cr.society)); },
+     .decided_after = stage::metabolism_society, .values = all_societies,
+     .summary_words = society_words},
+
+    // Size and bulk
+    {.key = "size", .label = "Creature Size", .section = &section::size_and_bulk,
+     .read = [](auto& cr, auto&) { return text(display(sizes, cr.size)); },
+     .decided_after = stage::size, .values = occurring_sizes, .ordered = true,
+     .summary_words = size_words},
+    {.key = "build", .label = "Creature's Build", .section = &section::size_and_bulk,
+     .read = [](auto& cr, auto&) { return text(display(bulks, cr.bulk)); },
+     .decided_after = stage::size, .values = all_bulks, .ordered = true,
+     .summary_words = bulk_words},
+    {.key = "weight", .label = "Average Weight (lbs)", .section = &section::size_and_bulk,
+     .kind = value_kind::number, .read = [](auto& cr, auto&) { return number(cr.avg_weight); },
+     .decided_after = stage::size, .lowest = 27, .highest = 600},
+
+    {.key = "food_chain", .label = "CREATURE'S POSITION IN THE FOOD CHAIN",
+     .section = &section::food_chain,
+     .read = [](auto& cr, auto&) { return text(display(chain_positions, cr.chain_posn)); },
+     .decided_after = stage::food_chain, .values = all_chain_positions, .ordered = true},
+
+    // Reproduction
+    {.key = "offspring", .label = "Number of Offspring and Commitment to Young",
+     .section = &section::reproduction,
+     .read = [](auto& cr, auto&) { return text(display(offsprings, cr.offspring)); },
+     .decided_after = stage::food_chain, .values = all_offsprings, .ordered = true},
+    {.key = "lifespan", .label = "Lifespan", .section = &section::reproduction,
+     .read = [](auto& cr, auto&) { return text(cr.lifespan); },
+     .decided_after = stage::food_chain},
+    {.key = "sexes", .label = "Number of Sexes", .section = &section::reproduction,
+     .read = [](auto& cr, auto&) { return text(cr.genders); },
+     .decided_after = stage::reproduction},
+    {.key = "delivery", .label = "Method of Delivery", .section = &section::reproduction,
+     .read = [](auto& cr, auto&) { return text(cr.delivery); },
+     .decided_after = stage::reproduction},
+    // the reproductive specials live in positions 1 and 2 only
+    {.key = "special_features", .label = "Special Feature ",
+     .section = &section::reproduction, .kind = value_kind::list,
+     .read = [](auto& cr, auto& pool) { return entries(std::span(cr.reprod_spec).first(2), pool); },
+     .shows = when_held, .decided_after = stage::reproduction},
+
+    // Body plan
+    {.key = "movement", .label = "Movement Method", .section = &section::body_plan,
+     .read = [](auto& cr, auto&) { return text(movement_method(cr)); },
+     .values = all_movement_methods},
+    {.key = "symmetry", .label = "Creature's Symmetry", .section = &section::body_plan,
+     .read = [](auto& cr, auto&) { return text(display(symmetries, cr.symmetry)); },
+     .decided_after = stage::body_plan, .values = all_symmetries},
+    {.key = "posture", .label = "Creature's Posture", .section = &section::body_plan,
+     .read = [](auto& cr, auto&) { return text(display(postures, cr.posture)); },
+     .decided_after = stage::body_plan, .values = all_postures},
+    {.key = "limbs", .label = "Number of Limbs", .section = &section::body_plan,
+     .kind = value_kind::number, .read = [](auto& cr, auto&) { return number(cr.num_limbs); },
+     .decided_after = stage::body_plan, .lowest = 0, .highest = 12},
+    {.key = "walking_limbs", .label = "Number of Walking Limbs",
+     .section = &section::body_plan, .kind = value_kind::number,
+     .read = [](auto& cr, auto&) { return number(cr.walking_limbs); },
+     .decided_after = stage::body_plan, .lowest = 0, .highest = 12},
+    {.key = "walking_limb_type", .label = "Type of Walking Limbs",
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.walk_limb_type); },
+     .shows = [](auto& cr) { return cr.walking_limbs > 0; },
+     .decided_after = stage::body_plan},
+    {.key = "handling_limbs", .label = "Number of Handling Limbs",
+     .section = &section::body_plan, .kind = value_kind::number,
+     .read = [](auto& cr, auto&) { return number(cr.handling_limbs); },
+     .decided_after = stage::body_plan, .lowest = 0, .highest = 12},
+    {.key = "handling_limb_type", .label = "Type of Handling Limbs",
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.hand_limb_type); },
+     .shows = [](auto& cr) { return cr.handling_limbs > 0; },
+     .decided_after = stage::body_plan},
+    {.key = "extra_limbs", .label = "Number of Extra Limbs", .section = &section::body_plan,
+     .kind = value_kind::number, .read = [](auto& cr, auto&) { return extra_limbs(cr); },
+     .decided_after = stage::body_plan, .values = extra_limb_words, .lowest = 0, .highest = 9},
+    {.key = "extra_limb_st", .label = "Strength of Extra Limbs",
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.ext_limb_st); },
+     .shows = [](auto& cr) { return cr.num_extra_limbs > 0; },
+     .decided_after = stage::body_plan},
+    {.key = "extra_limb_dx", .label = "Dexterity of Extra Limbs",
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.ext_limb_dx); },
+     .shows = [](auto& cr) { return cr.num_extra_limbs > 0; },
+     .decided_after = stage::body_plan},
+    {.key = "extra_limb_sens", .label = "Sensitivity of Extra Limbs",
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.ext_limb_sens); },
+     .shows = [](auto& cr) { return cr.num_extra_limbs > 0; },
+     .decided_after = stage::body_plan},
+
+    // Natural weapons: a species without any shows one line, "None", under the section's
+    // heading (see the walk)
+    {.key = "weapons", .label = "Natural Weapon ", .section = &section::weapons,
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return natural_weapons(cr, pool); },
+     .shows = when_held, .decided_after = stage::weapons},
+    {.key = "poisons", .label = "Natural Poison ", .section = &section::weapons,
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.natural_poisons, pool); },
+     .shows = when_held, .decided_after = stage::weapons},
+    {.key = "poison_potency", .label = "Poison Potency", .section = &section::weapons,
+     .kind = value_kind::number, .read = [](auto& cr, auto&) { return number(cr.poison_potency); },
+     .shows = [](auto& cr) { return !is_empty(cr.natural_poisons); },
+     .decided_after = stage::weapons, .joins = "poisons", .joined_by = " with Potency ",
+     .lowest = 1, .highest = 6},
+    {.key = "extraordinary_weapon", .label = "Extraordinary Natural Weapon",
+     .section = &section::weapons, .read = [](auto& cr, auto&) { return text(cr.extrord_weapons); },
+     .shows = when_held, .decided_after = stage::weapons},
+
+    {.key = "integument", .label = "CREATURE'S INTEGUMENT TYPE",
+     .section = &section::integument, .read = [](auto& cr, auto&) { return text(cr.integument); },
+     .decided_after = stage::integument},
+
+    // Communication
+    {.key = "voice_box", .label = "Voice Box Type", .section = &section::communication,
+     .read = [](auto& cr, auto&) { return text(cr.voice_box); },
+     .decided_after = stage::communication},
+    {.key = "special_comms", .label = "Special Communications",
+     .section = &section::communication,
+     .read = [](auto& cr, auto&) { return text(cr.special_comms); }, .shows = when_held,
+     .decided_after = stage::communication},
+
+    // Senses
+    {.key = "vision", .label = "Vision", .section = &section::senses,
+     .read = [](auto& cr, auto&) { return text(cr.vision); },
+     .decided_after = stage::vision_hearing, .values = vision_levels, .ordered = true},
+    {.key = "eyes", .label = "Number of Eyes", .section = &section::senses, .kind = value_kind::number,
+     .read = [](auto& cr, auto&) { return number(cr.number_of_eyes); },
+     .decided_after = stage::vision_hearing, .lowest = 1, .highest = 12},
+    {.key = "eye_placement", .label = "Eye Placement", .section = &section::senses,
+     .read = [](auto& cr, auto&) { return text(cr.eye_placement); },
+     .decided_after = stage::vision_hearing},
+    {.key = "special_vision", .label = "Special Vision Ability ", .section = &section::senses,
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.special_vision, pool); },
+     .shows = when_held, .decided_after = stage::vision_hearing},
+    {.key = "hearing", .label = "Hearing", .section = &section::senses,
+     .read = [](auto& cr, auto&) { return text(cr.hearing); },
+     .decided_after = stage::vision_hearing, .values = hearing_levels, .ordered = true},
+    {.key = "special_hearing", .label = "Special Hearing Ability ",
+     .section = &section::senses, .kind = value_kind::list,
+     .read = [](auto& cr, auto& pool) { return entries(cr.special_hearing, pool); },
+     .shows = when_held, .decided_after = stage::vision_hearing},
+    {.key = "kinesthetic", .label = "Kinesthetic Sense", .section = &section::senses,
+     .read = [](auto& cr, auto&) { return text(cr.kinesthetic); },
+     .decided_after = stage::kinesthetic_taste_smell, .values = kinesthetic_levels,
+     .ordered = true},
+    {.key = "special_kinesthetic", .label = "Special Kinesthetic Ability",
+     .section = &section::senses, .read = [](auto& cr, auto&) { return text(cr.special_kines); },
+     .shows = when_held, .decided_after = stage::kinesthetic_taste_smell},
+    {.key = "taste", .label = "Sense of Taste", .section = &section::senses,
+     .read = [](auto& cr, auto&) { return text(cr.taste); },
+     .decided_after = stage::kinesthetic_taste_smell, .values = taste_levels, .ordered = true},
+    {.key = "smell", .label = "Sense of Smell", .section = &section::senses,
+     .read = [](auto& cr, auto&) { return text(cr.smell); },
+     .decided_after = stage::kinesthetic_taste_smell, .values = smell_levels, .ordered = true},
+
+    {.key = "mental_ability", .label = "CREATURE'S SPECIAL MENTAL ABILITIES",
+     .section = &section::mental_abilities,
+     .read = [](auto& cr, auto&) { return text(cr.special_ability); }, .shows = when_held,
+     .decided_after = stage::mental_abilities},
+
+    // Personality
+    trait_text("chauvinism_trait", "Chauvinism", [](auto& cr, auto&) { return text(cr.chauv_trait); }),
+    trait_score("chauvinism", "Chauvinism", "chauvinism_trait", ", Chauvinism ",
+                [](auto& cr, auto&) { return number(cr.chauvinism); }, -3, 7),
+    trait_text("concentration_trait", "Concentration", [](auto& cr, auto&) { return text(cr.conc_trait); }),
+    trait_score("concentration", "Concentration", "concentration_trait", ", Concentration ",
+                [](auto& cr, auto&) { return number(cr.concentration); }, -3, 4),
+    trait_text("curiosity_trait", "Curiosity", [](auto& cr, auto&) { return text(cr.curio_trait); }),
+    trait_score("curiosity", "Curiosity", "curiosity_trait", ", Curiosity ",
+                [](auto& cr, auto&) { return number(cr.curiosity); }, -7, 4),
+    trait_text("egotism_trait", "Egotism", [](auto& cr, auto&) { return text(cr.ego_trait); }),
+    trait_score("egotism", "Egotism", "egotism_trait", ", Egotism ",
+                [](auto& cr, auto&) { return number(cr.egotism); }, -8, 6),
+    trait_text("empathy_trait", "Empathy", [](auto& cr, auto&) { return text(cr.emp_trait); }),
+    trait_score("empathy", "Empathy", "empathy_trait", ", Empathy ",
+                [](auto& cr, auto&) { return number(cr.empathy); }, -5, 8),
+    trait_text("gregariousness_trait", "Gregariousness", [](auto& cr, auto&) { return text(cr.gregar_trait); }),
+    trait_score("gregariousness", "Gregariousness", "gregariousness_trait", ", Gregariousness ",
+                [](auto& cr, auto&) { return number(cr.gregariousness); }, -4, 8),
+    trait_text("imagination_trait", "Imagination", [](auto& cr, auto&) { return text(cr.imag_trait); }),
+    trait_score("imagination", "Imagination", "imagination_trait", ", Imagination ",
+                [](auto& cr, auto&) { return number(cr.imagination); }, -4, 5),
+    trait_text("suspicion_trait", "Suspicion", [](auto& cr, auto&) { return text(cr.susp_trait); }),
+    trait_score("suspicion", "Suspicion", "suspicion_trait", ", Suspicion ",
+                [](auto& cr, auto&) { return number(cr.suspicion); }, -4, 9),
+
+    // Statistics: the attributes take their final spread with the attribute stage; very low
+    // imagination lowers iq by one in the personality stage
+    {.key = "st", .label = "St", .section = &section::statistics, .kind = value_kind::number,
+     .read = [](auto& cr, auto&) { return number(cr.st); },
+     .decided_after = stage::attributes, .lowest = 2, .highest = 17},
+    {.key = "increased_strength", .label = "Increased Strength",
+     .section = &section::statistics, .kind = value_kind::flag, .read = [](auto&, auto&) { return field_value{}; },
+     .shows = [](auto& cr) { return cr.incr_strength; }, .decided_after = stage::size,
+     .joins = "st", .joined_by = " with Increased Strength"},
+    {.key = "dx", .label = "Dx", .section = &section::statistics, .kind = value_kind::number,
+     .read = [](auto& cr, auto&) { return number(cr.dx); },
+     .decided_after = stage::attributes, .lowest = 7, .highest = 15},
+    {.key = "iq", .label = "Iq", .section = &section::statistics, .kind = value_kind::number,
+     .read = [](auto& cr, auto&) { return number(cr.iq); },
+     .decided_after = stage::personality, .lowest = 4, .highest = 7},
+    {.key = "presentient", .label = "Presentient", .section = &section::statistics,
+     .kind = value_kind::flag, .read = [](auto&, auto&) { return field_value{}; },
+     .shows = [](auto& cr) { return cr.presentient; },
+     .decided_after = stage::mental_abilities, .joins = "iq", .joined_by = ", and Presentient"},
+    {.key = "ht", .label = "Ht", .section = &section::statistics, .kind = value_kind::number,
+     .read = [](auto& cr, auto&) { return number(cr.ht); },
+     .decided_after = stage::attributes, .lowest = 4, .highest = 20},
+
+    // every stage may append to the other characteristics
+    {.key = "other", .label = "", .section = &section::other, .kind = value_kind::list,
+     .read = [](auto& cr, auto& pool) {
+         return entries(std::span(cr.other).first(static_cast<std::size_t>(cr.num_other)), pool);
+     },
+     .shows = when_held, .decided_after = stage::galactic_standing},
+
+    // Galactic standing
+    {.key = "galactic_standing", .label = "Galactic Social Standing",
+     .section = &section::galactic_standing,
+     .read = [](auto& cr, auto&) { return text(cr.social_standing); },
+     .decided_after = stage::galactic_standing},
+    {.key = "special_cases", .label = "Galactic Special Case ",
+     .section = &section::galactic_standing, .kind = value_kind::list,
+     .read = [](auto& cr, auto& pool) { return entries(cr.special_cases, pool); },
+     .shows = when_held, .decided_after = stage::galactic_standing},
+    {.key = "wealth", .label = "Racial Wealth", .section = &section::galactic_standing,
+     .read = [](auto& cr, auto&) {
+         return text(cr.wealth.empty() ? std::string_view("Average") : cr.wealth);
+     },
+     .decided_after = stage::galactic_standing},
+};
+// clang-format on
 
 }  // namespace field_table
 
-// Every field, in the order of the report; fields[i] describes field_id i.
-inline constexpr std::array<field_info, field_count> fields{
-    field_table::text("name", "KESH-CREATURE NAME"),
-    field_table::one_of("environment", "CREATURE'S HOME ENVIRONMENT",
-                        field_table::home_environments),
-    field_table::joined(
-        field_table::one_of("surroundings", "Surroundings", field_table::surrounding_environments),
-        " surrounded by "),
-    field_table::one_of("diet", "Basic Diet", diets),
-    field_table::one_of("feeding_method", "Feeding Method", feeding_methods),
-    field_table::one_of("secondary_diet", "Secondary Diet", diets),
-    field_table::one_of("secondary_feeding_method", "Secondary Feeding Method", feeding_methods),
-    field_table::one_of("metabolism", "Metabolism", metabolisms),
-    field_table::one_of("society", "CREATURE'S SOCIETY", societies),
-    field_table::one_of("size", "Creature Size", sizes),
-    field_table::one_of("build", "Creature's Build", bulks),
-    field_table::number("weight", "Average Weight (lbs)"),
-    field_table::one_of("food_chain", "CREATURE'S POSITION IN THE FOOD CHAIN", chain_positions),
-    field_table::one_of("offspring", "Number of Offspring and Commitment to Young", offsprings),
-    field_table::text("lifespan", "Lifespan"),
-    field_table::text("sexes", "Number of Sexes"),
-    field_table::text("delivery", "Method of Delivery"),
-    field_table::list("special_features", "Special Feature "),
-    field_table::one_of("movement", "Movement Method", movement_methods),
-    field_table::one_of("symmetry", "Creature's Symmetry", symmetries),
-    field_table::one_of("posture", "Creature's Posture", postures),
-    field_table::number("limbs", "Number of Limbs"),
-    field_table::number("walking_limbs", "Number of Walking Limbs"),
-    field_table::text("walking_limb_type", "Type of Walking Limbs"),
-    field_table::number("handling_limbs", "Number of Handling Limbs"),
-    field_table::text("handling_limb_type", "Type of Handling Limbs"),
-    {"extra_limbs", "Number of Extra Limbs", value_kind::number, {}, field_table::extra_limb_words},
-    field_table::text("extra_limb_st", "Strength of Extra Limbs"),
-    field_table::text("extra_limb_dx", "Dexterity of Extra Limbs"),
-    field_table::text("extra_limb_sens", "Sensitivity of Extra Limbs"),
-    field_table::list("weapons", "Natural Weapon "),
-    field_table::list("poisons", "Natural Poison "),
-    field_table::joined(field_table::number("poison_potency", "Poison Potency"), " with Potency "),
-    field_table::text("extraordinary_weapon", "Extraordinary Natural Weapon"),
-    field_table::text("integument", "CREATURE'S INTEGUMENT TYPE"),
-    field_table::text("voice_box", "Voice Box Type"),
-    field_table::text("special_comms", "Special Communications"),
-    field_table::text("vision", "Vision"),
-    field_table::number("eyes", "Number of Eyes"),
-    field_table::text("eye_placement", "Eye Placement"),
-    field_table::list("special_vision", "Special Vision Ability "),
-    field_table::text("hearing", "Hearing"),
-    field_table::list("special_hearing", "Special Hearing Ability "),
-    field_table::text("kinesthetic", "Kinesthetic Sense"),
-    field_table::text("special_kinesthetic", "Special Kinesthetic Ability"),
-    field_table::text("taste", "Sense of Taste"),
-    field_table::text("smell", "Sense of Smell"),
-    field_table::text("mental_ability", "CREATURE'S SPECIAL MENTAL ABILITIES"),
-    field_table::text("chauvinism_trait", "Chauvinism"),
-    field_table::joined(field_table::number("chauvinism", "Chauvinism"), ", Chauvinism "),
-    field_table::text("concentration_trait", "Concentration"),
-    field_table::joined(field_table::number("concentration", "Concentration"), ", Concentration "),
-    field_table::text("curiosity_trait", "Curiosity"),
-    field_table::joined(field_table::number("curiosity", "Curiosity"), ", Curiosity "),
-    field_table::text("egotism_trait", "Egotism"),
-    field_table::joined(field_table::number("egotism", "Egotism"), ", Egotism "),
-    field_table::text("empathy_trait", "Empathy"),
-    field_table::joined(field_table::number("empathy", "Empathy"), ", Empathy "),
-    field_table::text("gregariousness_trait", "Gregariousness"),
-    field_table::joined(field_table::number("gregariousness", "Gregariousness"),
-                        ", Gregariousness "),
-    field_table::text("imagination_trait", "Imagination"),
-    field_table::joined(field_table::number("imagination", "Imagination"), ", Imagination "),
-    field_table::text("suspicion_trait", "Suspicion"),
-    field_table::joined(field_table::number("suspicion", "Suspicion"), ", Suspicion "),
-    field_table::number("st", "St"),
-    field_table::flag("increased_strength", "Increased Strength", " with Increased Strength"),
-    field_table::number("dx", "Dx"),
-    field_table::number("iq", "Iq"),
-    field_table::flag("presentient", "Presentient", ", and Presentient"),
-    field_table::number("ht", "Ht"),
-    field_table::list("other", ""),
-    field_table::text("galactic_standing", "Galactic Social Standing"),
-    field_table::list("special_cases", "Galactic Special Case "),
-    field_table::text("wealth", "Racial Wealth"),
-};
+// Every field, in the order of the report.
+// (A plain array: a std::array deduced from its rows keeps GCC from reading them when compiling
+// the code that uses them, which makes each field's steps at least twice as long.)
+inline constexpr std::span<const field_info, std::size(field_table::rows)> fields{
+    field_table::rows};
+inline constexpr std::size_t field_count = fields.size();
 
 constexpr const field_info& info(field_id field) {
     return fields[static_cast<std::size_t>(field)];
 }
 
-// List entries gathered while reading a species' fields; a list value views a run of them.
-// Large enough for every list of one species at once.
-struct item_pool {
-    std::array<std::string_view, 128> items;
-    std::size_t used = 0;
-};
+// Where the field with this key stands in the table; field_count when no field has the key.
+constexpr std::size_t place_of(std::string_view key) {
+    std::size_t at = 0;
+    while (at < field_count && fields[at].key != key) ++at;
+    return at;
+}
 
-// What one field holds for one species.
-struct field_value {
-    bool present = false;     // false when the report leaves the field's line out
-    std::string_view text{};  // a text; for a number, a word shown in its place ("Many");
-                              // for a list without entries, what its line shows ("None")
-    int number = 0;
-    std::span<const std::string_view> items{};  // a list's entries, empty ones left out
-};
+// The field with this key, when compiling: a key that names no field does not compile.
+consteval field_id field_for(std::string_view key) {
+    if (place_of(key) == field_count) throw "no field has this key";
+    return static_cast<field_id>(place_of(key));
+}
 
-// Reads one field of a finished species (or of one whose stages have run as far as the field
-// needs). List entries are placed in `pool`.
-field_value value_of(const creature_data_type& creature, field_id field, item_pool& pool);
+// The field with this key, if there is one.
+std::optional<field_id> field_named(std::string_view key);
+
+// What the field holds for a species (or for one whose stages have run as far as the field
+// needs), and whether the report shows it. List entries are placed in `pool`.
+inline field_value value_of(const creature_data_type& creature, field_id field, item_pool& pool) {
+    const field_info& about = info(field);
+    field_value value = about.read(creature, pool);
+    value.present = about.shows == when_held ? holds_something(value) : about.shows(creature);
+    return value;
+}
 
 // A text without the label that it repeats: under "Racial Wealth", "Racial Wealth: Struggling"
 // is "Struggling".
 std::string_view clean_text(field_id field, std::string_view text);
-
-// The stage after which a field's value, and whether the report shows it, are final: a search
-// can test a condition on the field as soon as that stage has run.
-stage_id deciding_stage(field_id field);
-
-// The field with this key, if there is one.
-std::optional<field_id> field_named(std::string_view key);

@@ -45,7 +45,7 @@ void render_json(const report_model& model, const species_origin& origin, json_l
     species["seed"] = std::to_string(origin.seed);
     species["version"] = std::string(origin.version);
     for (const report_row& row : rows_of(model)) {
-        if (row.field != field_id::name)
+        if (row.field != field_for("name"))
             species[std::string(info(row.field).key)] = value_json(row);
     }
     const int indent = layout == json_layout::indented ? 2 : -1;

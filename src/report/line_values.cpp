@@ -56,14 +56,14 @@ std::string entry_text(const report_line& line, std::string_view entry) {
 }
 
 std::string_view name_of(const report_model& model) {
-    if (model.row_count == 0 || model.rows[0].field != field_id::name) return {};
+    if (model.row_count == 0 || model.rows[0].field != field_for("name")) return {};
     return model.rows[0].value.text;
 }
 
 std::span<const report_section> body_sections(const report_model& model) {
     const auto sections = sections_of(model);
     const bool named =
-        !sections.empty() && rows_of(model, sections.front()).front().field == field_id::name;
+        !sections.empty() && rows_of(model, sections.front()).front().field == field_for("name");
     return sections.subspan(named ? 1 : 0);
 }
 

@@ -10,8 +10,8 @@
 
 // The report of one species as data: its sections in order, each with a heading and rows, each
 // row a field with its value. Which lines appear, in which order and under which labels is
-// decided by the model's walk (model_walk.hpp) and nowhere else; the renderers only give the
-// model a form (text, Markdown, JSON, HTML).
+// decided by the field table (fields.hpp), which the model's walk (model_walk.hpp) reads, and
+// nowhere else; the renderers only give the model a form (text, Markdown, JSON, HTML).
 
 struct report_row {
     field_id field{};

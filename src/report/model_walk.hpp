@@ -7,71 +7,67 @@
 #include <utility>
 
 #include "core/creature.hpp"
-#include "report/field_values.hpp"
 #include "report/fields.hpp"
 #include "report/model.hpp"
 
-// The rules of the report model, as a walk through one species' report: which sections and lines
-// it shows, in which order, under which labels, with which joining words. build_model keeps what
-// the walk visits as a report_model for the renderers that read one; the text renderer writes
-// each line as it is visited, so a text batch neither stores the rows nor reads them back. Both
-// see the same report because there is one walk.
+// The walk through one species' report: the field table, in order, with what the table says of
+// each field: which lines the species shows, under which sections and labels, with which fields
+// joined to them. build_model keeps what the walk visits as a report_model for the renderers
+// that read one; the text renderer writes each line as it is visited, so a text batch neither
+// stores the rows nor reads them back. Both see the same report because there is one walk.
 //
 // A visitor has two calls:
 //   section(title, heading)  before the first line of a section that shows any line;
 //   line(row, joined)        a row that begins a line, and the rows shown on that line after it.
-// The walk is inlined into each visitor, so the visitor sees every field, label and heading as a
-// constant and keeps only the case it needs.
 
 namespace model_walk {
 
-// How many of the fields after `field` are shown on its line: fields are listed in the order of
-// the report, so those are the ones right after it that have joining words.
-constexpr std::size_t joined_count(field_id field) {
+// The most fields shown on one line after the line's own.
+inline constexpr std::size_t most_joined = 1;
+
+struct joined_fields {
+    std::array<field_id, most_joined> fields{};
     std::size_t count = 0;
-    for (auto at = static_cast<std::size_t>(field) + 1;
-         at < field_count && !fields[at].joined_by.empty(); ++at) {
-        ++count;
-    }
-    return count;
-}
-
-constexpr field_id field_after(field_id field, std::size_t steps) {
-    return static_cast<field_id>(static_cast<std::size_t>(field) + steps);
-}
-
-// The fields of a section follow one another in the fields table, so that the fields joined to a
-// line are the ones listed right after it.
-template <field_id... section_fields>
-constexpr bool in_table_order() {
-    constexpr std::array<field_id, sizeof...(section_fields)> listed{section_fields...};
-    for (std::size_t at = 1; at < listed.size(); ++at) {
-        if (listed[at] != field_after(listed[at - 1], 1)) return false;
-    }
-    return true;
-}
-
-// What the walk keeps as it goes: the species, where list entries go, the visitor, and the
-// section under way, which is visited only once it shows a line.
-template <typename Visitor>
-struct walk_state {
-    const creature_data_type& creature;
-    item_pool& items;
-    Visitor& visitor;
-    std::string_view title;    // of the section being walked
-    std::string_view heading;  // of the section being walked
-    bool section_shown = false;
 };
 
-// A row of the species' report, present or not.
-template <field_id field>
+// For each field, the fields shown on its line, in table order; read from each field's `joins`.
+inline constexpr std::array<joined_fields, field_count> joined_to = [] {
+    std::array<joined_fields, field_count> all{};
+    for (std::size_t at = 0; at < field_count; ++at) {
+        if (fields[at].joins.empty()) continue;
+        const std::size_t line_at = place_of(fields[at].joins);
+        if (line_at == field_count) throw "a field joins a line that no field has";
+        joined_fields& line = all[line_at];
+        if (line.count == most_joined) throw "more fields joined to one line than most_joined";
+        line.fields[line.count++] = static_cast<field_id>(at);
+    }
+    return all;
+}();
+
+// The value of the field at `at` in the table, and whether the species shows it.
+template <std::size_t at>
+[[gnu::always_inline]] inline field_value read_value(const creature_data_type& creature,
+                                                     item_pool& items) {
+    constexpr field_info field = fields[at];
+    field_value value = field.read(creature, items);
+    if constexpr (field.shows == when_held) {
+        value.present = holds_something(value);
+    } else {
+        value.present = field.shows(creature);
+    }
+    return value;
+}
+
+// The row of the field at `at` in the table, present or not.
+template <std::size_t at>
 [[gnu::always_inline]] inline report_row read_row(const creature_data_type& creature,
-                                                  item_pool& items, std::string_view label) {
-    return {.field = field,
-            .kind = info(field).kind,
+                                                  item_pool& items) {
+    constexpr field_info field = fields[at];
+    return {.field = static_cast<field_id>(at),
+            .kind = field.kind,
             .joined_rows = 0,
-            .label = label,
-            .value = read_field(creature, field, items)};
+            .label = field.label,
+            .value = read_value<at>(creature, items)};
 }
 
 // A joined value after one that shows nothing drops the leading ", " of its joining words.
@@ -80,120 +76,85 @@ inline std::string_view joining_words(const report_row& before, std::string_view
     return shows_nothing && words.starts_with(", ") ? words.substr(2) : words;
 }
 
-// Adds the joined field `field` to a line's joined rows when the species shows it.
-template <field_id field, std::size_t size>
-[[gnu::always_inline]] inline void add_joined(const creature_data_type& creature, item_pool& items,
-                                              const report_row& line_row,
-                                              std::array<report_row, size>& joined,
-                                              std::size_t& shown) {
-    report_row& row = joined[shown];
-    row = read_row<field>(creature, items, {});
-    if (!row.value.present) return;
-    row.label = joining_words(shown == 0 ? line_row : joined[shown - 1], info(field).joined_by);
-    ++shown;
-}
+// The rows joined to the line of the field at `at` that the species shows.
+template <std::size_t at>
+using joined_rows = std::array<report_row, joined_to[at].count>;
 
-// The joined rows of the line of `field` that the species shows: those of field + 1, field + 2,
-// ... up to its joined count. Returns how many are shown.
-template <field_id field, std::size_t... step>
-[[gnu::always_inline]] inline std::size_t read_joined(
-    const creature_data_type& creature, item_pool& items, const report_row& line_row,
-    std::array<report_row, sizeof...(step)>& joined, std::index_sequence<step...>) {
-    std::size_t shown = 0;
-    (add_joined<field_after(field, step + 1)>(creature, items, line_row, joined, shown), ...);
-    return shown;
-}
-
-// The line of `field` with the fields joined to it that the species shows; nothing when the
-// species does not show the field itself.
-template <field_id field, typename Visitor>
-[[gnu::always_inline]] inline void visit_line(walk_state<Visitor>& walk,
-                                              std::string_view label = info(field).label) {
-    report_row row = read_row<field>(walk.creature, walk.items, label);
-    if (!row.value.present) return;
-    constexpr std::size_t joinable = joined_count(field);
-    std::array<report_row, joinable> joined;
-    const std::size_t shown = read_joined<field>(walk.creature, walk.items, row, joined,
-                                                 std::make_index_sequence<joinable>{});
-    row.joined_rows = static_cast<std::uint8_t>(shown);
-    if (!walk.section_shown) {
-        walk.visitor.section(walk.title, walk.heading);
-        walk.section_shown = true;
+// Reads the rows joined to `line_row`, the line of the field at `at`; returns how many show.
+template <std::size_t at>
+[[gnu::always_inline]] inline std::size_t read_joined(const creature_data_type& creature,
+                                                      item_pool& items, const report_row& line_row,
+                                                      joined_rows<at>& joined) {
+    if constexpr (joined_to[at].count == 0) {
+        return 0;
+    } else {
+        constexpr auto joined_at = static_cast<std::size_t>(joined_to[at].fields[0]);
+        joined[0] = read_row<joined_at>(creature, items);
+        if (!joined[0].value.present) return 0;
+        constexpr std::string_view joined_by = fields[joined_at].joined_by;
+        joined[0].label = joining_words(line_row, joined_by);
+        return 1;
     }
-    walk.visitor.line(row, std::span<const report_row>(joined.data(), shown));
 }
 
-// A field of a section: a line, unless it is joined to the line before, which shows it.
-template <field_id field, typename Visitor>
-[[gnu::always_inline]] inline void visit_field(walk_state<Visitor>& walk) {
-    if constexpr (info(field).joined_by.empty()) visit_line<field>(walk);
-}
-
-// A section with the lines the species shows, in this order; left out when it shows none.
-// Every field of the section is listed, joined ones too, so that the list reads as the report.
-template <field_id... section_fields, typename Visitor>
-[[gnu::always_inline]] inline void visit_section(walk_state<Visitor>& walk, std::string_view title,
-                                                 std::string_view heading) {
-    static_assert(in_table_order<section_fields...>());
-    walk.title = title;
-    walk.heading = heading;
-    walk.section_shown = false;
-    (visit_field<section_fields>(walk), ...);
-}
-
-// A species with no natural weapon, poison or extraordinary weapon shows one line, "None",
-// labelled with the section's heading.
+// What the walk keeps as it goes: the species, where list entries go, the visitor, and whether
+// the section under way has been visited, which it is only once it shows a line.
 template <typename Visitor>
-[[gnu::always_inline]] inline void visit_weapons_section(walk_state<Visitor>& walk) {
-    using enum field_id;
-    constexpr std::string_view title = "Natural Weapons";
-    constexpr std::string_view heading = "CREATURE'S NATURAL WEAPONS";
-    if (!field_reading::unarmed(walk.creature)) {
-        visit_section<weapons, poisons, poison_potency, extraordinary_weapon>(walk, title, heading);
-        return;
+struct walk_state {
+    const creature_data_type& creature;
+    item_pool& items;
+    Visitor& visitor;
+    bool section_shown = false;
+};
+
+// One step of the loop over the field table: the line of the field at `at`, with the fields
+// joined to it, when the species shows it. A field joined to another's line is shown there.
+//
+// A section is visited before its first line that shows, so a section that shows no line is
+// left out. A list that shows a text in place of its entries (the weapons' "None") is its
+// section's one line, labelled with the section's heading.
+template <std::size_t at, typename Visitor>
+[[gnu::always_inline]] inline void visit_field(walk_state<Visitor>& walk) {
+    constexpr field_info field = fields[at];
+    if constexpr (at == 0 || fields[at - 1].section != field.section) walk.section_shown = false;
+    if constexpr (field.joins.empty()) {
+        report_row row = read_row<at>(walk.creature, walk.items);
+        if (!row.value.present) return;
+        joined_rows<at> joined;
+        const std::size_t shown = read_joined<at>(walk.creature, walk.items, row, joined);
+        row.joined_rows = static_cast<std::uint8_t>(shown);
+        if (!walk.section_shown) {
+            bool alone = false;
+            if constexpr (field.kind == value_kind::list) alone = row.value.items.empty();
+            constexpr section_info section = *field.section;
+            if (alone) row.label = section.heading;
+            walk.visitor.section(section.title, alone ? std::string_view() : section.heading);
+            walk.section_shown = true;
+        }
+        walk.visitor.line(row, std::span<const report_row>(joined.data(), shown));
     }
-    visit_section<>(walk, title, "");
-    visit_line<weapons>(walk, heading);
+}
+
+template <typename Visitor, std::size_t... at>
+[[gnu::always_inline]] inline void visit_fields(walk_state<Visitor>& walk,
+                                                std::index_sequence<at...>) {
+    (visit_field<at>(walk), ...);
 }
 
 }  // namespace model_walk
 
 // Walks the report of a finished species, calling the visitor's section() and line() in the
 // order of the report. List entries are placed in `items`, which the visited rows view.
+//
+// The walk is a loop over the field table, unrolled when compiling: each field's reader, label
+// and kind are then constants, so each field compiles to just its own steps, inlined into the
+// visitor. Written as a plain loop, which calls each field's reader through a pointer and
+// handles every kind of field at run time, a text batch took twice the instructions (20,600 a
+// species against 10,300).
 template <typename Visitor>
 [[gnu::always_inline]] inline void walk_model(const creature_data_type& creature, item_pool& items,
                                               Visitor& visitor) {
-    using namespace model_walk;
-    using enum field_id;
     items.used = 0;
-    walk_state<Visitor> walk{creature, items, visitor, {}, {}, false};
-    visit_section<name>(walk, "Name", "");
-    visit_section<environment, surroundings>(walk, "Home Environment", "");
-    visit_section<diet, feeding_method, secondary_diet, secondary_feeding_method, metabolism>(
-        walk, "Diet", "CREATURE'S DIET");
-    visit_section<society>(walk, "Society", "");
-    visit_section<size, build, weight>(walk, "Size and Bulk", "CREATURE'S SIZE AND BULK");
-    visit_section<food_chain>(walk, "Position in the Food Chain", "");
-    visit_section<offspring, lifespan, sexes, delivery, special_features>(
-        walk, "Reproductive Strategy", "CREATURE'S REPRODUCTIVE STRATEGY");
-    visit_section<movement, symmetry, posture, limbs, walking_limbs, walking_limb_type,
-                  handling_limbs, handling_limb_type, extra_limbs, extra_limb_st, extra_limb_dx,
-                  extra_limb_sens>(walk, "Body Plan", "CREATURE'S BODY PLAN");
-    visit_weapons_section(walk);
-    visit_section<integument>(walk, "Integument", "");
-    visit_section<voice_box, special_comms>(walk, "Means of Communication",
-                                            "CREATURE'S MEANS OF COMMUNICATION");
-    visit_section<vision, eyes, eye_placement, special_vision, hearing, special_hearing,
-                  kinesthetic, special_kinesthetic, taste, smell>(walk, "Senses",
-                                                                  "CREATURE'S SENSES");
-    visit_section<mental_ability>(walk, "Special Mental Abilities", "");
-    visit_section<chauvinism_trait, chauvinism, concentration_trait, concentration, curiosity_trait,
-                  curiosity, egotism_trait, egotism, empathy_trait, empathy, gregariousness_trait,
-                  gregariousness, imagination_trait, imagination, suspicion_trait, suspicion>(
-        walk, "Personality Traits", "CREATURE'S PERSONALITY TRAITS");
-    visit_section<st, increased_strength, dx, iq, presentient, ht>(walk, "Statistics",
-                                                                   "CREATURE'S STATISTICS");
-    visit_section<other>(walk, "Other Characteristics", "OTHER CHARACTERISTICS");
-    visit_section<galactic_standing, special_cases, wealth>(walk, "Galactic Standing",
-                                                            "CREATURE'S 'FAMILY TIES' (OPTIONAL)");
+    model_walk::walk_state<Visitor> walk{creature, items, visitor};
+    model_walk::visit_fields(walk, std::make_index_sequence<field_count>{});
 }

@@ -54,7 +54,7 @@ void add_species(species_stats& stats, const creature_data_type& creature, item_
     ++stats.species;
     for (std::size_t i = 0; i < field_count; ++i) {
         const auto field = static_cast<field_id>(i);
-        if (field == field_id::name) continue;  // given, not rolled
+        if (!info(field).rolled) continue;  // the name is given, not rolled
         scratch.used = 0;
         const field_value value = value_of(creature, field, scratch);
         if (value.present) count_value(stats.fields[i], field, value);

@@ -31,7 +31,7 @@ std::string stats_json(const species_stats& stats, const stats_origin& origin) {
     summary["first_seed"] = std::to_string(origin.first_seed);
     summary["seeds_tried"] = origin.tried;
     for (std::size_t i = 0; i < field_count; ++i) {
-        if (static_cast<field_id>(i) == field_id::name) continue;
+        if (!fields[i].rolled) continue;
         summary[std::string(fields[i].key)] = counts_of(fields[i], stats.fields[i], stats.species);
     }
     return summary.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";

@@ -135,7 +135,7 @@ std::string stats_text(const species_stats& stats, const stats_origin& origin) {
     if (stats.species == 0) return out;
     for (std::size_t i = 0; i < field_count; ++i) {
         const auto field = static_cast<field_id>(i);
-        if (field == field_id::name) continue;
+        if (!info(field).rolled) continue;
         out += "\n";
         put_field(out, field, stats.fields[i], stats.species);
     }

@@ -149,13 +149,13 @@ parsed_condition parse_condition(std::string_view expression) {
         return result;
     }
     const auto field = field_named(key);
-    if (!field || *field == field_id::name) {
+    if (!field || !info(*field).rolled) {
         result.error =
             field ? "the name is not rolled, so it cannot be searched for" : unknown_field(key);
         return result;
     }
     result.parsed = condition{.field = *field,
-                              .decided_after = deciding_stage(*field),
+                              .decided_after = info(*field).decided_after,
                               .op = op->op,
                               .text = lower_case(value)};
     result.error = check_value(info(*field), result.parsed);

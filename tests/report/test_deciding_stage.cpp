@@ -38,14 +38,14 @@ TEST(DecidingStage, EveryFieldIsFinalOnceItsStageHasRun) {
                                   [&](stage_id done, const creature_data_type& so_far) {
                                       for (std::size_t i = 0; i < field_count; ++i) {
                                           const auto field = static_cast<field_id>(i);
-                                          if (deciding_stage(field) == done)
+                                          if (info(field).decided_after == done)
                                               early[i] = copy_of(so_far, field);
                                       }
                                       return true;
                                   });
         for (std::size_t i = 0; i < field_count; ++i) {
             const auto field = static_cast<field_id>(i);
-            if (field == field_id::name) continue;  // given after generation
+            if (!fields[i].rolled) continue;  // the name is given after generation
             ASSERT_EQ(early[i], copy_of(creature, field)) << fields[i].key << ", seed " << seed;
         }
     }

@@ -55,7 +55,7 @@ TEST(JsonRenderer, EachSpeciesHasEveryShownKeyTypedAndNoOther) {
         build_model(creature, model);
         std::vector<std::string> keys{"name", "seed", "version"};
         for (const report_row& row : std::span(model.rows).first(model.row_count)) {
-            if (row.field == field_id::name) continue;
+            if (row.field == field_for("name")) continue;
             const std::string key(info(row.field).key);
             keys.push_back(key);
             ASSERT_TRUE(species.contains(key)) << key;

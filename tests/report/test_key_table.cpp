@@ -44,10 +44,16 @@ std::string_view json_of(value_kind kind) {
     return {};
 }
 
+// A number's lowest and highest, and the words it may show instead; an enumerated text's
+// values, "in order: " first when < <= > >= compare them.
 std::string values_of(const field_info& field) {
     std::string values;
+    if (field.kind == value_kind::number) {
+        values = std::to_string(field.lowest) + " to " + std::to_string(field.highest);
+    }
+    if (field.ordered) values = "in order: ";
     for (const std::string_view value : field.values) {
-        if (!values.empty()) values += ", ";
+        if (!values.empty() && !values.ends_with(": ")) values += ", ";
         values += "`" + cell(value) + "`";
     }
     return values;

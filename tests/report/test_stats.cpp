@@ -49,17 +49,18 @@ TEST(Stats, CountsAddUpAndAgreeWithTheReports) {
         EXPECT_EQ(sum, tally.shown) << field.key;  // one value a species that shows the line
         EXPECT_LE(tally.shown, species_count) << field.key;
     }
-    const auto& diet = stats.fields[static_cast<std::size_t>(field_id::diet)];
+    const auto& diet = stats.fields[static_cast<std::size_t>(field_for("diet"))];
     for (const auto& [text, count] : diets_seen) EXPECT_EQ(count_of(diet, text), count) << text;
     EXPECT_EQ(diet.shown, species_count);
-    const auto& society = stats.fields[static_cast<std::size_t>(field_id::society)];
+    const auto& society = stats.fields[static_cast<std::size_t>(field_for("society"))];
     for (const auto& [text, count] : societies_seen) EXPECT_EQ(count_of(society, text), count);
-    const auto& weight = stats.fields[static_cast<std::size_t>(field_id::weight)];
+    const auto& weight = stats.fields[static_cast<std::size_t>(field_for("weight"))];
     std::uint64_t tallied_sum = 0;
     for (const auto& [value, count] : weight.numbers) tallied_sum += value * count;
     EXPECT_EQ(tallied_sum, weight_sum);
-    EXPECT_EQ(count_of(stats.fields[static_cast<std::size_t>(field_id::other)], "Tracking Skill"),
-              with_tracking);
+    EXPECT_EQ(
+        count_of(stats.fields[static_cast<std::size_t>(field_for("other"))], "Tracking Skill"),
+        with_tracking);
 }
 
 TEST(Stats, SummaryListsEnumeratedValuesInTableOrderAndTheMatchRate) {

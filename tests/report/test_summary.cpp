@@ -21,13 +21,13 @@ std::string summary_of(const creature_data_type& creature) {
 
 // Each value the summary draws on has its words, so no species gets a sentence with a gap.
 TEST(Summary, EveryValueOfItsFieldsHasWords) {
-    using enum field_id;
-    for (const field_id field :
-         {size, build, metabolism, diet, environment, feeding_method, society}) {
+    for (const std::string_view key :
+         {"size", "build", "metabolism", "diet", "environment", "feeding_method", "society"}) {
+        const field_id field = *field_named(key);
         for (const std::string_view value : info(field).values) {
-            SCOPED_TRACE(std::string(info(field).key) + ": " + std::string(value));
+            SCOPED_TRACE(std::string(key) + ": " + std::string(value));
             const std::string_view words = summary_words(field, value);
-            const bool left_out = (field == size || field == build) && value == "Average";
+            const bool left_out = (key == "size" || key == "build") && value == "Average";
             EXPECT_EQ(words.empty(), left_out);
             if (!words.empty()) {
                 EXPECT_TRUE(std::islower(static_cast<unsigned char>(words[0])));

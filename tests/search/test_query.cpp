@@ -39,7 +39,7 @@ creature_data_type hive_of_ocean_psions() {
 
 TEST(Query, ReadsKeyOperatorAndValue) {
     const condition c = parsed("  IQ >= 6 ");
-    EXPECT_EQ(c.field, field_id::iq);
+    EXPECT_EQ(c.field, field_for("iq"));
     EXPECT_EQ(c.op, comparison::greater_equal);
     EXPECT_TRUE(c.numeric);
     EXPECT_EQ(c.number, 6);

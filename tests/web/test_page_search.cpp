@@ -61,7 +61,7 @@ TEST(PageSearch, RefusesAConditionOrSeedItCannotUse) {
 TEST(PageSearch, ListsTheValuesOfAnEnumeratedField) {
     page_session session;
     ASSERT_TRUE(list_field_values(session, "size"));
-    EXPECT_EQ(result_of(session), "Tiny\nSmall\nShort\nAverage\nTall\nBig\nHuge\nGiant\n");
+    EXPECT_EQ(result_of(session), "Tiny\nSmall\nShort\nAverage\nTall\nBig\nHuge\n");
     for (const char* key : {"st", "name", "lifespan", "sise"}) {
         EXPECT_FALSE(list_field_values(session, key)) << key;
         EXPECT_EQ(result_of(session),

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "core/creature.hpp"
+#include "core/enumerations.hpp"
+#include "report/field_info.hpp"
+
+// The small steps the field table's readers are made of: how a value comes out of the record.
+
+namespace field_reading {
+
+constexpr field_value text(std::string_view value) {
+    return {.text = value};
+}
+
+constexpr field_value number(int value) {
+    return {.number = value};
+}
+
+// The non-empty entries of a list, in order.
+template <typename Entries>
+field_value entries(const Entries& list, item_pool& pool) {
+    const std::size_t first = pool.used;
+    for (const auto& entry : list) {
+        if (!entry.empty()) pool.items[pool.used++] = entry;
+    }
+    return {.items =
+                std::span<const std::string_view>(pool.items.data() + first, pool.used - first)};
+}
+
+inline bool ordinary_home(environment_type environment) {
+    switch (environment) {
+        case environment_type::desert:
+        case environment_type::tundra_steppe:
+        case environment_type::grassland:
+        case environment_type::forest:
+        case environment_type::seashore:
+            return true;
+        default:
+            return false;
+    }
+}
+
+inline std::string_view home_environment(const creature_data_type& cr) {
+    if (ordinary_home(cr.environment)) return display(environments, cr.environment);
+    return display(unusual_environments, cr.unusual_env);
+}
+
+// A seashore, and an unusual home other than ice desert, water and exotic places, is shown
+// with the environment around it.
+inline bool has_surroundings(const creature_data_type& cr) {
+    if (ordinary_home(cr.environment)) return cr.environment == environment_type::seashore;
+    switch (cr.unusual_env) {
+        case unusual_env_type::ice_desert:
+        case unusual_env_type::aquatic:
+        case unusual_env_type::exotic:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The movement methods, in the order in which the first that applies is chosen.
+inline constexpr std::array<std::string_view, 9> movement_methods{
+    "Brachiator (monkey-like)",
+    "Swimmer (like an otter)",
+    "Fully Aquatic (fish or whale-like)",
+    "Amphibious (like a seal or frog)",
+    "Glider",
+    "Winged Flight",
+    "Tunneller",
+    "Bog Dweller; combined walking and swimming",
+    "Walker",
+};
+
+// The first movement method that applies.
+inline std::string_view movement_method(const creature_data_type& cr) {
+    const std::array<bool, movement_methods.size() - 1> moves{
+        cr.brachiator, cr.swimmer,       cr.fully_aquatic, cr.amphibious,
+        cr.glider,     cr.winged_flight, cr.tunneller,     cr.bog_dweller};
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (moves[i]) return movement_methods[i];
+    }
+    return movement_methods.back();
+}
+
+inline bool unarmed(const creature_data_type& cr) {
+    return is_empty(cr.natural_weapons) && is_empty(cr.natural_poisons) &&
+           cr.extrord_weapons.empty();
+}
+
+// A species with no natural weapon, poison or extraordinary weapon shows "None" in place of
+// its weapons.
+inline field_value natural_weapons(const creature_data_type& cr, item_pool& pool) {
+    if (unarmed(cr)) return text("None");
+    return entries(cr.natural_weapons, pool);
+}
+
+// The word shown in place of the number of extra limbs that stands for many.
+inline constexpr std::array<std::string_view, 1> extra_limb_words{"Many"};
+
+inline field_value extra_limbs(const creature_data_type& cr) {
+    field_value value = number(cr.num_extra_limbs);
+    if (cr.num_extra_limbs == many_extra_limbs) value.text = extra_limb_words[0];
+    return value;
+}
+
+}  // namespace field_reading
