@@ -41,9 +41,11 @@ const std::string_view usage_text =
     "                   and without --name the default name is used\n"
     "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
     "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
-    "                   environment~aquatic, iq>=6; = and != ignore case, ~ means\n"
-    "                   contains); repeat it for several conditions; the first\n"
-    "                   --count matches are written, named as a batch is\n"
+    "                   environment~aquatic, iq>=6, size>=big); = and != ignore\n"
+    "                   case, ~ means contains, KEY=a|b|c meets any of a, b, c,\n"
+    "                   and < <= > >= compare numbers and ordered values; repeat\n"
+    "                   it for several conditions; the first --count matches are\n"
+    "                   written, named as a batch is\n"
     "      --max-tries N  give up a search after N seeds (default 100000000)\n"
     "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
     "      --stats      instead of reports, print how often each key shows each\n"
@@ -240,6 +242,8 @@ std::string parse_short(std::string_view word, argument_cursor& rest, options_ty
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
 std::string combination_error(const options_type& options) {
+    const std::string conflict = conflict_among(options.conditions);
+    if (!conflict.empty()) return c("--where: ", printable(conflict));
     if (options.max_tries && options.conditions.empty()) {
         return "--max-tries limits a --where search; there is no --where";
     }

@@ -14,7 +14,6 @@ struct operator_text {
     comparison op;
 };
 
-// Two-character operators first, so that "<=" is not read as "<".
 constexpr std::array<operator_text, 8> operators{{
     {"!=", comparison::not_equal},
     {"<=", comparison::less_equal},
@@ -25,6 +24,9 @@ constexpr std::array<operator_text, 8> operators{{
     {"<", comparison::less},
     {">", comparison::greater},
 }};
+
+// The characters operators are made of: a run of them after the key is the operator.
+constexpr std::string_view operator_chars = "!<>=~";
 
 constexpr std::array<std::string_view, 4> flag_words{"yes", "true", "no", "false"};
 
@@ -37,23 +39,32 @@ bool orders(comparison op) {
            op == comparison::greater_equal;
 }
 
-std::optional<int> integer_number(std::string_view text) {
+struct number_reading {
+    std::optional<int> number;
+    bool out_of_range = false;  // digits, but too many for any value of a field
+};
+
+number_reading read_number(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || text.empty()) return std::nullopt;
-    return value;
+    if (text.empty() || stop != end) return {};
+    if (error == std::errc::result_out_of_range)
+        return {.number = std::nullopt, .out_of_range = true};
+    if (error != std::errc{}) return {};
+    return {.number = value};
 }
 
 std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-std::string joined_list(std::span<const std::string_view> values) {
+std::string joined_list(std::span<const std::string_view> values, std::string_view between,
+                        std::string_view last_between) {
     std::string list;
-    for (const std::string_view value : values) {
-        if (!list.empty()) list += ", ";
-        list += value;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) list += i + 1 == values.size() ? last_between : between;
+        list += values[i];
     }
     return list;
 }
@@ -77,88 +88,205 @@ std::string unknown_field(std::string_view key) {
     return message;
 }
 
+// What a field can be, for the messages that refuse a search no species can meet.
+std::string what_it_can_be(const field_info& field) {
+    const std::string key(field.key);
+    switch (field.kind) {
+        case value_kind::number: {
+            std::string range = key + " is " + std::to_string(field.lowest) + " to " +
+                                std::to_string(field.highest);
+            if (!field.values.empty()) {
+                range += ", or " + joined_list(field.values, ", ", " or ") + ",";
+            }
+            return range +
+                   (field.shows == always ? " for every species" : " where the report shows it");
+        }
+        case value_kind::flag:
+            return key + " is yes or no";
+        case value_kind::text:
+        case value_kind::list:
+            if (field.values.empty()) return "a species has one " + key;
+            return key + " can be: " + joined_list(field.values, ", ", ", ");
+    }
+    return {};
+}
+
 bool text_meets(std::string_view shown, comparison op, std::string_view wanted) {
     return op == comparison::contains ? contains_ignoring_case(shown, wanted)
                                       : equal_ignoring_case(shown, wanted);
 }
 
-// Whether some value the field can show is met by the condition.
-bool some_value_meets(const field_info& field, const condition& wanted) {
-    return std::any_of(field.values.begin(), field.values.end(), [&](std::string_view value) {
-        return text_meets(value, wanted.op, wanted.text);
-    });
+// The place among the field's values of the one that `name` names: the whole value or the
+// beginning of just one, ignoring case. -1 when it names none, or several.
+int place_named(const field_info& field, std::string_view name) {
+    int place = -1;
+    for (std::size_t at = 0; at < field.values.size(); ++at) {
+        const std::string_view value = field.values[at];
+        if (equal_ignoring_case(value, name)) return static_cast<int>(at);
+        if (value.size() > name.size() && equal_ignoring_case(value.substr(0, name.size()), name)) {
+            if (place >= 0) return -1;
+            place = static_cast<int>(at);
+        }
+    }
+    return place;
 }
 
-// Checks the value against what the field is; returns the error, or empty.
-std::string check_value(const field_info& field, condition& wanted) {
+// Whether some value the field can show is met by the wanted text.
+bool some_value_meets(const field_info& field, comparison op, std::string_view wanted) {
+    return std::any_of(field.values.begin(), field.values.end(),
+                       [&](std::string_view value) { return text_meets(value, op, wanted); });
+}
+
+std::string cannot_read(std::string_view expression, std::string_view why) {
+    return "cannot read " + quoted(expression) + ": " + std::string(why);
+}
+
+// Splits the value into the values a condition may list, a|b|c, each trimmed and in lower case.
+std::optional<std::vector<wanted_value>> listed_values(std::string_view text) {
+    std::vector<wanted_value> values;
+    for (;;) {
+        const std::size_t bar = text.find('|');
+        const std::string_view one = trim(text.substr(0, bar));
+        if (one.empty()) return std::nullopt;
+        values.push_back({.text = lower_case(one)});
+        if (bar == std::string_view::npos) return values;
+        text.remove_prefix(bar + 1);
+    }
+}
+
+// Checks one value against a number field; returns the error, or empty.
+std::string check_number(const field_info& field, comparison op, wanted_value& value) {
     const std::string key = quoted(field.key);
-    const auto number = integer_number(wanted.text);
+    const number_reading reading = read_number(value.text);
+    if (reading.out_of_range) {
+        return quoted(value.text) + " is out of range: " + what_it_can_be(field);
+    }
+    if (reading.number) {
+        value.numeric = true;
+        value.number = *reading.number;
+        return {};
+    }
+    if (orders(op) || !some_value_meets(field, comparison::equal, value.text)) {
+        return key + " is a number; " + quoted(value.text) + " is not";
+    }
+    return {};
+}
+
+// Checks one value against an enumerated or free text; returns the error, or empty.
+std::string check_text(const field_info& field, comparison op, const wanted_value& value) {
+    if (field.values.empty() || some_value_meets(field, op, value.text)) return {};
+    return "no species has " + std::string(field.key) +
+           (op == comparison::contains ? " containing " : " equal to ") + quoted(value.text) +
+           "; it can be: " + joined_list(field.values, ", ", ", ");
+}
+
+std::string ordered_keys() {
+    std::vector<std::string_view> keys;
+    for (const field_info& field : fields) {
+        if (field.ordered) keys.push_back(field.key);
+    }
+    return joined_list(keys, ", ", " and ");
+}
+
+// An ordered comparison of an enumerated text: the value names one of the field's values.
+std::string check_order(const field_info& field, condition& wanted) {
+    const std::string key = quoted(field.key);
+    if (field.kind == value_kind::text && !field.ordered) {
+        if (field.values.empty()) {
+            return key + " is a text, not a number: use =, != or ~ to compare it";
+        }
+        return key + " has no order: use =, != or ~ to compare it (" + ordered_keys() +
+               " have one)";
+    }
+    wanted.place = place_named(field, wanted.values.front().text);
+    if (wanted.place >= 0) return {};
+    return "no species has " + std::string(field.key) + " " + quoted(wanted.values.front().text) +
+           "; in order, it can be: " + joined_list(field.values, ", ", ", ");
+}
+
+// Checks the values against what the field is; returns the error, or empty.
+std::string check_values(const field_info& field, condition& wanted) {
+    const std::string key = quoted(field.key);
+    if (orders(wanted.op) && wanted.values.size() > 1) {
+        return cannot_read(wanted.expression, "a value list a|b|c goes with =, != or ~ only");
+    }
     switch (field.kind) {
         case value_kind::number:
             if (wanted.op == comparison::contains) {
                 return key + " is a number: compare it with = != < <= > or >=";
             }
-            if (number) {
-                wanted.numeric = true;
-                wanted.number = *number;
-                return {};
-            }
-            if (orders(wanted.op) || field.values.empty() || !some_value_meets(field, wanted)) {
-                return key + " is a number; " + quoted(wanted.text) + " is not";
+            for (wanted_value& value : wanted.values) {
+                std::string error = check_number(field, wanted.op, value);
+                if (!error.empty()) return error;
             }
             return {};
         case value_kind::flag:
-            if (orders(wanted.op) || wanted.op == comparison::contains ||
-                std::find(flag_words.begin(), flag_words.end(), wanted.text) == flag_words.end()) {
-                return key + " is yes or no: use " + std::string(field.key) + "=yes or " +
-                       std::string(field.key) + "=no";
+            for (const wanted_value& value : wanted.values) {
+                if (orders(wanted.op) || wanted.op == comparison::contains ||
+                    std::find(flag_words.begin(), flag_words.end(), value.text) ==
+                        flag_words.end()) {
+                    return key + " is yes or no: use " + std::string(field.key) + "=yes or " +
+                           std::string(field.key) + "=no";
+                }
             }
             return {};
         case value_kind::text:
         case value_kind::list:
             if (orders(wanted.op)) {
-                return key + " is a text, not a number: use =, != or ~ to compare it";
+                if (field.kind == value_kind::list) {
+                    return key + " is a list of texts, not a number: use =, != or ~ to compare it";
+                }
+                return check_order(field, wanted);
             }
-            if (!field.values.empty() && !some_value_meets(field, wanted)) {
-                return "no species has " + std::string(field.key) +
-                       (wanted.op == comparison::contains ? " containing " : " equal to ") +
-                       quoted(wanted.text) + "; it can be: " + joined_list(field.values);
+            for (const wanted_value& value : wanted.values) {
+                std::string error = check_text(field, wanted.op, value);
+                if (!error.empty()) return error;
             }
             return {};
     }
     return {};
 }
 
+// Reads KEY OP VALUE into the condition, or says why it cannot.
+std::string read_expression(std::string_view expression, condition& wanted) {
+    const std::string_view text = trim(expression);
+    wanted.expression = std::string(text);
+    const auto key_end = static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), is_key_char) - text.begin());
+    const std::string key = lower_case(text.substr(0, key_end));
+    const std::string_view rest = trim(text.substr(key_end));
+    const std::string_view op_text = rest.substr(0, rest.find_first_not_of(operator_chars));
+    const auto op =
+        std::find_if(operators.begin(), operators.end(),
+                     [op_text](const operator_text& each) { return each.text == op_text; });
+    const std::string_view value = trim(rest.substr(op_text.size()));
+    if (!op_text.empty() && op == operators.end()) {
+        return cannot_read(expression,
+                           quoted(op_text) + " is not an operator; OP is one of = != ~ < <= > >=");
+    }
+    if (key.empty() || op == operators.end() || value.empty()) {
+        return cannot_read(expression,
+                           "a condition is KEY OP VALUE, with OP one of = != ~ < <= > >= "
+                           "(for example society=hive or iq>=6)");
+    }
+    const auto field = field_named(key);
+    if (!field) return unknown_field(key);
+    if (!info(*field).rolled) return "the " + key + " is not rolled, so it cannot be searched for";
+    auto values = listed_values(value);
+    if (!values) return cannot_read(expression, "a value is missing before or after a '|'");
+    wanted.field = *field;
+    wanted.decided_after = info(*field).decided_after;
+    wanted.op = op->op;
+    wanted.values = std::move(*values);
+    return check_values(info(*field), wanted);
+}
+
 }  // namespace
 
 parsed_condition parse_condition(std::string_view expression) {
     parsed_condition result;
-    const std::string_view text = trim(expression);
-    const auto key_end = std::find_if_not(text.begin(), text.end(), is_key_char) - text.begin();
-    const std::string key = lower_case(text.substr(0, static_cast<std::size_t>(key_end)));
-    const std::string_view rest = trim(text.substr(static_cast<std::size_t>(key_end)));
-    const auto op =
-        std::find_if(operators.begin(), operators.end(),
-                     [rest](const operator_text& each) { return rest.starts_with(each.text); });
-    const std::string_view value =
-        op == operators.end() ? std::string_view{} : trim(rest.substr(op->text.size()));
-    if (key.empty() || op == operators.end() || value.empty()) {
-        result.error = "cannot read " + quoted(expression) +
-                       ": a condition is KEY OP VALUE, with OP one of = != ~ < <= > >= "
-                       "(for example society=hive or iq>=6)";
-        return result;
-    }
-    const auto field = field_named(key);
-    if (!field || !info(*field).rolled) {
-        result.error =
-            field ? "the name is not rolled, so it cannot be searched for" : unknown_field(key);
-        return result;
-    }
-    result.parsed = condition{.field = *field,
-                              .decided_after = info(*field).decided_after,
-                              .op = op->op,
-                              .text = lower_case(value)};
-    result.error = check_value(info(*field), result.parsed);
+    result.error = read_expression(expression, result.parsed);
+    if (result.error.empty()) result.error = conflict_among({&result.parsed, 1});
     return result;
 }
 
@@ -179,30 +307,56 @@ bool number_meets(int number, comparison op, int wanted) {
     }
 }
 
-// The condition with `op` (never !=) on a value the report shows.
-bool shown_value_meets(const field_value& value, const condition& wanted, comparison op) {
-    switch (info(wanted.field).kind) {
+// The place of a shown value among the field's values; -1 when it is none of them.
+int place_of_value(const field_info& field, std::string_view shown) {
+    const auto found = std::find(field.values.begin(), field.values.end(), shown);
+    return found == field.values.end() ? -1 : static_cast<int>(found - field.values.begin());
+}
+
+// One wanted value, with `op` (never !=), on a value the report shows.
+bool shown_value_meets(const field_value& value, field_id field, comparison op,
+                       const wanted_value& wanted) {
+    switch (info(field).kind) {
         case value_kind::number:
-            return wanted.numeric ? number_meets(value.number, op, wanted.number)
-                                  : text_meets(value.text, op, wanted.text);
+            // a word shown in place of the number ("Many") is met by that word only
+            if (wanted.numeric)
+                return value.text.empty() && number_meets(value.number, op, wanted.number);
+            return text_meets(value.text, op, wanted.text);
         case value_kind::list:
             return std::any_of(value.items.begin(), value.items.end(), [&](std::string_view entry) {
                 return text_meets(entry, op, wanted.text);
             });
         case value_kind::text:
-            return text_meets(clean_text(wanted.field, value.text), op, wanted.text);
+            return text_meets(clean_text(field, value.text), op, wanted.text);
         case value_kind::flag:
             return true;
     }
     return false;
 }
 
+// The condition with `op` (never !=) on a value the report shows: any of its values.
+bool shown_value_meets(const field_value& value, const condition& wanted, comparison op) {
+    if (wanted.place >= 0) {
+        const int place = place_of_value(info(wanted.field), value.text);
+        return place >= 0 && number_meets(place, op, wanted.place);
+    }
+    return std::any_of(wanted.values.begin(), wanted.values.end(), [&](const wanted_value& each) {
+        return shown_value_meets(value, wanted.field, op, each);
+    });
+}
+
+bool says_yes(const wanted_value& value) {
+    return value.text == "yes" || value.text == "true";
+}
+
 }  // namespace
 
 bool meets(const field_value& value, const condition& wanted) {
     if (info(wanted.field).kind == value_kind::flag) {
-        const bool yes = wanted.text == "yes" || wanted.text == "true";
-        return (value.present == yes) != (wanted.op == comparison::not_equal);
+        const bool listed =
+            std::any_of(wanted.values.begin(), wanted.values.end(),
+                        [&](const wanted_value& each) { return says_yes(each) == value.present; });
+        return listed != (wanted.op == comparison::not_equal);
     }
     if (wanted.op == comparison::not_equal) {
         return !value.present || !shown_value_meets(value, wanted, comparison::equal);
@@ -213,4 +367,79 @@ bool meets(const field_value& value, const condition& wanted) {
 bool meets(const creature_data_type& creature, const condition& wanted, item_pool& scratch) {
     scratch.used = 0;
     return meets(value_of(creature, wanted.field, scratch), wanted);
+}
+
+namespace {
+
+// The values a field can show that the conditions on it are tested against, to tell whether
+// they can hold together: each value the tables produce, and the field's line left out where
+// the report may leave it out. None when the field's values are not known: a free text with no
+// `=` among its conditions, or a list, which may hold any entries at once.
+std::vector<field_value> possible_values(const field_info& field,
+                                         std::span<const condition* const> on_field) {
+    std::vector<field_value> possible;
+    switch (field.kind) {
+        case value_kind::number:
+            for (int number = field.lowest; number <= field.highest; ++number) {
+                possible.push_back({.present = true, .number = number});
+            }
+            for (const std::string_view word : field.values) {
+                possible.push_back({.present = true, .text = word});
+            }
+            break;
+        case value_kind::flag:
+            possible.push_back({.present = true});
+            break;
+        case value_kind::text:
+            for (const std::string_view value : field.values) {
+                possible.push_back({.present = true, .text = value});
+            }
+            if (!field.values.empty()) break;
+            for (const condition* each : on_field) {
+                if (each->op != comparison::equal) continue;
+                for (const wanted_value& value : each->values) {
+                    possible.push_back({.present = true, .text = value.text});
+                }
+            }
+            if (possible.empty()) return {};
+            break;
+        case value_kind::list:
+            return {};
+    }
+    if (field.shows != always) possible.push_back({.present = false});
+    return possible;
+}
+
+std::string conditions_text(std::span<const condition* const> on_field) {
+    if (on_field.size() == 1) return on_field.front()->expression;
+    std::vector<std::string_view> expressions;
+    for (const condition* each : on_field) expressions.push_back(each->expression);
+    return (on_field.size() == 2 ? "both " : "all of ") + joined_list(expressions, ", ", " and ");
+}
+
+// Why the conditions on one field cannot all hold, or empty.
+std::string conflict_on(const field_info& field, std::span<const condition* const> on_field) {
+    const std::vector<field_value> possible = possible_values(field, on_field);
+    if (possible.empty()) return {};
+    const bool some_meet = std::any_of(possible.begin(), possible.end(), [&](const auto& value) {
+        return std::all_of(on_field.begin(), on_field.end(),
+                           [&](const condition* each) { return meets(value, *each); });
+    });
+    if (some_meet) return {};
+    return "no species has " + conditions_text(on_field) + ": " + what_it_can_be(field);
+}
+
+}  // namespace
+
+std::string conflict_among(std::span<const condition> conditions) {
+    for (std::size_t at = 0; at < field_count; ++at) {
+        std::vector<const condition*> on_field;
+        for (const condition& each : conditions) {
+            if (static_cast<std::size_t>(each.field) == at) on_field.push_back(&each);
+        }
+        if (on_field.empty()) continue;
+        std::string conflict = conflict_on(fields[at], on_field);
+        if (!conflict.empty()) return conflict;
+    }
+    return {};
 }

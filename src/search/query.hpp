@@ -1,28 +1,43 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/creature.hpp"
 #include "report/fields.hpp"
 
 // A trait search condition, KEY OP VALUE over the report's fields: `society=hive`,
-// `environment~aquatic`, `iq>=6`, `other~psionic`.
-//   =, !=   the value as the report shows it, ignoring case (!= holds where = does not)
-//   ~       the shown value contains VALUE, ignoring case
-//   < <= > >=  numeric fields
+// `environment~aquatic`, `iq>=6`, `size>=big`, `other~psionic`.
+//   =, !=      the value as the report shows it, ignoring case (!= holds where = does not);
+//              a number compares with the number the report shows, so a number never meets
+//              a word shown in its place (`extra_limbs=many` meets "Many", 50 does not)
+//   ~          the shown value contains VALUE, ignoring case
+//   < <= > >=  numeric fields, and enumerated fields whose values are ordered, in the tables'
+//              order (`size>=big`); the value names one of them, whole or by its beginning
+// With =, != and ~ the value may list several, KEY=a|b|c, and the condition meets any of them.
 // A list field matches when any of its entries does. A field whose line the report leaves out
 // meets only `!=`.
 
 enum class comparison { equal, not_equal, contains, less, less_equal, greater, greater_equal };
 
+// One value a condition compares with.
+struct wanted_value {
+    std::string text;  // in lower case
+    int number = 0;
+    bool numeric = false;  // a number; otherwise a word or a text
+};
+
 struct condition {
     field_id field{};
     stage_id decided_after{};  // the stage after which the condition can be tested
     comparison op = comparison::equal;
-    std::string text;  // the value, in lower case
-    int number = 0;    // the value of a numeric comparison
-    bool numeric = false;
+    std::vector<wanted_value> values;  // any of them; one for < <= > >=
+    // For an ordered enumeration compared with < <= > >=: the place of the value in the field's
+    // values, which the shown value's place is compared with; -1 otherwise.
+    int place = -1;
+    std::string expression;  // as written, for messages
 };
 
 struct parsed_condition {
@@ -30,9 +45,14 @@ struct parsed_condition {
     std::string error;  // non-empty: why the expression cannot be searched for
 };
 
-// Reads and checks one expression: its field exists, its value is one the field can show, and
-// the comparison suits the field.
+// Reads and checks one expression: its field exists, its values are ones the field can show,
+// the comparison suits the field, and some species can meet it.
 parsed_condition parse_condition(std::string_view expression);
+
+// Why no species can meet every one of the conditions, or empty when some species may: the
+// conditions on one key that cannot hold together (`iq>6` and `iq<5`, `size=tiny` and
+// `size=huge`), with what the key can be.
+std::string conflict_among(std::span<const condition> conditions);
 
 // Whether a species (as far as its stages have run) meets the condition.
 bool meets(const creature_data_type& creature, const condition& wanted, item_pool& scratch);

@@ -13,7 +13,7 @@
 namespace {
 
 // The conditions of a search, one a line; empty lines are skipped. The error names the first
-// condition that cannot be searched for.
+// condition that cannot be searched for, or the conditions that no species meets together.
 std::optional<std::vector<condition>> read_conditions(std::string_view lines, std::string& error) {
     std::vector<condition> conditions;
     while (!lines.empty()) {
@@ -28,6 +28,8 @@ std::optional<std::vector<condition>> read_conditions(std::string_view lines, st
         }
         conditions.push_back(std::move(parsed.parsed));
     }
+    error = conflict_among(conditions);
+    if (!error.empty()) return std::nullopt;
     return conditions;
 }
 

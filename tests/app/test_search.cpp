@@ -32,6 +32,8 @@ TEST(Search, FindsExactlyTheMatchingSeedsInOrderWithOneOrTwoJobs) {
         {"environment~aquatic", "iq>=6"},
         {"other~acute vision"},
         {"diet=ergivore", "feeding_method!=mixed", "weapons~teeth"},
+        {"environment=seashore|fully aquatic", "size>=big", "smell<good"},
+        {"food_chain>=top, shared", "offspring!=many/low|hordes/very little"},
     };
     // a range that wraps past 2^64 - 1 to 0
     const std::uint64_t first = 18446744073709551615ULL - 9000;

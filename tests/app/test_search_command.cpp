@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "program_runner.hpp"
@@ -77,7 +78,17 @@ TEST(SearchCommand, BadQueriesAndCombinationsAreUsageErrors) {
     const std::vector<bad_case> cases{
         {"--where deit=carnivore", "xenogen: --where: no field 'deit'; did you mean 'diet'?"},
         {"--where diet=meat", "it can be: Carnivore, Omnivore, Herbivore, Ergivore"},
-        {"--where 'diet>3'", "'diet' is a text, not a number"},
+        {"--where 'diet>3'", "'diet' has no order"},
+        {"--where 'iq>>5'", "xenogen: --where: cannot read 'iq>>5': '>>' is not an operator"},
+        // what no species can have is refused at once, saying what it can have
+        {"--where 'iq>=12'",
+         "xenogen: --where: no species has iq>=12: iq is 4 to 7 for every "
+         "species (see"},
+        {"--where size=giant",
+         "xenogen: --where: no species has size equal to 'giant'; it can "
+         "be: Tiny, Small, Short, Average, Tall, Big, Huge (see"},
+        {"--where 'iq>6' --where society=hive --where 'iq<5'",
+         "xenogen: --where: no species has both iq>6 and iq<5: iq is 4 to 7 for every species"},
         {"--where 'society'", "cannot read 'society'"},
         {"--where $'name=\\x1b]0;x'", "\\x1b"},
         {"--max-tries 10", "--max-tries limits a --where search"},
@@ -106,10 +117,13 @@ TEST(SearchCommand, StatsSummariseTheSpeciesOrTheMatches) {
     EXPECT_NE(hives.out.find("  20  100.0%"), std::string::npos);
 }
 
-// A long run on a terminal shows a progress line; elsewhere it never does.
+// A run long enough that on a terminal it shows a progress line (the test below) shows none
+// elsewhere.
+constexpr std::string_view long_run = "-s 1 -c 1500000 --stdout";
+
 TEST(SearchCommand, NoProgressLineWhenStandardErrorIsNotATerminal) {
     const program_dir dir;
-    const auto result = dir.run("-s 1 -c 400000 --stdout", "", "> /dev/null");
+    const auto result = dir.run(std::string(long_run), "", "> /dev/null");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
 }
@@ -119,8 +133,8 @@ TEST(SearchCommand, NoProgressLineWhenStandardErrorIsNotATerminal) {
 TEST(SearchCommand, ProgressLineOnATerminalIsKeptUpToDateAndErased) {
     const program_dir dir;
     const std::string command = "cd '" + dir.path().string() + "' && script -qec \"'" +
-                                XENOGEN_BINARY +
-                                "' -s 1 -c 1500000 --stdout > /dev/null\" /dev/null > terminal";
+                                XENOGEN_BINARY + "' " + std::string(long_run) +
+                                " > /dev/null\" /dev/null > terminal";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string seen = read_file(dir.path() / "terminal");
     const std::string erase = "\r\033[K";

@@ -5,6 +5,7 @@
 
 #include "core/creature.hpp"
 #include "search/query.hpp"
+#include "stages/driver.hpp"
 
 namespace {
 
@@ -29,6 +30,7 @@ creature_data_type hive_of_ocean_psions() {
     cr.num_extra_limbs = many_extra_limbs;
     cr.natural_poisons = {"", "Paralysing Venom", ""};
     cr.wealth = "Racial Wealth: Struggling";
+    cr.vision = "Good (human range)";
     cr.presentient = true;
     append_other(cr, "Night Vision");
     append_other(cr, "Psionic Resistance power 10");
@@ -41,10 +43,16 @@ TEST(Query, ReadsKeyOperatorAndValue) {
     const condition c = parsed("  IQ >= 6 ");
     EXPECT_EQ(c.field, field_for("iq"));
     EXPECT_EQ(c.op, comparison::greater_equal);
-    EXPECT_TRUE(c.numeric);
-    EXPECT_EQ(c.number, 6);
-    EXPECT_EQ(parsed("society=Hive").text, "hive");
-    EXPECT_EQ(parsed("chauvinism<-1").number, -1);
+    ASSERT_EQ(c.values.size(), 1u);
+    EXPECT_TRUE(c.values[0].numeric);
+    EXPECT_EQ(c.values[0].number, 6);
+    EXPECT_EQ(parsed("society=Hive").values[0].text, "hive");
+    EXPECT_EQ(parsed("chauvinism<-1").values[0].number, -1);
+    const condition listed = parsed("environment = Seashore | fully AQUATIC");
+    ASSERT_EQ(listed.values.size(), 2u);
+    EXPECT_EQ(listed.values[1].text, "fully aquatic");
+    EXPECT_EQ(parsed("size>=big").place, 5);
+    EXPECT_EQ(parsed("smell<good").place, 3);  // "Good; can track by scent", by its beginning
 }
 
 TEST(Query, ConditionsOnASpecies) {
@@ -76,7 +84,19 @@ TEST(Query, ConditionsOnASpecies) {
         {"poison_potency>=0", true},
         {"weapons~claw", false},  // no weapons line: there are poisons
         {"extra_limbs=many", true},
-        {"extra_limbs>=4", true},
+        {"extra_limbs!=50", true},
+        {"extra_limbs>=4", false},  // a number never meets Many
+        {"extra_limbs=3|many", true},
+        {"society=herd|hive", true},
+        {"society!=herd|hive", false},
+        {"society=herd|solitary", false},
+        {"environment~swamp|aquatic", true},
+        {"vision>=average", true},
+        {"vision>=good", true},
+        {"vision>good", false},
+        {"vision<excellent", true},
+        {"size<small", true},  // the empty creature is tiny
+        {"size>=big", false},
         {"wealth=struggling", true},  // the label the value repeats is not part of it
         {"presentient=yes", true},
         {"presentient=no", false},
@@ -102,7 +122,26 @@ TEST(Query, BadQueriesSayWhatIsWrong) {
          "no species has diet equal to 'meat'; it can be: Carnivore, Omnivore, "
          "Herbivore, Ergivore"},
         {"environment~ocean", "no species has environment containing 'ocean'"},
-        {"diet>3", "'diet' is a text, not a number"},
+        {"diet>3", "'diet' has no order: use =, != or ~ to compare it (size, build,"},
+        {"lifespan>3", "'lifespan' is a text, not a number"},
+        {"iq>>5", "cannot read 'iq>>5': '>>' is not an operator; OP is one of"},
+        {"iq=>5", "'=>' is not an operator"},
+        {"iq>99999999999999999999999",
+         "'99999999999999999999999' is out of range: iq is 4 to 7 for every species"},
+        {"iq>=12", "no species has iq>=12: iq is 4 to 7 for every species"},
+        {"iq=3|12", "no species has iq=3|12: iq is 4 to 7 for every species"},
+        {"extra_limbs>9", "extra_limbs is 0 to 9, or Many, for every species"},
+        // the report shows Many, not the number behind it
+        {"extra_limbs=50", "no species has extra_limbs=50: extra_limbs is 0 to 9, or Many"},
+        {"size=giant",
+         "no species has size equal to 'giant'; it can be: Tiny, Small, Short, Average, Tall, "
+         "Big, Huge"},
+        {"secondary_diet=ergivore", "no species has secondary_diet equal to 'ergivore'"},
+        {"size>=gigantic", "no species has size 'gigantic'; in order, it can be: Tiny,"},
+        {"vision>=a", "no species has vision 'a'"},  // the beginning of two
+        {"size>=big|huge", "a value list a|b|c goes with =, != or ~ only"},
+        {"society=hive|", "a value is missing before or after a '|'"},
+        {"other>1", "'other' is a list of texts, not a number"},
         {"iq>=six", "'iq' is a number; 'six' is not"},
         {"iq~6", "'iq' is a number"},
         {"presentient=maybe", "'presentient' is yes or no"},
@@ -116,5 +155,90 @@ TEST(Query, BadQueriesSayWhatIsWrong) {
         const std::string error = parse_condition(each.expression).error;
         EXPECT_NE(error.find(each.error_part), std::string::npos)
             << each.expression << " gave: " << error;
+    }
+}
+
+TEST(Query, ConditionsThatCannotHoldTogetherAreFound) {
+    struct conflict_case {
+        std::vector<std::string> expressions;
+        std::string conflict;  // empty: some species may meet them all
+    };
+    const std::vector<conflict_case> cases{
+        {{"iq>6", "iq<5"}, "no species has both iq>6 and iq<5: iq is 4 to 7 for every species"},
+        {{"size=tiny", "size=huge"},
+         "no species has both size=tiny and size=huge: size can be: Tiny, Small, Short, "
+         "Average, Tall, Big, Huge"},
+        {{"size>=big", "size<tall", "diet=herbivore"},
+         "no species has both size>=big and size<tall: size can be:"},
+        {{"symmetry!=bilateral", "symmetry!=radial"}, "symmetry can be: Bilateral, Radial"},
+        {{"presentient=yes", "presentient=no"}, "presentient is yes or no"},
+        {{"lifespan=long", "lifespan=short"}, "a species has one lifespan"},
+        {{"poison_potency=1", "poison_potency=2", "poison_potency=3"},
+         "no species has all of poison_potency=1, poison_potency=2 and poison_potency=3: "
+         "poison_potency is 1 to 6 where the report shows it"},
+        {{"iq>4", "iq<7"}, ""},
+        {{"size>=big", "size<=big"}, ""},
+        {{"size=tiny|huge", "size>=big"}, ""},
+        {{"society=hive", "size=huge"}, ""},
+        {{"other=night vision", "other=acute hearing +2"}, ""},  // a list holds both
+        {{"surroundings!=forest", "surroundings!=desert"}, ""},  // or shows no surroundings
+        {{"lifespan=long", "lifespan!=short"}, ""},
+    };
+    for (const auto& each : cases) {
+        std::vector<condition> conditions;
+        for (const std::string& expression : each.expressions) {
+            conditions.push_back(parsed(expression));
+        }
+        const std::string conflict = conflict_among(conditions);
+        if (each.conflict.empty()) {
+            EXPECT_EQ(conflict, "") << each.expressions.front();
+        } else {
+            EXPECT_NE(conflict.find(each.conflict), std::string::npos) << conflict;
+        }
+    }
+}
+
+// A list of values and an ordered comparison against the species' own record, over many seeds.
+TEST(Query, ListsAndOrderedComparisonsAgainstTheRecord) {
+    struct record_case {
+        std::string expression;
+        bool (*holds)(const creature_data_type&);
+    };
+    const std::vector<record_case> cases{
+        {"environment=seashore|fully aquatic",
+         [](const creature_data_type& cr) {
+             return cr.environment == environment_type::seashore ||
+                    (cr.environment == environment_type::unusual &&
+                     cr.unusual_env == unusual_env_type::aquatic);
+         }},
+        {"size>=big", [](const creature_data_type& cr) { return cr.size >= size_type::big; }},
+        {"build<average",
+         [](const creature_data_type& cr) { return cr.bulk < bulk_type::average; }},
+        {"food_chain>middle",
+         [](const creature_data_type& cr) { return cr.chain_posn > chain_posn_type::middle; }},
+        {"offspring<=several",
+         [](const creature_data_type& cr) {
+             return cr.offspring <= offspring_type::several_moderate;
+         }},
+        {"smell<good",
+         [](const creature_data_type& cr) {
+             return cr.smell == "No sense of Smell" || cr.smell == "Poor" ||
+                    cr.smell == "Average (as human)";
+         }},
+        {"society!=hive|herd",
+         [](const creature_data_type& cr) {
+             return cr.society != society_type::hive && cr.society != society_type::herd;
+         }},
+    };
+    creature_data_type creature;
+    item_pool scratch;
+    for (const auto& each : cases) {
+        const parsed_condition read = parse_condition(each.expression);
+        ASSERT_EQ(read.error, "") << each.expression;
+        for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+            generate_species(creature, seed);
+            ASSERT_EQ(meets(creature, read.parsed, scratch), each.holds(creature))
+                << each.expression << ", seed " << seed;
+        }
     }
 }
