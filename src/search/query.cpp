@@ -105,7 +105,6 @@ std::string what_it_can_be(const field_info& field) {
             return key + " is yes or no";
         case value_kind::text:
         case value_kind::list:
-            if (field.values.empty()) return "a species has one " + key;
             return key + " can be: " + joined_list(field.values, ", ", ", ");
     }
     return {};
@@ -323,6 +322,8 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
                 return value.text.empty() && number_meets(value.number, op, wanted.number);
             return text_meets(value.text, op, wanted.text);
         case value_kind::list:
+            // a list without entries shows its text instead ("None")
+            if (value.items.empty()) return text_meets(value.text, op, wanted.text);
             return std::any_of(value.items.begin(), value.items.end(), [&](std::string_view entry) {
                 return text_meets(entry, op, wanted.text);
             });
@@ -337,7 +338,7 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
 // The condition with `op` (never !=) on a value the report shows: any of its values.
 bool shown_value_meets(const field_value& value, const condition& wanted, comparison op) {
     if (wanted.place >= 0) {
-        const int place = place_of_value(info(wanted.field), value.text);
+        const int place = place_of_value(info(wanted.field), clean_text(wanted.field, value.text));
         return place >= 0 && number_meets(place, op, wanted.place);
     }
     return std::any_of(wanted.values.begin(), wanted.values.end(), [&](const wanted_value& each) {
@@ -373,10 +374,8 @@ namespace {
 
 // The values a field can show that the conditions on it are tested against, to tell whether
 // they can hold together: each value the tables produce, and the field's line left out where
-// the report may leave it out. None when the field's values are not known: a free text with no
-// `=` among its conditions, or a list, which may hold any entries at once.
-std::vector<field_value> possible_values(const field_info& field,
-                                         std::span<const condition* const> on_field) {
+// the report may leave it out. None for a list, which may hold several entries at once.
+std::vector<field_value> possible_values(const field_info& field) {
     std::vector<field_value> possible;
     switch (field.kind) {
         case value_kind::number:
@@ -391,17 +390,10 @@ std::vector<field_value> possible_values(const field_info& field,
             possible.push_back({.present = true});
             break;
         case value_kind::text:
+            if (field.values.empty()) return {};
             for (const std::string_view value : field.values) {
                 possible.push_back({.present = true, .text = value});
             }
-            if (!field.values.empty()) break;
-            for (const condition* each : on_field) {
-                if (each->op != comparison::equal) continue;
-                for (const wanted_value& value : each->values) {
-                    possible.push_back({.present = true, .text = value.text});
-                }
-            }
-            if (possible.empty()) return {};
             break;
         case value_kind::list:
             return {};
@@ -419,7 +411,7 @@ std::string conditions_text(std::span<const condition* const> on_field) {
 
 // Why the conditions on one field cannot all hold, or empty.
 std::string conflict_on(const field_info& field, std::span<const condition* const> on_field) {
-    const std::vector<field_value> possible = possible_values(field, on_field);
+    const std::vector<field_value> possible = possible_values(field);
     if (possible.empty()) return {};
     const bool some_meet = std::any_of(possible.begin(), possible.end(), [&](const auto& value) {
         return std::all_of(on_field.begin(), on_field.end(),

@@ -54,7 +54,8 @@ std::string values_of(const field_info& field) {
     if (field.ordered) values = "in order: ";
     for (const std::string_view value : field.values) {
         if (!values.empty() && !values.ends_with(": ")) values += ", ";
-        values += "`" + cell(value) + "`";
+        // the empty text, which a middling personality score shows, has no code span
+        values += value.empty() ? "(empty)" : "`" + cell(value) + "`";
     }
     return values;
 }

@@ -28,12 +28,13 @@ creature_data_type hive_of_ocean_psions() {
     cr.iq = 6;
     cr.chauvinism = -2;
     cr.num_extra_limbs = many_extra_limbs;
-    cr.natural_poisons = {"", "Paralysing Venom", ""};
+    cr.natural_poisons = {"", "Poison fangs", ""};
     cr.wealth = "Racial Wealth: Struggling";
     cr.vision = "Good (human range)";
     cr.presentient = true;
-    append_other(cr, "Night Vision");
-    append_other(cr, "Psionic Resistance power 10");
+    cr.special_ability = "Psionic Resistance power 10";
+    append_other(cr, "Acute Vision +2");
+    append_other(cr, "Tracking Skill");
     return cr;
 }
 
@@ -76,13 +77,15 @@ TEST(Query, ConditionsOnASpecies) {
         {"iq=6", true},
         {"chauvinism<=-2", true},
         {"chauvinism<-2", false},
-        {"other~psionic", true},       // any entry
-        {"other=night vision", true},  // a whole entry
-        {"other=night", false},
-        {"other!=night vision", false},
-        {"poisons~venom", true},
+        {"other~vision", true},          // any entry
+        {"other=tracking skill", true},  // a whole entry
+        {"other=acute hearing +2", false},
+        {"other!=acute vision +2", false},
+        {"poisons~fangs", true},
+        {"mental_ability~psionic", true},
         {"poison_potency>=0", true},
         {"weapons~claw", false},  // no weapons line: there are poisons
+        {"weapons=none", false},
         {"extra_limbs=many", true},
         {"extra_limbs!=50", true},
         {"extra_limbs>=4", false},  // a number never meets Many
@@ -103,11 +106,13 @@ TEST(Query, ConditionsOnASpecies) {
         {"increased_strength=no", true},
         {"increased_strength!=yes", true},
         {"special_comms~pheromones", false},
-        {"special_comms!=pheromones", true},
+        {"special_comms!=pheromones or other chemical methods", true},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(creature_meets(cr, each.expression), each.met) << each.expression;
     }
+    // a species without any weapon shows None in their place
+    EXPECT_TRUE(creature_meets(creature_data_type{}, "weapons=none"));
 }
 
 TEST(Query, BadQueriesSayWhatIsWrong) {
@@ -123,7 +128,6 @@ TEST(Query, BadQueriesSayWhatIsWrong) {
          "Herbivore, Ergivore"},
         {"environment~ocean", "no species has environment containing 'ocean'"},
         {"diet>3", "'diet' has no order: use =, != or ~ to compare it (size, build,"},
-        {"lifespan>3", "'lifespan' is a text, not a number"},
         {"iq>>5", "cannot read 'iq>>5': '>>' is not an operator; OP is one of"},
         {"iq=>5", "'=>' is not an operator"},
         {"iq>99999999999999999999999",
@@ -172,7 +176,7 @@ TEST(Query, ConditionsThatCannotHoldTogetherAreFound) {
          "no species has both size>=big and size<tall: size can be:"},
         {{"symmetry!=bilateral", "symmetry!=radial"}, "symmetry can be: Bilateral, Radial"},
         {{"presentient=yes", "presentient=no"}, "presentient is yes or no"},
-        {{"lifespan=long", "lifespan=short"}, "a species has one lifespan"},
+        {{"integument=fur", "integument=scales"}, "integument can be: Very Thin Fur, Skin,"},
         {{"poison_potency=1", "poison_potency=2", "poison_potency=3"},
          "no species has all of poison_potency=1, poison_potency=2 and poison_potency=3: "
          "poison_potency is 1 to 6 where the report shows it"},
@@ -180,9 +184,10 @@ TEST(Query, ConditionsThatCannotHoldTogetherAreFound) {
         {{"size>=big", "size<=big"}, ""},
         {{"size=tiny|huge", "size>=big"}, ""},
         {{"society=hive", "size=huge"}, ""},
-        {{"other=night vision", "other=acute hearing +2"}, ""},  // a list holds both
-        {{"surroundings!=forest", "surroundings!=desert"}, ""},  // or shows no surroundings
-        {{"lifespan=long", "lifespan!=short"}, ""},
+        {{"other=tracking skill", "other=acute hearing +2"}, ""},  // a list holds both
+        {{"surroundings!=forest", "surroundings!=desert"}, ""},    // or shows no surroundings
+        {{"integument~fur", "integument~scales"}, ""},             // Combined Fur and Scales
+        {{"weapons=none", "poisons!=stinger"}, ""},
     };
     for (const auto& each : cases) {
         std::vector<condition> conditions;

@@ -62,7 +62,7 @@ TEST(PageSearch, ListsTheValuesOfAnEnumeratedField) {
     page_session session;
     ASSERT_TRUE(list_field_values(session, "size"));
     EXPECT_EQ(result_of(session), "Tiny\nSmall\nShort\nAverage\nTall\nBig\nHuge\n");
-    for (const char* key : {"st", "name", "lifespan", "sise"}) {
+    for (const char* key : {"st", "name", "other", "sise"}) {
         EXPECT_FALSE(list_field_values(session, key)) << key;
         EXPECT_EQ(result_of(session),
                   "no field '" + std::string(key) + "' with a fixed set of values");
