@@ -10,27 +10,44 @@ if(NOT release_heading MATCHES " - ([0-9]+-[0-9]+-[0-9]+)$")
   message(FATAL_ERROR "CHANGELOG.md has no heading '## [${PROJECT_VERSION}] - YYYY-MM-DD'")
 endif()
 set(XENOGEN_RELEASE_DATE ${CMAKE_MATCH_1})
-# Its KEYS are the key table of README.md, which a test keeps equal to the report's field table.
-execute_process(COMMAND awk -f ${CMAKE_CURRENT_SOURCE_DIR}/cmake/man_keys.awk
-    ${CMAKE_CURRENT_SOURCE_DIR}/README.md
-  OUTPUT_VARIABLE XENOGEN_KEY_ITEMS OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md README.md
-  cmake/man_keys.awk)
-configure_file(man/xenogen.1.in xenogen.1 @ONLY)
+# Its KEYS, and the keys and values the shell completions offer after --where, are the report's
+# field table, which tools/print_fields.cpp prints when the program is built.
+add_executable(xenogen_print_fields tools/print_fields.cpp)
+target_link_libraries(xenogen_print_fields PRIVATE xenogen_report)
+set(field_table ${CMAKE_CURRENT_BINARY_DIR}/field_table.tsv)
+add_custom_command(OUTPUT ${field_table}
+  COMMAND xenogen_print_fields > ${field_table}
+  DEPENDS xenogen_print_fields)
+set(field_lists ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1
+  ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.bash
+  ${CMAKE_CURRENT_BINARY_DIR}/completions/_xenogen
+  ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.fish)
+add_custom_command(OUTPUT ${field_lists}
+  COMMAND ${CMAKE_COMMAND} -DFIELD_TABLE=${field_table}
+    -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
+    -DPROJECT_VERSION=${PROJECT_VERSION} -DXENOGEN_RELEASE_DATE=${XENOGEN_RELEASE_DATE}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/field_lists.cmake
+  DEPENDS ${field_table} cmake/field_lists.cmake cmake/man_keys.awk cmake/completion_lists.awk
+    man/xenogen.1.in completions/xenogen.bash.in completions/_xenogen.in
+    completions/xenogen.fish.in)
+add_custom_target(xenogen_field_lists ALL DEPENDS ${field_lists})
+# `make install` builds the program alone, and installs these with it.
+add_dependencies(xenogen xenogen_field_lists)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md)
 
 # Everything installed goes into both `make install` and the package, unless it is put in the
 # component "plain" (`make install` only) or "debian" (the package only, see package.cmake).
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
-install(FILES completions/xenogen.bash RENAME xenogen
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.bash RENAME xenogen
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-install(FILES completions/xenogen.fish
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(TARGETS xenogen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plain)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT plain)
-install(FILES completions/_xenogen
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/_xenogen
   DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT plain)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT plain)

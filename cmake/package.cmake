@@ -67,7 +67,7 @@ set(debian_only COMPONENT debian EXCLUDE_FROM_ALL)
 install(TARGETS xenogen RUNTIME DESTINATION games ${debian_only})
 install(FILES ${debian_dir}/xenogen.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 ${debian_only})
-install(FILES completions/_xenogen
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/_xenogen
   DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions ${debian_only})
 install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz ${debian_dir}/changelog.Debian.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR} ${debian_only})

@@ -1,5 +1,5 @@
 # Sourced by the checks that compare the manual page and the completions with the program and
-# with the README's table of keys.
+# with the field table.
 
 # The option names in the text on standard input, one a line, sorted: the words that begin
 # with "-" or "--" (a "-" inside a word, as in "re-roll", begins none).
@@ -22,35 +22,17 @@ check_help_options() {
     return 1
 }
 
-# The README's table of keys, one key a line: the key, its report line and its values joined by
-# " | ", separated by tabs. A "\|" in a cell is a "|" of the text.
-readme_keys() {
-    awk '
-        /^<!-- begin key table -->$/ { inside = 1; next }
-        /^<!-- end key table -->$/ { inside = 0 }
-        !inside || !/^\| `/ { next }
-        {
-            gsub(/\\\|/, "\001")
-            split($0, cell, "|")
-            key = cell[2]
-            gsub(/[` ]/, "", key)
-            label = cell[3]
-            sub(/^ /, "", label)
-            sub(/ $/, "", label)
-            listed = ""
-            rest = cell[5]
-            while (match(rest, /`[^`]*`/)) {
-                listed = listed (listed == "" ? "" : " | ") substr(rest, RSTART + 1, RLENGTH - 2)
-                rest = substr(rest, RSTART + RLENGTH)
-            }
-            line = key "\t" label "\t" listed
-            gsub(/\001/, "|", line)
-            print line
-        }' "$1"
+# The keys a --where condition can name: every key of the field table (tools/print_fields.cpp)
+# but the name's, which is given rather than rolled.
+where_keys() {
+    awk -F '\t' '$5 == "rolled" { print $1 }' "$1"
 }
 
-# The keys a --where condition can name: every key of the README's table but the name, which
-# is given rather than rolled.
-where_keys() {
-    readme_keys "$1" | cut -f1 | grep -vx name
+# The values a --where condition on key $2 compares with, in lower case: the field's values, or
+# yes and no for a flag.
+where_values() {
+    awk -F '\t' -v key="$2" '$1 == key {
+        if ($3 == "true") { print "yes"; print "no" }
+        for (i = 7; i <= NF; ++i) if ($i != "") print tolower($i)
+    }' "$1"
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks the manual page: groff finds nothing to warn about, it has the sections a manual page
 # should have, its title names the program's version, its OPTIONS are exactly the options
-# `xenogen --help` lists, and its KEYS are exactly the keys of the README's table, each with its
-# report line and its values, so that none of them can drift apart.
-# Usage: man_page.sh PAGE XENOGEN README
+# `xenogen --help` lists, and its KEYS are exactly the keys of the field table
+# (tools/print_fields.cpp), each with its report line and its values, so that none of them can
+# drift apart.
+# Usage: man_page.sh PAGE XENOGEN FIELD_TABLE
 set -euo pipefail
-page=$1 xenogen=$2 readme=$3
+page=$1 xenogen=$2 table=$3
 source "$(dirname "$0")/help_options.sh"
 failures=0
 fail() {
@@ -39,15 +40,23 @@ items=$(groff -man -Tascii -P-cbou -rLL=2000n "$page" | sed -n '/^KEYS$/,/^[A-Z]
     /^       [a-z_]+( |$)/ { if (key != "") print key "\t" text; key = $1; $1 = ""; text = $0; next }
     /^              / { text = text " " $0 }
     END { if (key != "") print key "\t" text }' | sed 's/\t */\t/; s/  */ /g')
-table=$(readme_keys "$readme")
-[[ -n $table ]] || fail "cannot read the key table of $readme"
-differences=$(diff <(cut -f1 <<<"$table") <(cut -f1 <<<"$items") | grep '^[<>]' || true)
+[[ -s $table ]] || fail "cannot read the field table $table"
+differences=$(diff <(cut -f1 "$table") <(cut -f1 <<<"$items") | grep '^[<>]' || true)
 [[ -z $differences ]] ||
-    fail "KEYS does not list the keys of the table in $readme (<) as it stands (>):" $differences
+    fail "KEYS does not list the keys of the field table (<) as it stands (>):" $differences
+# Each field's report line, and its range and values (the empty text as "(empty)").
+expected=$(awk -F '\t' '{
+    listed = $6
+    for (i = 7; i <= NF; ++i) listed = listed (listed == "" ? "" : ", ") ($i == "" ? "(empty)" : $i)
+    label = $2
+    gsub(/…/, "...", label)
+    print $1 "\t" label "\t" listed
+}' "$table")
 while IFS=$'\t' read -r key label listed; do
     said=$(grep -m1 -P "^\Q$key\E\t" <<<"$items" | cut -f2-) || continue
-    [[ $said == *"Report line \"${label//…/...}\""* ]] || fail "KEYS does not give $key the line '$label': $said"
-    [[ -z $listed || $said == *"Values: $listed" ]] || fail "KEYS does not give $key the values $listed: $said"
-done <<<"$table"
+    [[ $said == *"Report line \"$label\""* ]] || fail "KEYS does not give $key the line '$label': $said"
+    [[ -z $listed || $said == *"Values: $listed" || $said == *"Values, in order: $listed" ]] ||
+        fail "KEYS does not give $key the values $listed: $said"
+done <<<"$expected"
 
 exit $((failures > 0))

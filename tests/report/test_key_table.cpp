@@ -6,6 +6,7 @@
 #include "core/text.hpp"
 #include "program_runner.hpp"
 #include "report/fields.hpp"
+#include "report/key_table.hpp"
 
 // The README's table of keys is the field table written out: a key renamed, a label changed or
 // a value added here and not there fails this test, which prints the table as it must stand.
@@ -24,33 +25,10 @@ std::string cell(std::string_view text) {
     return escaped;
 }
 
-std::string label_of(const field_info& field) {
-    if (field.kind != value_kind::list) return cell(field.label);
-    const std::string_view label = trim(field.label);
-    return label.empty() ? "1, 2, …" : cell(label) + " 1, 2, …";
-}
-
-std::string_view json_of(value_kind kind) {
-    switch (kind) {
-        case value_kind::text:
-            return "text";
-        case value_kind::number:
-            return "number";
-        case value_kind::list:
-            return "list of texts";
-        case value_kind::flag:
-            return "`true`";
-    }
-    return {};
-}
-
 // A number's lowest and highest, and the words it may show instead; an enumerated text's
 // values, "in order: " first when < <= > >= compare them.
 std::string values_of(const field_info& field) {
-    std::string values;
-    if (field.kind == value_kind::number) {
-        values = std::to_string(field.lowest) + " to " + std::to_string(field.highest);
-    }
+    std::string values = range_of(field);
     if (field.ordered) values = "in order: ";
     for (const std::string_view value : field.values) {
         if (!values.empty() && !values.ends_with(": ")) values += ", ";
@@ -63,8 +41,10 @@ std::string values_of(const field_info& field) {
 std::string key_table() {
     std::string table = "| key | report line | JSON | values |\n|---|---|---|---|\n";
     for (const field_info& field : fields) {
-        table += "| `" + std::string(field.key) + "` | " + label_of(field) + " | " +
-                 std::string(json_of(field.kind)) + " | " + values_of(field) + " |\n";
+        const std::string_view json = json_kind_of(field.kind);
+        table += "| `" + std::string(field.key) + "` | " + cell(report_line_of(field)) + " | " +
+                 (json == "true" ? "`true`" : std::string(json)) + " | " + values_of(field) +
+                 " |\n";
     }
     return table;
 }
