@@ -20,6 +20,6 @@ const home_colour& home_colour_of(const creature_data_type& creature);
 // Whether the species lives in or by water: its names take liquid sounds.
 bool lives_by_water(const creature_data_type& creature);
 
-// The liquid sounds of a species that lives by water.
+// What living by water lends a species' names besides its home's.
 inline constexpr home_colour water_colour{
-    .onsets = "l w r", .codas = "l r", .places = "Water", .scents = "Rain"};
+    .onsets = "l w r", .codas = "l r", .places = "Water Pool Stream", .scents = "Rain"};

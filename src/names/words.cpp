@@ -63,7 +63,8 @@ void add_exonym_words(word_style& style, const creature_data_type& creature, dic
     add_words(style, 'q', dice, "Silent Still Hushed Quiet Mute Soundless Voiceless", 2);
     add_words(style, 'h', dice, "Hush Still Mute", 1);
     add_words(style, 'l', dice, home_colour_of(creature).places, 2);
-    add_words(style, 'a', dice, "Watchers Walkers Folk Dwellers Strangers Kin Wanderers Sleepers",
+    if (lives_by_water(creature)) add_words(style, 'l', dice, water_colour.places, 1);
+    add_words(style, 'a', dice, "Watchers Folk Dwellers Strangers Kin Wanderers Sleepers Shadows",
               2);
     switch (creature.diet) {
         case diet_type::carnivore:

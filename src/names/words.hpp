@@ -9,7 +9,7 @@
 #include "core/dice.hpp"
 #include "names/voice.hpp"
 
-// The names of a species without a voice: what others call it (Silent Reed-Walkers), or a
+// The names of a species without a voice: what others call it (Silent Reed-Watchers), or a
 // translation of its signals: a scent for pheromones (Musk-after-Rain), a pattern for colours
 // (Blue-Flicker-Twice), a call-sign for radio (Carrier Nine-Four).
 
