@@ -61,14 +61,16 @@ const voice_sounds& sounds_of(voice_kind voice) {
     return human_sounds;
 }
 
-// The consonants a signal besides sound lends a voiced species' names.
+// The consonants a signal besides sound lends a voiced species' names: the hiss of a scent, the
+// flicker of a pattern, the buzz of a radio.
 std::string_view signal_onsets(signal_kind signal) {
     switch (signal) {
         case signal_kind::pheromones:
             return "s sh z";
+        case signal_kind::colour_patterns:
+            return "fl gl";
         case signal_kind::radio:
             return "z x";
-        case signal_kind::colour_patterns:
         case signal_kind::none:
             break;
     }
