@@ -131,6 +131,17 @@ std::string number_error(std::string_view option, std::string_view lowest, std::
            std::string(largest_whole_number) + ", not " + quoted(text);
 }
 
+// Reads the argument of `option`, a whole number from 1 up, into `into` (a number, or an optional
+// one); returns a usage error or empty.
+template <typename number_or_none>
+std::string read_positive(std::string_view option, std::string_view argument,
+                          number_or_none& into) {
+    const auto number = whole_number(argument);
+    if (!number || *number == 0) return number_error(option, "1", argument);
+    into = *number;
+    return {};
+}
+
 // Applies one option and its argument (empty for an option without one); returns a usage error
 // or empty.
 std::string apply_option(options_type& options, option_id id, std::string_view argument) {
@@ -144,18 +155,10 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::auto_name:
             options.auto_name = true;
             return {};
-        case option_id::suggest: {
-            const auto names = whole_number(argument);
-            if (!names || *names == 0) return number_error("--suggest", "1", argument);
-            options.suggest = *names;
-            return {};
-        }
-        case option_id::count: {
-            const auto count = whole_number(argument);
-            if (!count || *count == 0) return number_error("--count", "1", argument);
-            options.count = *count;
-            return {};
-        }
+        case option_id::suggest:
+            return read_positive("--suggest", argument, options.suggest);
+        case option_id::count:
+            return read_positive("--count", argument, options.count);
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
@@ -173,12 +176,8 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             options.conditions.push_back(std::move(parsed.parsed));
             return {};
         }
-        case option_id::max_tries: {
-            const auto tries = whole_number(argument);
-            if (!tries || *tries == 0) return number_error("--max-tries", "1", argument);
-            options.max_tries = *tries;
-            return {};
-        }
+        case option_id::max_tries:
+            return read_positive("--max-tries", argument, options.max_tries);
         case option_id::jobs: {
             const auto jobs = whole_number(argument);
             if (!jobs || *jobs == 0 || *jobs > most_jobs) {
