@@ -1,7 +1,6 @@
 #include "names/syllables.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "names/home.hpp"
 #include "names/lists.hpp"
@@ -157,25 +156,23 @@ std::string joined(const std::vector<std::string>& parts, char joint) {
     return text;
 }
 
-// Words start with a capital, but not the syllables after an apostrophe.
+// Words start with a capital, but not the syllables after an apostrophe. (The sounds are all
+// lower-case ASCII letters.)
 std::string capitalised(std::string text) {
     bool word_start = true;
     for (char& ch : text) {
-        if (word_start) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (word_start && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         word_start = ch == '-' || ch == ' ';
     }
     return text;
 }
 
-// No letter three times running ("Mooo" reads "Moo"), however the syllables met.
+// No letter three times running ("mooo" reads "moo"), however the syllables met.
 std::string without_triples(const std::string& text) {
     std::string kept;
     for (const char ch : text) {
         const std::size_t n = kept.size();
-        const auto lower = [](char letter) {
-            return std::tolower(static_cast<unsigned char>(letter));
-        };
-        if (n >= 2 && lower(kept[n - 1]) == lower(ch) && lower(kept[n - 2]) == lower(ch)) continue;
+        if (n >= 2 && kept[n - 1] == ch && kept[n - 2] == ch) continue;
         kept += ch;
     }
     return kept;
@@ -243,5 +240,5 @@ syllable_style syllable_style_for(const creature_data_type& creature, voice_kind
 std::string syllabic_name(const syllable_style& style, dice_type& dice) {
     const auto choices = static_cast<std::size_t>(style.most - style.fewest + 1);
     const int syllables = style.fewest + static_cast<int>(draw_below(dice, choices));
-    return without_triples(capitalised(raw_name(style, dice, syllables)));
+    return capitalised(without_triples(raw_name(style, dice, syllables)));
 }

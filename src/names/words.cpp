@@ -1,7 +1,5 @@
 #include "names/words.hpp"
 
-#include <cctype>
-
 #include "names/home.hpp"
 #include "names/lists.hpp"
 
@@ -165,8 +163,9 @@ std::string worded_name(const word_style& style, dice_type& dice) {
             continue;
         }
         const char letter = form[++at];
-        const auto index = static_cast<std::size_t>(std::tolower(letter) - 'a');
-        if (std::isupper(static_cast<unsigned char>(letter))) {
+        const bool repeats = letter >= 'A' && letter <= 'Z';
+        const auto index = static_cast<std::size_t>(repeats ? letter - 'A' : letter - 'a');
+        if (repeats) {
             name += last[index];
             continue;
         }
