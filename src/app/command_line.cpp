@@ -5,7 +5,7 @@
 
 #include "app/name_rules.hpp"
 #include "app/quoting.hpp"
-#include "app/utf8.hpp"
+#include "core/utf8.hpp"
 #include "core/text.hpp"
 
 static_assert(max_name_bytes(report_extension) == 251, "the help text gives the name limit");

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "app/report_file.hpp"
-#include "app/utf8.hpp"
+#include "core/utf8.hpp"
 #include "core/text.hpp"
 
 namespace {

@@ -5,19 +5,13 @@
 #include <string>
 #include <string_view>
 
-// The one rule a species name follows, whether it comes from --name or from the prompt, and the
-// report file it names.
+#include "core/species_name.hpp"
+
+// The report file a species name names, and the names of a batch's species. The rule a name
+// follows is core's (species_name.hpp), which the web page shares.
 
 // The extension of a report file: species Zorg is written to Zorg.txt.
 inline constexpr std::string_view report_extension = ".txt";
-
-// The longest file name the file systems we write to accept, in bytes.
-inline constexpr std::size_t file_name_max = 255;
-
-// The longest name whose file, the name followed by `extension`, still fits in a file name.
-constexpr std::size_t max_name_bytes(std::string_view extension) {
-    return file_name_max - extension.size();
-}
 
 // The report file of a species name: the name followed by `extension`.
 std::string report_file_name(std::string_view name, std::string_view extension);
@@ -28,12 +22,3 @@ std::string numbered_name(std::string_view name, std::uint64_t number);
 // The same, written into `out` (which `name` must not view): `out` keeps its buffer, so a batch
 // that names every species this way does not allocate a name for each.
 void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number);
-
-// Why `name` cannot name a species, or empty when it can. A name is valid UTF-8, holds no
-// control character (C0, DEL, C1) and no '/', does not start with '.' (the report would be a
-// hidden file) and leaves room for `extension` in a file name. Surrounding spaces are trimmed
-// before the check, by the caller.
-std::string name_refusal(std::string_view name, std::string_view extension);
-
-// The refusal of a name longer than the limit for `extension`.
-std::string length_refusal(std::string_view extension);

@@ -1,6 +1,6 @@
 #include "app/quoting.hpp"
 
-#include "app/utf8.hpp"
+#include "core/utf8.hpp"
 #include "core/text.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/enumerations.hpp"
+#include "core/species_name.hpp"
 
 // Texts come in two kinds. A fixed text is a std::string_view of a string literal: it costs no
 // allocation and never dangles. A text composed at run time (a number inside a sentence, a phrase
@@ -29,7 +30,7 @@ using others_type = std::array<std::string_view, other_capacity>;
 // Everything the generator decides about one species but its other-characteristics list.
 // Naturals are held as int and never go below zero; the personality modifiers may.
 struct creature_traits {
-    std::string name = "Kesh_Species";
+    std::string name{default_species_name};
     environment_type environment = environment_type::none;
     environment_type secondary_env = environment_type::none;
     unusual_env_type unusual_env = unusual_env_type::none;

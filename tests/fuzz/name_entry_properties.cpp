@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "app/name_entry.hpp"
-#include "app/utf8.hpp"
+#include "core/utf8.hpp"
 #include "core/text.hpp"
 #include "properties.hpp"
 
