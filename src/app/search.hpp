@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "search/query.hpp"
-
-// Seeds a search tries at most unless told otherwise.
-inline constexpr std::uint64_t default_max_tries = 100000000;
+#include "search/seed_match.hpp"
 
 // The trait search: goes through seeds first_seed, first_seed + 1, ... (wrapping at 2^64) for
 // species that meet every condition. Every match is exactly the species its seed makes, so it

@@ -10,16 +10,11 @@
 
 namespace {
 
-struct format_names {
-    std::string_view name;
-    std::string_view extension;
-};
-
-constexpr std::array<format_names, 4> formats{{
-    {"text", ".txt"},
-    {"markdown", ".md"},
-    {"json", ".json"},
-    {"html", ".html"},
+constexpr std::array<format_facts, 4> formats{{
+    {"text", ".txt", "text/plain"},
+    {"markdown", ".md", "text/markdown"},
+    {"json", ".json", "application/json"},
+    {"html", ".html", "text/html"},
 }};
 static_assert(formats.size() == static_cast<std::size_t>(report_format::html) + 1);
 
@@ -28,6 +23,10 @@ species_origin origin_of(std::uint64_t seed) {
 }
 
 }  // namespace
+
+std::span<const format_facts> report_formats() {
+    return formats;
+}
 
 std::optional<report_format> format_named(std::string_view name) {
     for (std::size_t i = 0; i < formats.size(); ++i) {

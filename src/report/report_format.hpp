@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,16 @@
 // The formats a report can be written in (--format), each with its renderer and file extension.
 
 enum class report_format : std::uint8_t { text, markdown, json, html };
+
+// What names a format and its files.
+struct format_facts {
+    std::string_view name;        // as --format takes it: "text"
+    std::string_view extension;   // of its report files: ".txt"
+    std::string_view media_type;  // of its report files: "text/plain"
+};
+
+// Every format, in the order of report_format.
+std::span<const format_facts> report_formats();
 
 // The format a --format argument names: text, markdown, json or html.
 std::optional<report_format> format_named(std::string_view name);

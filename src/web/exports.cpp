@@ -12,6 +12,7 @@
 #include "web/page_clock_seed.hpp"
 #include "web/page_names.hpp"
 #include "web/page_render.hpp"
+#include "web/page_rules.hpp"
 #include "web/page_search.hpp"
 #include "web/page_session.hpp"
 
@@ -76,6 +77,20 @@ int xenogen_suggest_names(page_session* session, const char* seed, std::size_t s
     std::uint64_t names = 0;
     if (!whole_count(count, names)) return fail(*session, "names are counted in whole numbers");
     return suggest_names(*session, text_of(seed, seed_size), names);
+}
+
+int xenogen_species_name(page_session* session, const char* name, std::size_t name_size) {
+    return page_species_name(*session, text_of(name, name_size));
+}
+
+int xenogen_defaults(page_session* session) {
+    page_defaults(*session);
+    return 1;
+}
+
+int xenogen_formats(page_session* session) {
+    page_formats(*session);
+    return 1;
 }
 
 int xenogen_clock_seed(page_session* session) {

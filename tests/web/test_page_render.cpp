@@ -58,3 +58,34 @@ TEST(PageRender, RefusesWhatItCannotRenderAndSaysWhy) {
         EXPECT_EQ(result_of(session), reason);
     }
 }
+
+// The page names a species by the program's rule, as `xenogen --name` does for the same format.
+TEST(PageRender, NamesASpeciesByTheProgramsRule) {
+    struct case_type {
+        std::string_view typed;
+        std::string_view format;
+        std::string_view named;   // the name the report shows
+        std::string_view reason;  // or why the name is refused
+    };
+    const std::string longest_text_name(251, 'x');
+    const case_type cases[]{
+        {" Zorg ", "text", "Zorg", ""},
+        {"   ", "text", "Kesh_Species", ""},
+        {longest_text_name, "text", longest_text_name, ""},
+        {longest_text_name, "html", "", "a name may be at most 250 bytes long, so that NAME.html"},
+        {"a/b", "markdown", "",
+         "a name may not contain '/', as the report is written in the current directory"},
+        {".hidden", "text", "", "a name may not start with '.', which would hide its report"},
+        {"tab\there", "json", "", "a name may not contain control characters"},
+    };
+    page_session session;
+    for (const auto& [typed, format, named, reason] : cases) {
+        const bool rendered = render_species(session, "7", typed, format);
+        EXPECT_EQ(rendered, reason.empty()) << typed;
+        if (rendered) {
+            EXPECT_NE(result_of(session).find(named), std::string::npos) << typed;
+        } else {
+            EXPECT_TRUE(result_of(session).starts_with(reason)) << result_of(session);
+        }
+    }
+}

@@ -6,6 +6,10 @@
 //       `tries` of them, whose species meet every condition (an array like ['diet=Herbivore'])
 //   fieldValues(key)  the values a filter on an enumerated field can offer
 //   suggestNames(seed, count)  the first `count` suggested names of the species, an array
+//   speciesName(name)  the name as the program takes it (trimmed; empty when nothing is left,
+//       which the reports show as the default name), or an Error with why the program refuses it
+//   defaults()  { name, maxTries }: the default name and the seeds a search tries at most
+//   formats()  [{ name, extension, mediaType }] of every format, text first
 //   clockSeed()  a new seed from the clock
 // This file is compiled into the module (Emscripten's --post-js) and sees its internals. The
 // Emscripten 3.1.6 optimiser that reads it mangles destructuring, so it is written without.
@@ -49,5 +53,14 @@
     lines(call(_xenogen_search, [firstSeed, conditions.join('\n')], [fromTry, tries]));
   Module['fieldValues'] = (key) => lines(call(_xenogen_field_values, [key]));
   Module['suggestNames'] = (seed, count) => lines(call(_xenogen_suggest_names, [seed], [count]));
+  Module['speciesName'] = (name) => call(_xenogen_species_name, [name]);
+  Module['defaults'] = () => {
+    const values = lines(call(_xenogen_defaults, []));
+    return { name: values[0], maxTries: Number(values[1]) };
+  };
+  Module['formats'] = () => lines(call(_xenogen_formats, [])).map((line) => {
+    const columns = line.split('\t');
+    return { name: columns[0], extension: columns[1], mediaType: columns[2] };
+  });
   Module['clockSeed'] = () => call(_xenogen_clock_seed, []);
 })();

@@ -4,14 +4,15 @@
 // in a window: in the search worker and under Node.js the same file is the engine alone.
 //
 // The name is the user's text: it reaches the page only through textContent, form values and
-// the engine's HTML card, which escapes it; and the address only through URLSearchParams.
+// the engine's HTML card, which escapes it; and the address only through URLSearchParams. The
+// engine applies the program's name rule to it, so a name gives the same report and the same
+// command to make it again as in the terminal; the default name, the search's length and the
+// formats come from the engine too.
 (function () {
   'use strict';
   if (typeof window === 'undefined' || typeof document === 'undefined') return;
 
   const scriptUrl = document.currentScript.src;
-  const defaultName = 'Kesh_Species';
-  const maxTries = 100000000;
 
   const $ = (selector) => document.querySelector(selector);
   const seedInput = $('#seed');
@@ -29,6 +30,8 @@
   });
 
   function start(engine) {
+    const defaults = engine.defaults();
+    nameInput.placeholder = defaults.name;
     const cardStyle = document.createElement('style');
     document.head.prepend(cardStyle);
     let shown = null; // { seed, name } of the species on the page
@@ -44,7 +47,7 @@
     // species leaves the page and the address as they were, with the reason.
     function go(seed, name, { replace = false } = {}) {
       if (!show(seed, name)) return;
-      const address = addressOf(seed, name);
+      const address = addressOf(shown.seed, shown.name);
       if (location.hash !== address) {
         history[replace ? 'replaceState' : 'pushState'](null, '', address);
       }
@@ -61,18 +64,22 @@
       }
     }
 
-    // Whether the species could be shown; if not, the message says why.
-    function show(seed, name) {
+    // Whether the species could be shown; if not, the message says why: a seed that makes no
+    // species, or a name the program refuses. The name shown is the one the program takes.
+    function show(seed, typedName) {
       seedInput.value = seed;
-      nameInput.value = name;
+      nameInput.value = typedName;
+      let name;
       try {
+        name = engine.speciesName(typedName);
         showCard(seed, name);
       } catch (error) {
         showMessage(error.message);
         return false;
       }
+      nameInput.value = name;
       shown = { seed, name };
-      document.title = `${name || defaultName}: xenogen`;
+      document.title = `${name || defaults.name}: xenogen`;
       showMessage('');
       return true;
     }
@@ -88,17 +95,21 @@
       card.replaceChildren(...nodes.map((node) => document.importNode(node, true)));
     }
 
+    // The name holds no "/" or control character (the program refuses those); the characters
+    // other file systems refuse are replaced.
     function fileName(name) {
-      return (name || defaultName).replace(/[/\\:*?"<>|\u0000-\u001f\u007f]/g, '_');
+      return (name || defaults.name).replace(/[\\:*?"<>|]/g, '_');
     }
 
+    const formats = new Map(engine.formats().map((format) => [format.name, format]));
     function download(button) {
       if (!shown) return;
-      const text = engine.render(shown.seed, shown.name, button.dataset.format);
-      const file = new Blob([text], { type: `${button.dataset.type};charset=utf-8` });
+      const format = formats.get(button.dataset.format);
+      const text = engine.render(shown.seed, shown.name, format.name);
+      const file = new Blob([text], { type: `${format.mediaType};charset=utf-8` });
       const link = document.createElement('a');
       link.href = URL.createObjectURL(file);
-      link.download = fileName(shown.name) + button.dataset.extension;
+      link.download = fileName(shown.name) + format.extension;
       document.body.append(link);
       link.click();
       link.remove();
@@ -144,13 +155,13 @@
     $('#print').addEventListener('click', () => window.print());
     window.addEventListener('hashchange', showFromAddress);
 
-    startSearchForm(engine, (seed) => go(seed, nameInput.value));
+    startSearchForm(engine, defaults.maxTries, (seed) => go(seed, nameInput.value));
     showFromAddress();
   }
 
   // The filters and the search in the worker: one search at a time, from a fresh clock seed,
   // ending at the first species that has every chosen trait.
-  function startSearchForm(engine, showSeed) {
+  function startSearchForm(engine, maxTries, showSeed) {
     const form = $('#search-form');
     const filters = Array.from(form.querySelectorAll('select[data-key]'));
     const findButton = $('#find');

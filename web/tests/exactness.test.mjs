@@ -2,7 +2,7 @@
 // 10,000 seeds in four runs, one across 2^53 (past which a JavaScript number cannot hold every
 // seed) and one across the wrap from 2^64 - 1 to 0; and it suggests the very same names.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 
 import { loadEngine, nativeProgram } from './engine.mjs';
@@ -70,4 +70,48 @@ test('the engine suggests the native names: the first 20 of each species, in the
       });
       assert.equal(page.join('\n'), native, `the names of seeds ${first} onwards`);
     }
+  });
+
+// What `xenogen --seed 7 --name NAME --format FORMAT --stdout` does: its report, or why not.
+function nativeNamed(name, format) {
+  const args = ['--seed', '7', '--name', name, '--format', format, '--stdout'];
+  const run = spawnSync(nativeProgram, args, { encoding: 'utf8' });
+  return run.status === 0 ? { report: run.stdout } : { refusal: run.stderr };
+}
+
+function engineNamed(engine, call) {
+  try {
+    return { report: call() };
+  } catch (error) {
+    return { refusal: error.message };
+  }
+}
+
+test('the page names a species by the program\'s rule: trimmed, refused and limited alike',
+  async () => {
+    const engine = await loadEngine();
+    const names = [' Zorg', 'Zorg  ', 'Zoë the Great', 'a/b', '.hidden', 'tab\there', 'bell\u0007',
+      'next\u0085line', 'x'.repeat(250), 'x'.repeat(251), 'x'.repeat(252)];
+    for (const name of names) {
+      // Each format by its own rule, and the page's name by the card's (html).
+      for (const format of ['text', 'markdown', 'html']) {
+        const page = engineNamed(engine, () => engine.render('7', name, format));
+        const native = nativeNamed(name, format);
+        assert.equal(page.report, native.report, `${JSON.stringify(name)} as ${format}`);
+        if (native.refusal !== undefined) {
+          assert.ok(native.refusal.includes(`: ${page.refusal} (see xenogen --help)`),
+            `${JSON.stringify(name)}: ${page.refusal} / ${native.refusal}`);
+        }
+      }
+      const shown = engineNamed(engine, () => engine.speciesName(name));
+      const card = nativeNamed(name, 'html');
+      assert.equal(shown.refusal === undefined, card.refusal === undefined, JSON.stringify(name));
+      if (shown.refusal === undefined) assert.equal(shown.report, name.trim());
+    }
+    // Nothing but blanks keeps the default name, as Enter alone does at the prompt.
+    const blank = engine.render('7', '   ', 'markdown');
+    assert.equal(blank, String(execFileSync(nativeProgram,
+      ['--seed', '7', '--format', 'markdown', '--stdout'])));
+    assert.equal(engine.speciesName('   '), '');
+    assert.deepEqual(engine.defaults(), { name: 'Kesh_Species', maxTries: 100000000 });
   });

@@ -116,8 +116,8 @@ test('an address shows the same card, for seeds past 2^53 and the last seed too'
 });
 
 test('a name with markup shows as text and runs nothing', async () => {
-  const name =
-    '<script>window.injected = 1</script><img src=x onerror="window.injected = 2"> & "Zorg"';
+  // (no "/": the program refuses a name with one, since it names a file)
+  const name = '<img src=x onerror="window.injected = 2"><script>window.injected = 1 & "Zorg"';
   const { page, errors, close } = await openPage(`#${new URLSearchParams({ seed: '7', name })}`);
   assert.ok((await page.locator('#card').textContent()).includes(name));
   assert.equal(await page.locator('#card script, #card img').count(), 0);
@@ -126,11 +126,32 @@ test('a name with markup shows as text and runs nothing', async () => {
   assert.equal(await page.title(), `${name}: xenogen`);
 
   // A name typed into the form travels into the address encoded, and back out unchanged.
-  await page.locator('#name').fill('Ǩ’ṭa & <b>bold</b> #1');
+  await page.locator('#name').fill('Ǩ’ṭa & <b>bold<b> #1');
   await page.locator('#name').press('Enter');
   await page.waitForURL((url) => url.hash.includes('name='));
-  assert.equal(addressOf(page).get('name'), 'Ǩ’ṭa & <b>bold</b> #1');
+  assert.equal(addressOf(page).get('name'), 'Ǩ’ṭa & <b>bold<b> #1');
   assert.equal(await page.locator('#card b').count(), 0);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('a typed name is trimmed or refused as the program does it', async () => {
+  const { page, errors, close } = await openPage('#seed=7');
+  await page.locator('#name').fill('  Zorg ');
+  await page.locator('#name').press('Enter');
+  await page.waitForURL((url) => url.hash === '#seed=7&name=Zorg');
+  assert.equal(await page.locator('#name').inputValue(), 'Zorg');
+  assert.equal(await shownCard(page), await expectedCard(page, '7', 'Zorg'));
+
+  // A name the program refuses leaves the species and the address as they were.
+  const card = await cardHtml(page);
+  await page.locator('#name').fill('Zorg/Prime');
+  await page.locator('#name').press('Enter');
+  await page.locator('#message').filter({ hasText: "'/'" }).waitFor();
+  assert.equal(await page.locator('#message').textContent(),
+    "a name may not contain '/', as the report is written in the current directory");
+  assert.equal(addressOf(page).get('name'), 'Zorg');
+  assert.equal(await cardHtml(page), card);
   assert.deepEqual(errors, []);
   await close();
 });
@@ -257,9 +278,12 @@ test('the page works with the keyboard alone', async () => {
   assert.equal(addressOf(page).get('name'), 'Keyed');
   assert.match(await page.locator('#search-status').textContent(), /^Found at seed \d+/);
 
-  // A search that cannot succeed (no roll makes a giant) shows its progress until Escape.
-  await tabTo('size');
-  await page.keyboard.type('Giant');
+  // A search that cannot succeed (a species of an exotic environment is always a carnivore, and
+  // the diet is still Herbivore) shows its progress until Escape.
+  await tabTo('environment');
+  await page.keyboard.type('Exotic');
+  assert.equal(await page.locator('select[data-key="environment"]').inputValue(),
+    'Exotic Environment');
   await tabTo('find');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
