@@ -192,3 +192,24 @@ bool is_empty(const repeat_data_type& list);
 inline bool lives_in(const creature_data_type& creature, environment_type place) {
     return creature.environment == place || creature.secondary_env == place;
 }
+
+// The creature is huge, the largest size a roll gives (no roll makes a giant).
+inline bool is_huge(const creature_data_type& creature) {
+    return creature.size == size_type::huge;
+}
+
+// The creature swims, is amphibious or lives fully in water.
+inline bool moves_in_water(const creature_data_type& creature) {
+    return creature.swimmer || creature.amphibious || creature.fully_aquatic;
+}
+
+// The creature is at the top of the food chain, shared or alone.
+inline bool at_top_of_food_chain(const creature_data_type& creature) {
+    return creature.chain_posn == chain_posn_type::top_shared ||
+           creature.chain_posn == chain_posn_type::top_solitary;
+}
+
+// Clears position 2 of a list when it repeats position 1 (two empty positions count as equal).
+inline void remove_repeat(repeat_data_type& list) {
+    if (list[0] == list[1]) list[1] = "";
+}

@@ -29,7 +29,7 @@ void roll_bilateral_posture(creature_data_type& creature, run_state& run) {
 
 void roll_radial_posture(creature_data_type& creature, run_state& run) {
     if (creature.brachiator) run.total += 2;
-    if (creature.swimmer || water_dweller(creature)) run.total -= 1;
+    if (moves_in_water(creature)) run.total -= 1;
 
     if (run.total <= 2) {
         creature.posture = posture_type::invertebrate;

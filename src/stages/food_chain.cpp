@@ -8,9 +8,6 @@ namespace {
 bool is_tiny_or_small(size_type size) {
     return size == size_type::tiny || size == size_type::small;
 }
-bool is_huge_or_giant(size_type size) {
-    return size == size_type::huge || size == size_type::giant;
-}
 
 void add_chain_modifiers(const creature_data_type& creature, run_state& run) {
     if (creature.diet == diet_type::carnivore) {
@@ -23,7 +20,7 @@ void add_chain_modifiers(const creature_data_type& creature, run_state& run) {
         run.total -= 1;
     } else if (creature.size == size_type::big) {
         run.total += 1;
-    } else if (is_huge_or_giant(creature.size)) {
+    } else if (is_huge(creature)) {
         run.total += 2;
     }
 }
@@ -90,13 +87,12 @@ void select_offspring(creature_data_type& creature, run_state& run) {
     run.total = one_d(run.dice);
     if (is_tiny_or_small(creature.size)) {
         run.total -= 1;
-    } else if (is_huge_or_giant(creature.size)) {
+    } else if (is_huge(creature)) {
         run.total += 1;
     }
     if (creature.chain_posn == chain_posn_type::low) {
         run.total -= 1;
-    } else if (creature.chain_posn == chain_posn_type::top_shared ||
-               creature.chain_posn == chain_posn_type::top_solitary) {
+    } else if (at_top_of_food_chain(creature)) {
         run.total += 1;
     }
 
@@ -123,7 +119,7 @@ void select_offspring(creature_data_type& creature, run_state& run) {
 
 void select_lifespan(creature_data_type& creature, run_state& run) {
     run.total = two_d(run.dice);
-    if (is_huge_or_giant(creature.size)) {
+    if (is_huge(creature)) {
         run.total += 1;
     } else if (is_tiny_or_small(creature.size)) {
         run.total -= 1;

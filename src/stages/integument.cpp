@@ -101,8 +101,7 @@ void generate_integument(creature_data_type& creature, run_state& run) {
     } else if (lives_in(creature, environment_type::tundra_steppe) ||
                creature.unusual_env == unusual_env_type::ice_desert) {
         store_covering(cold_covering(run.total), run, creature.integument);
-    } else if (creature.environment == environment_type::seashore || creature.swimmer ||
-               creature.amphibious || creature.fully_aquatic) {
+    } else if (creature.environment == environment_type::seashore || moves_in_water(creature)) {
         creature.integument = water_covering(run.total);
     }
 }

@@ -24,8 +24,7 @@ std::string_view metabolism_power(kinesthetic_type level) {
 }
 
 bool has_desert_home(const creature_data_type& creature) {
-    return creature.environment == environment_type::desert ||
-           creature.secondary_env == environment_type::desert ||
+    return lives_in(creature, environment_type::desert) ||
            creature.unusual_env == unusual_env_type::ice_desert;
 }
 
@@ -41,7 +40,7 @@ void roll_kinesthetic_sense(creature_data_type& creature, run_state& run) {
     }
     if (creature.size == size_type::small) {
         run.total += 1;
-    } else if (creature.size == size_type::huge || creature.size == size_type::giant) {
+    } else if (is_huge(creature)) {
         run.total -= 2;
     }
 

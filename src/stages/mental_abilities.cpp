@@ -32,8 +32,7 @@ int psionic_total(const creature_data_type& creature, run_state& run) {
 
     if (creature.chain_posn == chain_posn_type::low) {
         run.total -= 3;
-    } else if (creature.chain_posn == chain_posn_type::top_shared ||
-               creature.chain_posn == chain_posn_type::top_solitary) {
+    } else if (at_top_of_food_chain(creature)) {
         run.total += 3;
     }
 

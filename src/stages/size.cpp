@@ -47,8 +47,7 @@ void add_bulk_modifiers(const creature_data_type& creature, run_state& run) {
     if (feeds_by(creature, feeding_type::grazer)) run.total += 1;
     if (creature.unusual_env == unusual_env_type::ice_desert) {
         run.total += 1;
-    } else if (creature.environment == environment_type::desert ||
-               creature.secondary_env == environment_type::desert) {
+    } else if (lives_in(creature, environment_type::desert)) {
         run.total -= 1;
     }
     if (creature.brachiator) run.total -= 1;

@@ -42,10 +42,6 @@ int eyes_from_roll(int roll, run_state& run) {
 
 }  // namespace
 
-void remove_repeat(repeat_data_type& list) {
-    if (list[0] == list[1]) list[1] = "";
-}
-
 // Only a burrower can be virtually blind; it then skips the vision level.
 void roll_virtual_blindness(creature_data_type& creature, run_state& run) {
     if (creature.unusual_env != unusual_env_type::burrower) return;
@@ -59,7 +55,7 @@ void roll_virtual_blindness(creature_data_type& creature, run_state& run) {
 void roll_vision_level(creature_data_type& creature, run_state& run) {
     run.total = one_d(run.dice);
     // Movement is a chain: only the first rule that holds applies.
-    if (creature.swimmer || creature.amphibious || creature.fully_aquatic) {
+    if (moves_in_water(creature)) {
         run.total -= 1;
     } else if (creature.brachiator) {
         run.total += 2;
@@ -112,8 +108,7 @@ void roll_eye_placement(creature_data_type& creature, run_state& run) {
     // Three chains, each applying only its first rule that holds.
     if (creature.chain_posn == chain_posn_type::low) {
         run.total += 1;
-    } else if (creature.chain_posn == chain_posn_type::top_shared ||
-               creature.chain_posn == chain_posn_type::top_solitary) {
+    } else if (at_top_of_food_chain(creature)) {
         run.total -= 1;
     }
     if (creature.diet == diet_type::carnivore) {

@@ -14,6 +14,3 @@ void roll_eye_placement(creature_data_type& creature, run_state& run);
 void roll_special_vision(creature_data_type& creature, run_state& run);
 void roll_hearing(creature_data_type& creature, run_state& run);
 void roll_special_hearing(creature_data_type& creature, run_state& run);
-
-// Clears position 2 of a list when it repeats position 1 (two empty positions count as equal).
-void remove_repeat(repeat_data_type& list);

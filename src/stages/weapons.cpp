@@ -4,10 +4,6 @@
 
 namespace {
 
-bool is_huge_or_giant(const creature_data_type& creature) {
-    return creature.size == size_type::huge || creature.size == size_type::giant;
-}
-
 // The weapon of one pass of the weapons loop; the middle band gives none.
 std::string_view natural_weapon(int total) {
     if (total <= 0) return "Large Horns or Tusks";
@@ -35,12 +31,10 @@ void roll_natural_weapons(creature_data_type& creature, run_state& run) {
         } else if (creature.diet == diet_type::herbivore) {
             run.total -= 2;
         }
-        if (is_huge_or_giant(creature)) run.total -= 1;
+        if (is_huge(creature)) run.total -= 1;
         creature.natural_weapons[ctr - 1] = natural_weapon(run.total);
     }
-    if (creature.natural_weapons[0] == creature.natural_weapons[1]) {
-        creature.natural_weapons[1] = "";
-    }
+    remove_repeat(creature.natural_weapons);
 }
 
 // Low totals give two poisons of one die each, other totals one poison of that total.
@@ -51,12 +45,9 @@ void roll_natural_poisons(creature_data_type& creature, run_state& run) {
     } else if (creature.chain_posn == chain_posn_type::middle) {
         run.total -= 1;
     }
-    if (creature.environment == environment_type::desert ||
-        creature.secondary_env == environment_type::desert) {
-        run.total += 2;
-    }
-    if (creature.amphibious || creature.swimmer || creature.fully_aquatic) run.total += 1;
-    if (is_huge_or_giant(creature)) run.total -= 1;
+    if (lives_in(creature, environment_type::desert)) run.total += 2;
+    if (moves_in_water(creature)) run.total += 1;
+    if (is_huge(creature)) run.total -= 1;
 
     if (run.total <= 1) {
         for (int ctr = 1; ctr <= 2; ++ctr) {

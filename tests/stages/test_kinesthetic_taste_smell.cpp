@@ -32,7 +32,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
         std::vector<std::string> appended;
     };
     const std::vector<case_type> cases = {
-        {"giant 1 reaches -1", false, false, giant, 1, "Poor", kinesthetic_type::poor, 9, {}},
+        {"huge 1 reaches -1", false, false, huge, 1, "Poor", kinesthetic_type::poor, 9, {}},
         {"huge 4 reaches 2", false, false, huge, 4, "Poor", kinesthetic_type::poor, 9, {}},
         {"tiny gets no size change", false, false, tiny, 2, "Poor", kinesthetic_type::poor, 9, {}},
         {"brachiator tiny 1", true, false, tiny, 1, "Poor", kinesthetic_type::poor, 9, {}},
@@ -72,10 +72,10 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          kinesthetic_type::good,
          10,
          {"Perfect Balance"}},
-        {"brachiator giant 6",
+        {"brachiator huge 6",
          true,
          false,
-         giant,
+         huge,
          6,
          "Good (as cats or monkeys)",
          kinesthetic_type::good,
@@ -331,9 +331,9 @@ TEST(KinestheticTasteSmell, StepsRunInOrderAndAppendInOrder) {
     expect_all_draws_used(run);
 }
 
-TEST(KinestheticTasteSmell, BlindGiantCarnivore) {
+TEST(KinestheticTasteSmell, BlindHugeCarnivore) {
     creature_data_type creature;
-    creature.size = size_type::giant;
+    creature.size = size_type::huge;
     creature.diet = diet_type::carnivore;
     creature.blind = true;
     run_state run = scripted_run({

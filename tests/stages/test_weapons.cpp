@@ -60,7 +60,6 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
     const auto er = diet_type::ergivore;
     const auto avg = size_type::average;
     const auto huge = size_type::huge;
-    const auto giant = size_type::giant;
     // clang-format off
     const std::vector<case_type> cases = {
         {"huge herbivore 2 reaches -1", he, huge, false,
@@ -74,7 +73,7 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
         {"omnivore 3", om, avg, false, {1, 2}, {3, 4}, texts_of({"Butting Horns"})},
         {"omnivore 4", om, avg, false, {2, 2}, {3, 4}, texts_of({"Horns"})},
         {"omnivore 5", om, avg, false, {2, 3}, {3, 4}, texts_of({"Blunt Teeth"})},
-        {"giant omnivore 6 reaches 5", om, giant, false, {3, 3}, {4, 4}, texts_of({"Blunt Teeth"})},
+        {"huge omnivore 6 reaches 5", om, huge, false, {3, 3}, {4, 4}, texts_of({"Blunt Teeth"})},
         {"omnivore 6 is none", om, avg, false, {3, 3}, {4, 5}, texts_of({})},
         {"ergivore 9 is none", er, avg, false, {4, 5}, {3, 3}, texts_of({})},
         {"omnivore 10", om, avg, false, {4, 6}, {3, 4}, texts_of({"Sharp Teeth"})},
@@ -244,9 +243,9 @@ TEST(NaturalPoisons, StageTotalModifiers) {
         {"all three water flags add 1 once",
          {.amphibious = true, .swimmer = true, .fully_aquatic = true}, {5, 5, 5}, "Stinger"},
         {"huge subtracts 1", {.size = size_type::huge}, {6, 6, 5}, "Stinger"},
-        {"giant subtracts 1", {.size = size_type::giant}, {1, 2, 2}, spray},
+        {"huge subtracts 1 from a low total", {.size = size_type::huge}, {1, 2, 2}, spray},
         {"all together",
-         {.chain_posn = low, .environment = desert, .amphibious = true, .size = size_type::giant},
+         {.chain_posn = low, .environment = desert, .amphibious = true, .size = size_type::huge},
          {1, 2, 2}, spray},
     };
     // clang-format on
