@@ -8,7 +8,8 @@
 // Size class, build, average weight and their strength and health adjustments.
 void generate_size(creature_data_type& creature, run_state& run);
 
-// Base weight in pounds and strength and health shifts, by size class (tiny .. giant).
+// Base weight in pounds and strength and health shifts, by size class, tiny to giant. The size
+// roll stops at huge, so the giant row is part of the tables but never read.
 inline constexpr std::array<int, 8> base_weight{45, 80, 135, 150, 180, 210, 400, 900};
 inline constexpr std::array<int, 8> size_st_mod{-6, -3, -1, 0, +1, +2, +4, +6};
 inline constexpr std::array<int, 8> size_ht_mod{-2, -1, 0, 0, +1, +2, +4, +6};
