@@ -4,7 +4,8 @@
 
 #include "core/dice.hpp"
 
-// Three tallies of the galactic-standing stage.
+// A tally of the galactic-standing stage: entry i is set to i + 1 when special-case roll
+// i + 1 gives the case the tally counts, so that two or three such rolls combine.
 using sc_type = std::array<int, 3>;
 
 // What the stages share besides the creature record, for one species.
@@ -12,8 +13,9 @@ struct run_state {
     dice_type dice;
     int total = 0;       // scratch roll of the current decision; no stage reads another's
     int sym_number = 0;  // symmetry threshold of the body-plan stage
-    sc_type br{};
-    sc_type ctp{};
-    sc_type lmp{};
-    sc_type mi{};
+    // The four tallies of the galactic-standing stage, one for each special case that combines:
+    sc_type br{};   // "Bad Reputation" (two or three make a Wolfling race)
+    sc_type ctp{};  // "Race controls a minor transfer point" (a major one)
+    sc_type lmp{};  // "Race is a local military power" (a regional or galaxy-wide one)
+    sc_type mi{};   // "Influential in Minor Insititute" (in a major one)
 };
