@@ -102,3 +102,11 @@ TEST(WholeGenerator, EverySpeciesKeepsItsInvariantsAndReportsInColumns) {
         if (HasFatalFailure()) return;
     }
 }
+
+// The test and sanitizer builds keep assert on, so that the invariants the code asserts are
+// checked whenever the tests run.
+TEST(WholeGenerator, RunsWithAssertionsOn) {
+#ifdef NDEBUG
+    ADD_FAILURE() << "NDEBUG is defined: this build checks no assertion";
+#endif
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -24,16 +23,16 @@ inline char* room(text_buffer& buffer, std::size_t wanted) {
     return buffer.bytes.get() + buffer.size;
 }
 
+// Neither checks that what was written stays within the room made: a check a call, on the text
+// report's path, would cost a text batch some 2% of its instructions. The text report checks
+// it once a report instead (render_text), and the sanitizer build catches any write past it.
 inline void advance(text_buffer& buffer, std::size_t written) {
-    assert(written <= buffer.capacity - buffer.size);
     buffer.size += written;
 }
 
 // Keeps what has been written at the end up to `end`, which lies in the room last made.
 inline void advance_to(text_buffer& buffer, const char* end) {
-    const auto size = static_cast<std::size_t>(end - buffer.bytes.get());
-    assert(size >= buffer.size && size <= buffer.capacity);
-    buffer.size = size;
+    buffer.size = static_cast<std::size_t>(end - buffer.bytes.get());
 }
 
 // Copies `text` to `at` and returns the end of the copy. A report's texts are short, and a call

@@ -31,11 +31,14 @@ struct section_info {
 };
 
 // List entries gathered while reading a species' fields; a list value views a run of them.
-// Large enough for every list of one species at once.
+// Large enough for every list of one species at once: the other characteristics and the six
+// repeat lists, full.
 struct item_pool {
     std::array<std::string_view, 128> items;
     std::size_t used = 0;
 };
+static_assert(std::tuple_size_v<decltype(item_pool::items)> >=
+              other_capacity + 6 * std::tuple_size_v<repeat_data_type>);
 
 // What one field holds for one species.
 struct field_value {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -377,6 +378,7 @@ std::optional<field_id> field_named(std::string_view key);
 inline field_value value_of(const creature_data_type& creature, field_id field, item_pool& pool) {
     const field_info& about = info(field);
     field_value value = about.read(creature, pool);
+    assert(pool.used <= pool.items.size());
     value.present = about.shows == when_held ? holds_something(value) : about.shows(creature);
     return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -157,4 +158,5 @@ template <typename Visitor>
     items.used = 0;
     model_walk::walk_state<Visitor> walk{creature, items, visitor};
     model_walk::visit_fields(walk, std::make_index_sequence<field_count>{});
+    assert(items.used <= items.items.size());
 }

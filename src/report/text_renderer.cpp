@@ -1,6 +1,7 @@
 #include "report/text_renderer.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 
@@ -140,4 +141,5 @@ struct text_writer {
 void render_text(const creature_data_type& creature, item_pool& items, text_buffer& out) {
     text_writer writer{out};
     walk_model(creature, items, writer);
+    assert(out.size <= out.capacity);  // every line stayed within the room made for it
 }
