@@ -104,6 +104,10 @@ TEST(SearchCommand, StatsSummariseTheSpeciesOrTheMatches) {
     EXPECT_TRUE(hives.out.starts_with("20 species meeting the conditions, among ")) << hives.out;
     EXPECT_NE(hives.out.find("\n  Hive                     "), std::string::npos);
     EXPECT_NE(hives.out.find("  20  100.0%"), std::string::npos);
+    const auto unlimited =
+        dir.run("--stats -s 1 -c 20 --where society=hive --max-tries 18446744073709551615");
+    EXPECT_EQ(unlimited.status, 0) << unlimited.err;
+    EXPECT_EQ(unlimited.out, hives.out);
 }
 
 // A long run on a terminal shows a progress line; elsewhere it never does.
