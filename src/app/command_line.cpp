@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/name_rules.hpp"
-#include "app/quoting.hpp"
-#include "app/utf8.hpp"
+#include "core/quoting.hpp"
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 
 static_assert(max_name_bytes(report_extension) == 251, "the help text gives the name limit");
 

@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "app/report_file.hpp"
-#include "app/utf8.hpp"
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 
 namespace {
 

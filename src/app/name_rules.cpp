@@ -4,8 +4,8 @@
 #include <charconv>
 #include <limits>
 
-#include "app/utf8.hpp"
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 
 std::string report_file_name(std::string_view name, std::string_view extension) {
     return c(name, extension);

@@ -10,7 +10,7 @@
 #include "app/messages.hpp"
 #include "app/name_entry.hpp"
 #include "app/name_rules.hpp"
-#include "app/quoting.hpp"
+#include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "report/origin.hpp"
 

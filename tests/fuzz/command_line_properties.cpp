@@ -3,7 +3,7 @@
 
 #include "app/command_line.hpp"
 #include "app/name_rules.hpp"
-#include "app/utf8.hpp"
+#include "core/utf8.hpp"
 #include "properties.hpp"
 
 namespace {

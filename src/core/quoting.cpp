@@ -1,7 +1,7 @@
-#include "app/quoting.hpp"
+#include "core/quoting.hpp"
 
-#include "app/utf8.hpp"
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 
 namespace {
 

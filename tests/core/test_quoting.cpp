@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/quoting.hpp"
+#include "core/quoting.hpp"
 
 namespace {
 
