@@ -109,6 +109,9 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          "refused name 'c1\\xc2\\x9b': a name may not contain control "
          "characters"},
         {{"-n", "bad\xFFutf8"}, "refused name 'bad\\xffutf8': a name must be valid UTF-8"},
+        {{"-n", "txt.\xE2\x80\xAE/exe"},
+         "refused name 'txt.\\xe2\\x80\\xae/exe': a name may not contain '/', as the report is "
+         "written in the current directory"},
         {{"-n", "back\\slash\x7f"},
          "refused name 'back\\\\slash\\x7f': a name may not contain control characters"},
         {{"-n", at_limit + "a"},

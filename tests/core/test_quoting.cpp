@@ -21,6 +21,12 @@ TEST(Quoting, PrintableEscapesWhatIsNotAPrintableCharacter) {
         {"bad \xFF\xC3", "bad \\xff\\xc3"},
         {"back\\slash", "back\\\\slash"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"evil\xE2\x80\xAEtxt.exe", "evil\\xe2\\x80\\xaetxt.exe"},
+        {"\xE2\x80\xAA\xE2\x80\xAD \xE2\x81\xA6\xE2\x81\xA9 \xE2\x80\x8E\xE2\x80\x8F \xD8\x9C",
+         "\\xe2\\x80\\xaa\\xe2\\x80\\xad \\xe2\\x81\\xa6\\xe2\\x81\\xa9 "
+         "\\xe2\\x80\\x8e\\xe2\\x80\\x8f \\xd8\\x9c"},
+        {"next to them \xE2\x80\xAF\xE2\x81\xA5\xE2\x80\x90\xD8\x9B",
+         "next to them \xE2\x80\xAF\xE2\x81\xA5\xE2\x80\x90\xD8\x9B"},
     };
     for (const auto& c : cases) EXPECT_EQ(printable(c.text), c.shown) << c.shown;
 }
