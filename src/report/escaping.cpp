@@ -92,13 +92,17 @@ std::string shell_quoted(std::string_view word) {
     const auto plain = [](char letter) {
         return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
                is_digit(letter) ||
-               std::string_view("_-.,+:@%/=").find(letter) != std::string_view::npos;
+               std::string_view("_-.,+:@/").find(letter) != std::string_view::npos;
     };
     if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
+    // Outside the quotes, \' and \\ mean a quote and a backslash to all four shells; inside
+    // them fish would read \\ and \' as escapes, so neither is left there.
     std::string quoted = "'";
     for (const char letter : word) {
         if (letter == '\'') {
             quoted += "'\\''";
+        } else if (letter == '\\') {
+            quoted += "'\\\\'";
         } else {
             quoted += letter;
         }

@@ -20,7 +20,9 @@ void put_markdown_block(text_buffer& out, std::string_view text);
 // HTML text or attribute value: & < > " ' as character references.
 void put_html(text_buffer& out, std::string_view text);
 
-// A word for a POSIX shell: left as it is when it holds only characters the shell never
-// treats specially, otherwise in single quotes, each ' written as '\''. Pasting it never runs
-// anything.
+// A word that sh, bash, zsh and fish all read back as `word`: left as it is when it holds only
+// letters, digits and _ - . , + : @ /, which none of them treats specially anywhere in a word;
+// otherwise in single quotes, with each ' written as '\'' and each backslash as '\\' (fish
+// reads \\ and \' as escapes even inside single quotes). Pasting it never runs anything: not
+// zsh's =cmd, fish's %self, a ~, a brace, a glob or a comment.
 std::string shell_quoted(std::string_view word);

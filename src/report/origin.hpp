@@ -11,6 +11,7 @@ struct species_origin {
     std::string_view version;
 };
 
-// The command that makes the named species again, with the name quoted for a POSIX shell:
+// The command that makes the named species again, with the name quoted for sh, bash, zsh and
+// fish alike (shell_quoted):
 // xenogen --seed 7 --name Zorg
 std::string remake_command(std::string_view name, std::uint64_t seed);

@@ -86,7 +86,11 @@ TEST(Escaping, ShellQuotingLeavesPlainWordsAndQuotesTheRest) {
         {"'", "''\\'''"},
         {"$(rm -rf ~)", "'$(rm -rf ~)'"},
         {"`id`; echo", "'`id`; echo'"},
-        {"back\\slash", "'back\\slash'"},
+        {"back\\slash", "'back'\\\\'slash'"},
+        {"end\\", "'end'\\\\''"},
+        {"=ls", "'=ls'"},
+        {"%self", "'%self'"},
+        {"a=b%c", "'a=b%c'"},
         {"*", "'*'"},
         {"~home", "'~home'"},
         {"line\nbreak", "'line\nbreak'"},
@@ -115,7 +119,8 @@ std::string through_the_shell(const std::string& word) {
 TEST(Escaping, ShellWordsComeBackFromTheShellUnchanged) {
     for (const std::string text :
          {"Zorg", "Big Un", "it's", "$(rm -rf x)", "`x`", "a*b?[c]", "~user", "semi;colon&amp",
-          "\"quoted\"", "back\\slash", "#hash", "\xC3\xA9t\xC3\xA9", "'"}) {
+          "\"quoted\"", "back\\slash", "two\\\\back\\'", "#hash", "\xC3\xA9t\xC3\xA9", "'", "=ls",
+          "%self", "{a,b}"}) {
         EXPECT_EQ(through_the_shell(shell_quoted(text)), text) << shell_quoted(text);
     }
 }
