@@ -10,7 +10,8 @@
 
 // Markdown inline text: every character that could start markup (emphasis, code, links, HTML,
 // tables, headings, entities) is escaped with a backslash; control characters become numeric
-// character references.
+// character references. Nor does GitHub's autolinking find a link in it: the '.' of "www." and
+// the ':' of "://" are escaped, and an e-mail address gets an empty HTML comment before its '@'.
 void put_markdown(text_buffer& out, std::string_view text);
 
 // Markdown text that begins a block (a paragraph or a list item's content): as put_markdown,

@@ -37,6 +37,10 @@ TEST(Escaping, MarkdownEscapesEveryCharacterThatCouldStartMarkup) {
         {"&amp; ~strike~ $x$", "\\&amp; \\~strike\\~ \\$x\\$"},
         {"Zorg #", "Zorg \\#"},
         {"line\nbreak\ttab", "line&#10;break&#9;tab"},
+        {"www.evil.example WWW.x", "www\\.evil.example WWW\\.x"},
+        {"see http://x ftp://y at 10:30", "see http\\://x ftp\\://y at 10:30"},
+        {"foo@bar.example a.b+c-d_@e", "foo<!-- -->@bar.example a.b+c-d\\_<!-- -->@e"},
+        {"@home, a @b", "@home, a @b"},
     };
     for (const auto& [text, escaped] : cases) {
         EXPECT_EQ(written(put_markdown, text), escaped) << text;
