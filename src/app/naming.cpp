@@ -76,8 +76,9 @@ struct replace_reply {
 replace_reply ask_to_replace(key_reader& keys, const std::string& file) {
     const std::string question = printable(file) + " exists. Replace it? [y/N] ";
     if (!write_all(STDOUT_FILENO, question)) return {};
-    const name_answer reply = get_string(
-        keys, STDOUT_FILENO, {.prompt = question, .the_string = "", .max_bytes = reply_max_bytes});
+    const name_answer reply =
+        read_answer(keys, STDOUT_FILENO,
+                    {.prompt = question, .default_answer = "", .max_bytes = reply_max_bytes});
     return {.replace = reply.name == "y" || reply.name == "Y",
             .stop = status_without_name(reply, 0)};
 }
@@ -97,10 +98,10 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, repor
     int last_failure = 0;
     for (;;) {
         if (write_stdout(prompt) != 0) return 1;
-        const name_answer answer = get_string(keys, STDOUT_FILENO,
-                                              {.prompt = prompt,
-                                               .the_string = creature.name,
-                                               .max_bytes = max_name_bytes(extension)});
+        const name_answer answer = read_answer(keys, STDOUT_FILENO,
+                                               {.prompt = prompt,
+                                                .default_answer = creature.name,
+                                                .max_bytes = max_name_bytes(extension)});
         if (const auto status = status_without_name(answer, last_failure)) return *status;
         const bool last_chance = answer.end == entry_end::input_ended;
 

@@ -155,7 +155,7 @@ int file_holding(const std::string& content) {
 }
 
 const entry_request name_request{
-    .prompt = "Name?\n", .the_string = default_name, .max_bytes = name_limit};
+    .prompt = "Name?\n", .default_answer = default_name, .max_bytes = name_limit};
 
 // Two prompts read from one pipe: the second answer comes from what the first read ahead.
 TEST(NameEntry, AnswersFollowOneAnotherOnAPipe) {
@@ -166,9 +166,9 @@ TEST(NameEntry, AnswersFollowOneAnotherOnAPipe) {
     close(in.write);
 
     key_reader keys{.fd = in.read};
-    const name_answer first = get_string(keys, out.write, name_request);
-    const name_answer second = get_string(keys, out.write, name_request);
-    const name_answer third = get_string(keys, out.write, name_request);
+    const name_answer first = read_answer(keys, out.write, name_request);
+    const name_answer second = read_answer(keys, out.write, name_request);
+    const name_answer third = read_answer(keys, out.write, name_request);
     close(out.write);
 
     EXPECT_EQ(first.name, "ac");
@@ -187,7 +187,7 @@ TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
     const int in = file_holding("Zorg\nrest\n");
     const pipe_fds out = open_pipe();
     key_reader keys{.fd = in};
-    EXPECT_EQ(get_string(keys, out.write, name_request).name, "Zorg");
+    EXPECT_EQ(read_answer(keys, out.write, name_request).name, "Zorg");
     return_unread(keys);
     EXPECT_EQ(read_to_end(in), "rest\n");
     close(in);
@@ -200,10 +200,10 @@ TEST(NameEntry, AnOverlongLineIsCutAtTheLimitAndTheNextLineReadWhole) {
     const int in = file_holding(std::string(1 << 20, 'x') + "\nZorg\n");
     const pipe_fds out = open_pipe();
     key_reader keys{.fd = in};
-    const name_answer long_one = get_string(keys, out.write, name_request);
+    const name_answer long_one = read_answer(keys, out.write, name_request);
     EXPECT_EQ(long_one.name, std::string(name_limit, 'x'));
     EXPECT_TRUE(long_one.too_long);
-    const name_answer next = get_string(keys, out.write, name_request);
+    const name_answer next = read_answer(keys, out.write, name_request);
     EXPECT_EQ(next.name, "Zorg");
     EXPECT_FALSE(next.too_long);
     close(in);
@@ -226,7 +226,7 @@ TEST(NameEntry, ReadErrorsAreReportedNotTakenForTheEnd) {
         SCOPED_TRACE(c.what);
         const pipe_fds out = open_pipe();
         key_reader keys{.fd = c.fd};
-        const name_answer answer = get_string(keys, out.write, name_request);
+        const name_answer answer = read_answer(keys, out.write, name_request);
         close(out.write);
         EXPECT_EQ(answer.end, entry_end::read_failed);
         EXPECT_EQ(answer.read_error, c.error);
