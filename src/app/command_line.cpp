@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "app/name_rules.hpp"
@@ -119,27 +120,65 @@ std::string suggestion(std::string_view typed) {
     return text + "?";
 }
 
-std::string number_error(std::string_view option, std::string_view lowest, std::string_view text) {
-    return std::string(option) + " takes a whole number from " + std::string(lowest) + " to " +
-           std::string(largest_whole_number) + ", not " + quoted(text);
+// The whole numbers an option takes, for the options that take one.
+struct number_range {
+    std::uint64_t lowest = 0;
+    std::uint64_t highest = 0;
+};
+
+std::optional<number_range> number_range_of(option_id id) {
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    switch (id) {
+        case option_id::seed:
+            return number_range{0, largest};
+        case option_id::count:
+        case option_id::max_tries:
+            return number_range{1, largest};
+        case option_id::jobs:
+            return number_range{1, most_jobs};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string_view long_name_of(option_id id) {
+    for (const option_spec& spec : option_table) {
+        if (spec.id == id) return spec.long_name;
+    }
+    return {};
+}
+
+// The argument of an option that takes a whole number, or why it is not one in the range.
+std::string read_number(option_id id, std::string_view argument, std::uint64_t& number) {
+    const number_range range = *number_range_of(id);
+    const std::optional<std::uint64_t> value = whole_number(argument);
+    if (value && *value >= range.lowest && *value <= range.highest) {
+        number = *value;
+        return {};
+    }
+    return c("--", long_name_of(id)) + " takes a whole number from " +
+           std::to_string(range.lowest) + " to " + std::to_string(range.highest) + ", not " +
+           quoted(argument);
 }
 
 // Applies one option and its argument (empty for an option without one); returns a usage error
 // or empty.
 std::string apply_option(options_type& options, option_id id, std::string_view argument) {
+    std::uint64_t number = 0;
+    if (number_range_of(id)) {
+        std::string error = read_number(id, argument, number);
+        if (!error.empty()) return error;
+    }
     switch (id) {
         case option_id::seed:
-            options.seed = whole_number(argument);
-            return options.seed ? "" : number_error("--seed", "0", argument);
+            options.seed = number;
+            return {};
         case option_id::name:
             options.name = std::string(trim(argument));
             return {};
-        case option_id::count: {
-            const auto count = whole_number(argument);
-            if (!count || *count == 0) return number_error("--count", "1", argument);
-            options.count = *count;
+        case option_id::count:
+            options.count = number;
             return {};
-        }
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
@@ -157,21 +196,12 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             options.conditions.push_back(std::move(parsed.parsed));
             return {};
         }
-        case option_id::max_tries: {
-            const auto tries = whole_number(argument);
-            if (!tries || *tries == 0) return number_error("--max-tries", "1", argument);
-            options.max_tries = *tries;
+        case option_id::max_tries:
+            options.max_tries = number;
             return {};
-        }
-        case option_id::jobs: {
-            const auto jobs = whole_number(argument);
-            if (!jobs || *jobs == 0 || *jobs > most_jobs) {
-                return "--jobs takes a whole number from 1 to " + std::to_string(most_jobs) +
-                       ", not " + quoted(argument);
-            }
-            options.jobs = static_cast<unsigned>(*jobs);
+        case option_id::jobs:
+            options.jobs = static_cast<unsigned>(number);
             return {};
-        }
         case option_id::stats:
             options.stats = true;
             return {};

@@ -1,6 +1,7 @@
 #include "app/program.hpp"
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "app/clock_seed.hpp"
@@ -52,15 +53,24 @@ bool tell_seed(const options_type& options, std::uint64_t seed) {
     return !options.verbose || say(c("seed ", std::to_string(seed)));
 }
 
-// `each`, after telling the species' seed; a seed that cannot be told stops the run with
-// status 1.
-species_handler telling_seeds(const options_type& options, int& status,
-                              const species_handler& each) {
-    return [&options, &status, each](std::uint64_t species_seed, std::uint64_t k) {
-        if (tell_seed(options, species_seed)) return each(species_seed, k);
-        status = 1;
-        return false;
-    };
+// What a run does with each of its species, made and named in `creature`; false stops the run.
+using made_species_handler =
+    std::function<bool(const creature_data_type& creature, std::uint64_t seed, std::uint64_t k)>;
+
+// Goes through the run's species, each made and named in one record that keeps its buffers
+// from species to species, after telling its seed. A seed that cannot be told stops the run
+// and sets `status` to 1.
+species_run for_each_made_species(const options_type& options, std::uint64_t seed, int& status,
+                                  const made_species_handler& each) {
+    creature_data_type creature;
+    return for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
+        if (!tell_seed(options, species_seed)) {
+            status = 1;
+            return false;
+        }
+        make_species(creature, options, species_seed, k);
+        return each(creature, species_seed, k);
+    });
 }
 
 // Reports bound for standard output, gathered and written in large blocks.
@@ -91,15 +101,13 @@ std::string stream_title(const options_type& options) {
 int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     stdout_batch batch;
     start_reports(options.format, stream_title(options), batch.pending);
-    creature_data_type creature;
     int status = 0;
-    const species_run run = for_each_species(
-        options, seed,
-        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            make_species(creature, options, species_seed, k);
+    const species_run run = for_each_made_species(
+        options, seed, status,
+        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t k) {
             status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
-        }));
+        });
     end_reports(options.format, batch.pending);
     if (status == 0) status = flush(batch);
     return status != 0 ? status : run.status;
@@ -108,12 +116,10 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
 // Goes on past a file that cannot be written, as cp does, and fails at the end; stops at once
 // when the disk is full, since every later file would fail too.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
-    creature_data_type creature;
     int status = 0;
-    const species_run run = for_each_species(
-        options, seed,
-        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            make_species(creature, options, species_seed, k);
+    const species_run run = for_each_made_species(
+        options, seed, status,
+        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t) {
             const std::string file =
                 report_file_name(creature.name, file_extension(options.format));
             const file_failure failure = save_report(file, creature, options.format, species_seed);
@@ -121,7 +127,7 @@ int write_all_to_files(const options_type& options, std::uint64_t seed) {
             complain_about(file, failure);
             status = 1;
             return !disk_full(failure);
-        }));
+        });
     return status != 0 ? status : run.status;
 }
 
@@ -142,15 +148,13 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
 int write_stats(const options_type& options, std::uint64_t seed) {
     species_stats stats;
     item_pool scratch;
-    creature_data_type creature;
     int status = 0;
-    const species_run run = for_each_species(
-        options, seed,
-        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t) {
-            generate_species(creature, species_seed);
+    const species_run run = for_each_made_species(
+        options, seed, status,
+        [&](const creature_data_type& creature, std::uint64_t, std::uint64_t) {
             add_species(stats, creature, scratch);
             return true;
-        }));
+        });
     if (status != 0) return status;
     const stats_origin origin{
         .first_seed = seed, .tried = run.tried, .searched = !options.conditions.empty()};

@@ -80,6 +80,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"Zorg"}, "unexpected argument 'Zorg'"},
         {{"-"}, "unexpected argument '-'"},
         {{"--", "-v"}, "unexpected argument '-v'"},
+        {{"--max-tries", "0"},
+         "--max-tries takes a whole number from 1 to 18446744073709551615, not '0'"},
+        {{"-j", "257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.front());
