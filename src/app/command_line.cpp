@@ -60,16 +60,21 @@ const std::string_view usage_text =
     "erases a character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an\n"
     "empty name cancels. On a terminal, the name of an existing report asks\n"
     "before replacing it. After saving, the seed and the command that makes the\n"
-    "same species again are shown on standard error.\n"
+    "same species again are shown on standard error. When standard input is not\n"
+    "a terminal, its first line is the name, byte for byte, and a name that breaks\n"
+    "the rules ends the run as it would with --name.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
     "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
-    "found fewer than --count matches; 2 a usage error, or the names given at the\n"
-    "prompt were refused until input ended.\n";
+    "found fewer than --count matches; 2 a usage error, or a name on standard\n"
+    "input that breaks the rules.\n";
+
+std::string usage_error(std::string_view message) {
+    return std::string(message) + " (see xenogen --help)";
+}
 
 namespace {
 
-constexpr std::string_view see_help = " (see xenogen --help)";
 constexpr std::uint64_t most_jobs = 256;
 
 // The arguments not yet read.
@@ -283,8 +288,8 @@ std::string combination_error(const options_type& options) {
     if (!options.name) return {};
     const std::string& name = *options.name;
     const std::string_view extension = file_extension(options.format);
-    const std::string refusal = name_refusal(name, extension);
-    if (!refusal.empty()) return "refused name " + quoted(name) + ": " + refusal;
+    std::string refusal = name_refusal_message(name, extension);
+    if (!refusal.empty()) return refusal;
     if (options.count > 1 && !options.to_stdout) {
         const std::string last = report_file_name(numbered_name(name, options.count), extension);
         if (last.size() > file_name_max) {
@@ -322,6 +327,6 @@ parse_result parse_command_line(int argc, char* argv[]) {
     parse_result result;
     argument_cursor rest{.argc = argc, .argv = argv};
     result.error = parse_arguments(rest, result.options);
-    if (!result.error.empty()) result.error += see_help;
+    if (!result.error.empty()) result.error = usage_error(result.error);
     return result;
 }

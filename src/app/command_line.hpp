@@ -78,3 +78,6 @@ parse_result parse_command_line(int argc, char* argv[]);
 
 // The --help text: a usage line, examples, then the options.
 extern const std::string_view usage_text;
+
+// A usage error as it is shown: `message` and a pointer to --help.
+std::string usage_error(std::string_view message);

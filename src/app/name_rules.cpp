@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
 
@@ -58,4 +59,13 @@ std::string name_refusal(std::string_view name, std::string_view extension) {
 std::string length_refusal(std::string_view extension) {
     return "a name may be at most " + std::to_string(max_name_bytes(extension)) +
            " bytes long, so that " + report_file_name("NAME", extension) + " fits in a file name";
+}
+
+std::string name_refusal_message(std::string_view name, std::string_view extension) {
+    const std::string refusal = name_refusal(name, extension);
+    if (refusal.empty()) return {};
+    const std::size_t shown_bytes = max_name_bytes(extension);
+    const std::string_view cut = name.size() > shown_bytes ? "..." : "";
+    return "refused name '" + printable(name.substr(0, shown_bytes)) + std::string(cut) +
+           "': " + refusal;
 }

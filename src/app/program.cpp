@@ -141,7 +141,8 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
         });
     if (!chosen) return run.status;
     if (!tell_seed(options, *chosen)) return 1;
-    return name_and_save_interactively(generate_species(*chosen), options.format, *chosen);
+    return name_and_save_interactively(generate_species(*chosen),
+                                       {.format = options.format, .seed = *chosen});
 }
 
 // --stats: how often each field shows each value over the run's species.

@@ -119,7 +119,7 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          "refused name 'back\\\\slash\\x7f': a name may not contain control characters"},
         {{"-n", at_limit + "a"},
          "refused name '" + at_limit +
-             "a': a name may be at most 251 "
+             "...': a name may be at most 251 "
              "bytes long, so that NAME.txt fits in a file name"},
         {{"-n", at_limit, "-c", "10"},
          "refused name '" + at_limit +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/name_entry.hpp"
+#include "app/piped_name.hpp"
 
 namespace {
 
@@ -195,20 +196,58 @@ TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
     close(out.read);
 }
 
-// A long piped name is read in blocks up to its line end; only the limit is kept.
-TEST(NameEntry, AnOverlongLineIsCutAtTheLimitAndTheNextLineReadWhole) {
+// A long piped name is read in blocks up to its line end; one byte past the limit is kept, to
+// tell it is too long, and the next reader of the file starts on the next line.
+TEST(NameEntry, AnOverlongPipedLineIsReadToItsEndAndCut) {
     const int in = file_holding(std::string(1 << 20, 'x') + "\nZorg\n");
-    const pipe_fds out = open_pipe();
     key_reader keys{.fd = in};
-    const name_answer long_one = read_answer(keys, out.write, name_request);
-    EXPECT_EQ(long_one.name, std::string(name_limit, 'x'));
-    EXPECT_TRUE(long_one.too_long);
-    const name_answer next = read_answer(keys, out.write, name_request);
-    EXPECT_EQ(next.name, "Zorg");
-    EXPECT_FALSE(next.too_long);
+    EXPECT_EQ(read_first_line(keys, name_limit).text, std::string(name_limit + 1, 'x'));
+    return_unread(keys);
+    EXPECT_EQ(read_to_end(in), "Zorg\n");
     close(in);
-    close(out.write);
-    close(out.read);
+}
+
+// A piped name is its first line as it stands: no byte is a key that edits it.
+TEST(NameEntry, APipedLineIsTakenAsItStands) {
+    struct line_case {
+        const char* what;
+        std::string input;
+        std::string text;
+        std::string rest;  // what the next reader of the file finds
+        std::size_t max_bytes = name_limit;
+    };
+    const std::vector<line_case> cases = {
+        {"a line", "Zorg\nnext\n", "Zorg", "next\n"},
+        {"the end of the input ends it too", "Zorg", "Zorg", ""},
+        {"nothing at all", "", "", ""},
+        {"an empty line", "\nZorg\n", "", "Zorg\n"},
+        {"a carriage return ends it, with its line feed", "Zorg\r\nnext", "Zorg", "next"},
+        {"or alone", "Zorg\rnext", "Zorg", "next"},
+        {"spaces around it are dropped", "  Big  Zorg \t \n", "Big  Zorg \t", ""},
+        {"editing keys are bytes of the line",
+         "ab\bc\x7f\x15\x17\x04"
+         "d\n",
+         "ab\bc\x7f\x15\x17\x04"
+         "d",
+         ""},
+        {"escape sequences too", "\x1b[A\x1b]0;t\x07\n", "\x1b[A\x1b]0;t\x07", ""},
+        {"and bytes that are not UTF-8", "\xff\xc3(\n", "\xff\xc3(", ""},
+        {"a line over the limit keeps one byte more", "abcdef\nnext", "abcd", "next", 3},
+        {"spaces after the limit do not count", "abc     \nnext", "abc", "next", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int in = file_holding(c.input);
+        key_reader keys{.fd = in};
+        const piped_line line = read_first_line(keys, c.max_bytes);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.read_error, 0);
+        return_unread(keys);
+        EXPECT_EQ(read_to_end(in), c.rest);
+        close(in);
+    }
+    key_reader closed{.fd = -1};
+    EXPECT_EQ(read_first_line(closed, name_limit).read_error, EBADF);
 }
 
 TEST(NameEntry, ReadErrorsAreReportedNotTakenForTheEnd) {

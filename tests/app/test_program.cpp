@@ -241,26 +241,50 @@ TEST(Program, InteractiveRunNamesTheSpeciesAndSaysHowToMakeItAgain) {
     EXPECT_EQ(no_input.status, 0) << "end of piped input keeps the default name";
 }
 
-TEST(Program, RefusedOrUnwritableNamesAreAskedAgain) {
-    program_dir dir;
-    fs::create_directory(dir.path() / "Taken.txt");
-    const std::string too_long(1 << 20, 'a');
-    const auto result = dir.run("--seed 1", "a/b\n" + too_long + "\n.hidden\nTaken\nZorg\n");
-    EXPECT_EQ(result.status, 0);
-    const auto complaints = lines_of(result.err);
-    ASSERT_EQ(complaints.size(), 5u) << result.err;
-    EXPECT_TRUE(contains(complaints[0], "'/'"));
-    EXPECT_EQ(complaints[1], "xenogen: refused name '" + std::string(251, 'a') +
-                                 "...': a name may be at most 251 bytes long, so that NAME.txt "
-                                 "fits in a file name");
-    EXPECT_TRUE(contains(complaints[2], "start with '.'"));
-    EXPECT_EQ(complaints[3], "xenogen: cannot create 'Taken.txt': Is a directory");
-    EXPECT_TRUE(complaints[4].starts_with("Wrote Zorg.txt"));
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Taken.txt", "Zorg.txt"}));
+// Piped in, the name is the first line as it stands: no byte edits it, and a name --name would
+// refuse ends the run the same way, with the same message, writing nothing.
+TEST(Program, APipedNameIsTheFirstLineAsItStands) {
+    struct case_type {
+        const char* what;
+        std::string line;
+        std::string file;  // the report written, or empty for a refused name
+    };
+    const std::vector<case_type> cases = {
+        {"a name", "Zorg", "Zorg.txt"},
+        {"spaces around it are dropped", "  Big Zorg  ", "Big Zorg.txt"},
+        {"an empty line keeps the default", "", "Kesh_Species.txt"},
+        {"Ctrl-U is no key to obey",
+         "Secret\x15"
+         "Bob",
+         ""},
+        {"nor is delete", "del\x7f", ""},
+        {"an escape sequence is refused whole", "a\x1b[31mred", ""},
+        {"a byte that is not UTF-8", "\xff", ""},
+        {"300 control bytes, then a name", std::string(300, '\x08') + "Zorg", ""},
+        {"a name too long", std::string(300, 'a'), ""},
+        {"a slash", "a/b", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program_dir dir;
+        const auto piped = dir.run("-s 7", c.line + "\nZorg\n");
+        if (c.file.empty()) {
+            EXPECT_EQ(piped.status, 2);
+            EXPECT_EQ(piped.out, prompt + "\n");
+            const auto given = dir.run("-s 7 --name \"$(head -n 1 .input)\"", c.line + "\n");
+            EXPECT_EQ(given.status, 2);
+            EXPECT_EQ(piped.err, given.err) << "the same refusal as --name";
+            EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(piped.status, 0) << piped.err;
+            EXPECT_TRUE(piped.err.starts_with("Wrote " + c.file)) << piped.err;
+            EXPECT_EQ(entries(dir.path()), std::vector<std::string>{c.file});
+        }
+    }
 }
 
-// After a refused or failed name, the end of input is no licence to take the default name.
-TEST(Program, EndOfInputAfterARefusalWritesNothing) {
+// A refused or unwritable piped name ends the run; the default name is not taken instead.
+TEST(Program, APipedNameThatFailsWritesNothing) {
     struct case_type {
         const char* what;
         std::string input;

@@ -233,6 +233,30 @@ TEST(TerminalSession, TypedNameIsSavedAndTheTerminalRestored) {
     expect_terminal_restored(s);
 }
 
+TEST(TerminalSession, RefusedOrUnwritableNamesAreAskedAgain) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+    fs::create_directory(s.folder / "Taken.txt");
+
+    type(s, "a/b\r");
+    ASSERT_TRUE(wait_for_text(s, "refused name 'a/b'")) << s.seen;
+    ASSERT_TRUE(wait_for_text(s, prompt, s.seen.find("refused name 'a/b'"))) << s.seen;
+    type(s, "Taken\r");
+    ASSERT_TRUE(wait_for_text(s, "cannot create 'Taken.txt'")) << s.seen;
+    ASSERT_TRUE(wait_for_text(s, prompt, s.seen.find("cannot create 'Taken.txt'"))) << s.seen;
+    type(s, "Zorg\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_NE(s.seen.find("xenogen: refused name 'a/b': a name may not contain '/'"),
+              std::string::npos);
+    EXPECT_NE(s.seen.find("xenogen: cannot create 'Taken.txt': Is a directory"), std::string::npos);
+    EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt"));
+    expect_terminal_restored(s);
+}
+
 TEST(TerminalSession, EndOfFileKeyOnAnEmptyNameCancels) {
     session s;
     start_at_prompt(s);
