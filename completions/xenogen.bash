@@ -48,7 +48,7 @@ _xenogen() {
     esac
 
     local options='--seed --name --count --format --stdout --where --max-tries --jobs --stats
-        --verbose --help --version -s -n -c -f -j -v -h -V'
+        --verbose --quiet --help --version -s -n -c -f -j -v -q -h -V'
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }
 

@@ -49,7 +49,13 @@ const std::string_view usage_text =
     "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
     "      --stats      instead of reports, print how often each key shows each\n"
     "                   value over the --count species (or --where matches)\n"
-    "  -v, --verbose    print \"seed N\" for each species on standard error\n"
+    "  -v, --verbose    at the prompt, show the species in one sentence with its\n"
+    "                   seed before asking its name, and the command that makes\n"
+    "                   it again after saving; otherwise print \"seed N\" for each\n"
+    "                   species on standard error\n"
+    "  -q, --quiet      print nothing on standard error but errors: not the line\n"
+    "                   that ends a run that writes files, nor the progress line;\n"
+    "                   it cannot be combined with --verbose\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -59,10 +65,14 @@ const std::string_view usage_text =
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Backspace\n"
     "erases a character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an\n"
     "empty name cancels. On a terminal, the name of an existing report asks\n"
-    "before replacing it. After saving, the seed and the command that makes the\n"
-    "same species again are shown on standard error. When standard input is not\n"
-    "a terminal, its first line is the name, byte for byte, and a name that breaks\n"
-    "the rules ends the run as it would with --name.\n"
+    "before replacing it. Run with -v to see the species before naming it and to\n"
+    "keep its seed.\n"
+    "When standard input is not a terminal, its first line is the name, byte for\n"
+    "byte, and a name that breaks the rules ends the run as it would with --name.\n"
+    "\n"
+    "A run that writes files without the prompt (--name, --count, --where) ends\n"
+    "with one line on standard error naming them and the command that makes\n"
+    "them again.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
     "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
@@ -213,6 +223,9 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::verbose:
             options.verbose = true;
             return {};
+        case option_id::quiet:
+            options.quiet = true;
+            return {};
         case option_id::help:
             options.help = true;
             return {};
@@ -275,6 +288,7 @@ std::string parse_short(std::string_view word, argument_cursor& rest, options_ty
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
 std::string combination_error(const options_type& options) {
+    if (options.quiet && options.verbose) return "--quiet and --verbose contradict each other";
     if (options.max_tries && options.conditions.empty()) {
         return "--max-tries limits a --where search; there is no --where";
     }

@@ -22,6 +22,7 @@ struct options_type {
     unsigned jobs = 0;                       // threads that search; 0: one for each core
     bool stats = false;
     bool verbose = false;
+    bool quiet = false;
     bool help = false;
     bool version = false;
 };
@@ -37,6 +38,7 @@ enum class option_id {
     jobs,
     stats,
     verbose,
+    quiet,
     help,
     version
 };
@@ -62,6 +64,7 @@ inline constexpr std::array option_table{
     option_spec{"jobs", 'j', true, option_id::jobs},
     option_spec{"stats", '\0', false, option_id::stats},
     option_spec{"verbose", 'v', false, option_id::verbose},
+    option_spec{"quiet", 'q', false, option_id::quiet},
     option_spec{"help", 'h', false, option_id::help},
     option_spec{"version", 'V', false, option_id::version},
 };

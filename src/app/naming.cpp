@@ -12,9 +12,9 @@
 #include "app/name_entry.hpp"
 #include "app/name_rules.hpp"
 #include "app/piped_name.hpp"
+#include "app/wrote_line.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
-#include "report/origin.hpp"
 
 file_failure save_report(const std::string& file, const creature_data_type& creature,
                          report_format format, std::uint64_t seed) {
@@ -77,8 +77,8 @@ std::string prompt_for(const creature_data_type& creature) {
     return c(c("Enter a name for the creature (default is ", creature.name), ")\n");
 }
 
-// Writes the report under `name`, and says so and how to make it again. Returns whether it was
-// written; on failure it has said why.
+// Writes the report under `name`; with --verbose, says so and how to make it again. Returns
+// whether it was written; on failure it has said why.
 bool save_named(const creature_data_type& creature, const std::string& name,
                 const naming_request& request) {
     const std::string file = report_file_name(name, file_extension(request.format));
@@ -89,8 +89,7 @@ bool save_named(const creature_data_type& creature, const std::string& name,
         complain_about(file, failure);
         return false;
     }
-    say("Wrote " + printable(file) + " (seed " + std::to_string(request.seed) + ": " +
-        remake_command(name, request.seed) + " makes it again)");
+    if (request.verbose) say(wrote_one(file, name, request.seed, request.format));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/clock_seed.hpp"
 #include "app/command_line.hpp"
@@ -11,10 +12,12 @@
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
+#include "app/wrote_line.hpp"
 #include "core/text.hpp"
 #include "report/model.hpp"
 #include "report/report_format.hpp"
 #include "report/stats.hpp"
+#include "report/summary.hpp"
 #include "stages/driver.hpp"
 
 namespace {
@@ -95,7 +98,7 @@ int add_to_batch(stdout_batch& batch, const options_type& options,
 // The title of a stream of reports (an HTML document's): "Zorg", or "Zorg-1 to Zorg-3".
 std::string stream_title(const options_type& options) {
     if (options.count == 1) return species_name(options, 0);
-    return c(c(species_name(options, 0), " to "), species_name(options, options.count - 1));
+    return species_name(options, 0) + " to " + species_name(options, options.count - 1);
 }
 
 int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
@@ -113,9 +116,37 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     return status != 0 ? status : run.status;
 }
 
+// The files a run to files wrote, for the line that ends it.
+struct files_written {
+    written_batch batch;                 // a batch of consecutive seeds
+    std::vector<written_match> matches;  // or the matches of a search
+};
+
+void count_file(files_written& written, const options_type& options, const std::string& file,
+                const creature_data_type& creature, std::uint64_t seed, bool saved) {
+    written_batch& batch = written.batch;
+    if (batch.made++ == 0) {
+        batch.first_seed = seed;
+        batch.first_name = creature.name;
+        batch.first_file = file;
+    }
+    batch.last_file = file;
+    if (!saved) return;
+    ++batch.written;
+    if (!options.conditions.empty()) written.matches.push_back({file, creature.name, seed});
+}
+
+std::string wrote_line(const files_written& written, const options_type& options) {
+    if (options.conditions.empty()) return wrote_batch(written.batch, options.format);
+    return wrote_matches(written.matches, options.format);
+}
+
 // Goes on past a file that cannot be written, as cp does, and fails at the end; stops at once
-// when the disk is full, since every later file would fail too.
+// when the disk is full, since every later file would fail too. Ends by saying on standard
+// error which files it wrote and how to make them again, unless --quiet.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
+    files_written written;
+    written.batch.base_name = options.name ? *options.name : null_creature.name;
     int status = 0;
     const species_run run = for_each_made_species(
         options, seed, status,
@@ -123,12 +154,23 @@ int write_all_to_files(const options_type& options, std::uint64_t seed) {
             const std::string file =
                 report_file_name(creature.name, file_extension(options.format));
             const file_failure failure = save_report(file, creature, options.format, species_seed);
+            count_file(written, options, file, creature, species_seed, !failure);
             if (!failure) return true;
             complain_about(file, failure);
             status = 1;
             return !disk_full(failure);
         });
+    const std::string line = wrote_line(written, options);
+    if (!options.quiet && !line.empty()) say(line);
     return status != 0 ? status : run.status;
+}
+
+// The species in one sentence and its seed, as --verbose shows it before the prompt: "A tall,
+// slight, hyperactive carnivore of the tundra ... family groups. (seed 7)".
+std::string species_line(const creature_data_type& creature, std::uint64_t seed) {
+    report_model model;
+    build_model(creature, model);
+    return summary_sentence(model) + " (seed " + std::to_string(seed) + ")";
 }
 
 // One species, named at the prompt: with --where, the first that meets the conditions.
@@ -140,9 +182,10 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
             return true;
         });
     if (!chosen) return run.status;
-    if (!tell_seed(options, *chosen)) return 1;
-    return name_and_save_interactively(generate_species(*chosen),
-                                       {.format = options.format, .seed = *chosen});
+    const creature_data_type creature = generate_species(*chosen);
+    if (options.verbose && !say(species_line(creature, *chosen))) return 1;
+    return name_and_save_interactively(
+        creature, {.format = options.format, .seed = *chosen, .verbose = options.verbose});
 }
 
 // --stats: how often each field shows each value over the run's species.

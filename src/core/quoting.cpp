@@ -22,26 +22,35 @@ bool is_bidi_control(std::string_view character) {
     return second == 0x81 && third >= 0xA6 && third <= 0xA9;
 }
 
-}  // namespace
-
-std::string printable(std::string_view text) {
-    std::string shown;
+// `text` with what cannot be shown as it is escaped; a backslash doubled or not.
+std::string shown(std::string_view text, bool backslash_doubled) {
+    std::string result;
     while (!text.empty()) {
         const std::size_t length = first_char_length(text);
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
         if (length == 0 || is_control_char(character) || is_bidi_control(character)) {
             for (const char byte : character)
-                shown += escaped_byte(static_cast<unsigned char>(byte));
-        } else if (character == "\\") {
-            shown += "\\\\";
+                result += escaped_byte(static_cast<unsigned char>(byte));
+        } else if (character == "\\" && backslash_doubled) {
+            result += "\\\\";
         } else {
-            shown += character;
+            result += character;
         }
         text.remove_prefix(character.size());
     }
-    return shown;
+    return result;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text) {
+    return shown(text, true);
 }
 
 std::string quoted(std::string_view text) {
     return c(c("'", printable(text)), "'");
+}
+
+std::string printable_command(std::string_view command) {
+    return shown(command, false);
 }

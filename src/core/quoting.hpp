@@ -14,3 +14,9 @@ std::string printable(std::string_view text);
 
 // `text` made printable and in single quotes, as messages quote what the user gave.
 std::string quoted(std::string_view text);
+
+// A shell command shown in a message for the user to copy, made safe as printable() makes text
+// but with its backslashes left as they are: they belong to the command's quoting, and the
+// command runs as shown. One holding a control or bidirectional character shows it escaped, and
+// so no longer makes exactly the same name.
+std::string printable_command(std::string_view command);

@@ -15,3 +15,7 @@ struct species_origin {
 // fish alike (shell_quoted):
 // xenogen --seed 7 --name Zorg
 std::string remake_command(std::string_view name, std::uint64_t seed);
+
+// The command that makes a batch of `count` species again, from `seed` on, named after `name`
+// as a batch names them: xenogen --seed 5 --count 2 --name Clock
+std::string remake_command(std::string_view name, std::uint64_t seed, std::uint64_t count);

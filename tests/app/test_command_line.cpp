@@ -83,6 +83,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"--max-tries", "0"},
          "--max-tries takes a whole number from 1 to 18446744073709551615, not '0'"},
         {{"-j", "257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
+        {{"-qv"}, "--quiet and --verbose contradict each other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.front());

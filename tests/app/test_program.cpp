@@ -137,14 +137,51 @@ TEST(Program, CountSeedsEachSpeciesFreshAndNumbersTheNames) {
         reports_in(wrapped.out)[1].starts_with(labelled("KESH-CREATURE NAME", "Kesh_Species-2")));
 }
 
-TEST(Program, CountWritesNumberedFilesQuietly) {
+TEST(Program, CountWritesNumberedFiles) {
     program_dir dir;
     const auto result = dir.run("--seed 3 --count 2 --name Zorg");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "");
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Zorg-1.txt", "Zorg-2.txt"}));
     EXPECT_EQ(read_file(dir.path() / "Zorg-2.txt"), dir.run("-s 4 -n Zorg-2 --stdout").out);
+}
+
+// A run that writes files without the prompt ends by naming them and the command that makes
+// them again, unless --quiet; a clock-seeded batch would lose its seeds otherwise.
+TEST(Program, FilesWrittenWithoutThePromptAreNamedWithTheirRemakeCommand) {
+    struct case_type {
+        std::string args;
+        std::string err;
+    };
+    const std::vector<case_type> cases = {
+        {"-s 5 -c 2 -n Clock",
+         "Wrote Clock-1.txt \u2026 Clock-2.txt (seeds 5 to 6: xenogen --seed 5 --count 2 --name "
+         "Clock makes them again)\n"},
+        {"-s 18446744073709551615 -c 2 -f markdown",
+         "Wrote Kesh_Species-1.md \u2026 Kesh_Species-2.md (seeds 18446744073709551615 to 0: "
+         "xenogen --seed 18446744073709551615 --count 2 --name Kesh_Species --format markdown "
+         "makes them again)\n"},
+        {"-s 7 -n 'Big =Un'",
+         "Wrote Big =Un.txt (seed 7: xenogen --seed 7 --name 'Big =Un' makes it again)\n"},
+        {"-s 5 -c 2 -n Clock -q", ""},
+        {"-s 5 -c 2 -n Clock --quiet -v",
+         "xenogen: --quiet and --verbose contradict each other (see xenogen --help)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        program_dir dir;
+        const auto result = dir.run(c.args);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+    }
+    // The command makes the same files again.
+    program_dir first;
+    program_dir again;
+    first.run("-s 5 -c 2 -n Clock");
+    again.run("--seed 5 --count 2 --name Clock");
+    for (const std::string file : {"Clock-1.txt", "Clock-2.txt"}) {
+        EXPECT_EQ(read_file(first.path() / file), read_file(again.path() / file)) << file;
+    }
 }
 
 TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
@@ -152,7 +189,11 @@ TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
     fs::create_directory(dir.path() / "X-2.txt");
     const auto result = dir.run("-s 1 -c 3 -n X");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "xenogen: cannot create 'X-2.txt': Is a directory\n");
+    EXPECT_EQ(
+        result.err,
+        "xenogen: cannot create 'X-2.txt': Is a directory\n"
+        "Wrote 2 of 3 files, X-1.txt \u2026 X-3.txt (seeds 1 to 3: xenogen --seed 1 --count 3 "
+        "--name X makes them again)\n");
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"X-1.txt", "X-2.txt", "X-3.txt"}));
     EXPECT_EQ(read_file(dir.path() / "X-3.txt"), dir.run("-s 3 -n X-3 --stdout").out);
 }
@@ -178,9 +219,10 @@ TEST(Program, BatchStopsAtOnceWhenTheDiskIsFull) {
     ASSERT_TRUE(WIFEXITED(raw));
     if (WEXITSTATUS(raw) == 99) GTEST_SKIP() << "cannot mount a tmpfs";
     EXPECT_EQ(WEXITSTATUS(raw), 1);
-    const std::string err = read_file(dir.path() / ".err");
-    EXPECT_EQ(lines_of(err).size(), 1u) << err;
-    EXPECT_TRUE(err.ends_with(": No space left on device\n")) << err;
+    const auto err = lines_of(read_file(dir.path() / ".err"));
+    ASSERT_EQ(err.size(), 2u);
+    EXPECT_TRUE(err[0].ends_with(": No space left on device")) << err[0];
+    EXPECT_TRUE(err[1].starts_with("Wrote ")) << err[1];
     const std::string listing = read_file(dir.path() / ".listing");
     EXPECT_TRUE(contains(listing, "X-1.txt")) << listing;
     EXPECT_FALSE(contains(listing, "X-50.txt")) << listing;
@@ -220,19 +262,25 @@ TEST(Program, VerboseFailsWhenTheSeedCannotBeShown) {
     EXPECT_EQ(dir.run("-n Zorg", "", "2>&-").status, 0) << "quiet runs need no standard error";
 }
 
-TEST(Program, InteractiveRunNamesTheSpeciesAndSaysHowToMakeItAgain) {
+// The plain run writes the prompt and the echo and nothing else; with -v it shows the species
+// and its seed first, and the file and the command that makes it again after.
+TEST(Program, InteractiveRunNamesTheSpeciesAndWithVerboseSaysHowToMakeItAgain) {
     program_dir dir;
     const auto result = dir.run("--seed 9", "Zorg\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, prompt + "Zorg\n");
-    EXPECT_EQ(result.err, "Wrote Zorg.txt (seed 9: xenogen --seed 9 --name Zorg makes it again)\n");
+    EXPECT_EQ(result.err, "");
     EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), dir.run("-s 9 -n Zorg --stdout").out);
 
-    const auto spaced = dir.run("--seed 9", "  Big 'Un  \n");
-    EXPECT_EQ(spaced.err,
-              "Wrote Big 'Un.txt (seed 9: xenogen --seed 9 --name 'Big '\\''Un' "
-              "makes it again)\n");
-    EXPECT_TRUE(fs::exists(dir.path() / "Big 'Un.txt"));
+    const auto spaced = dir.run("--seed 9 -v -f json", "  Big 'Un  \n");
+    EXPECT_EQ(spaced.out, prompt + "Big 'Un\n");
+    const auto told = lines_of(spaced.err);
+    ASSERT_EQ(told.size(), 2u) << spaced.err;
+    EXPECT_TRUE(told[0].starts_with("A ") && told[0].ends_with(". (seed 9)")) << told[0];
+    EXPECT_EQ(told[1],
+              "Wrote Big 'Un.json (seed 9: xenogen --seed 9 --name 'Big '\\''Un' --format json "
+              "makes it again)");
+    EXPECT_TRUE(fs::exists(dir.path() / "Big 'Un.json"));
 
     const auto enter_only = dir.run("--seed 9", "\n");
     EXPECT_EQ(enter_only.status, 0);
@@ -277,7 +325,7 @@ TEST(Program, APipedNameIsTheFirstLineAsItStands) {
             EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
         } else {
             EXPECT_EQ(piped.status, 0) << piped.err;
-            EXPECT_TRUE(piped.err.starts_with("Wrote " + c.file)) << piped.err;
+            EXPECT_EQ(piped.err, "");
             EXPECT_EQ(entries(dir.path()), std::vector<std::string>{c.file});
         }
     }

@@ -31,4 +31,12 @@ TEST(Quoting, PrintableEscapesWhatIsNotAPrintableCharacter) {
     for (const auto& c : cases) EXPECT_EQ(printable(c.text), c.shown) << c.shown;
 }
 
+TEST(Quoting, ACommandKeepsItsBackslashesAndLosesItsControls) {
+    const std::string command = "xenogen --seed 1 --name 'back'\\\\'slash'";
+    EXPECT_EQ(printable_command(command), command);
+    EXPECT_EQ(printable_command("xenogen --name 'txt.\xE2\x80\xAE"
+                                "exe\x1b'"),
+              "xenogen --name 'txt.\\xe2\\x80\\xaeexe\\x1b'");
+}
+
 }  // namespace
