@@ -48,7 +48,8 @@ const std::string_view usage_text =
     "      --max-tries N  give up a search after N seeds (default 100000000)\n"
     "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
     "      --stats      instead of reports, print how often each key shows each\n"
-    "                   value over the --count species (or --where matches)\n"
+    "                   value over the --count species (or --where matches;\n"
+    "                   1,000,000 of them without --count)\n"
     "  -v, --verbose    at the prompt, show the species in one sentence with its\n"
     "                   seed before asking its name, and the command that makes\n"
     "                   it again after saving; otherwise print \"seed N\" for each\n"
@@ -315,7 +316,9 @@ std::string combination_error(const options_type& options) {
     return {};
 }
 
+// Reads every argument; --count is left 0 when it is not given.
 std::string parse_arguments(argument_cursor& rest, options_type& options) {
+    options.count = 0;  // --count 0 is refused, so 0 can only mean that none was given
     while (const auto word = rest.take()) {
         if (*word == "--") {
             const auto operand = rest.take();
@@ -332,7 +335,7 @@ std::string parse_arguments(argument_cursor& rest, options_type& options) {
         }
         if (!error.empty()) return error;
     }
-    return combination_error(options);
+    return {};
 }
 
 }  // namespace
@@ -340,7 +343,10 @@ std::string parse_arguments(argument_cursor& rest, options_type& options) {
 parse_result parse_command_line(int argc, char* argv[]) {
     parse_result result;
     argument_cursor rest{.argc = argc, .argv = argv};
-    result.error = parse_arguments(rest, result.options);
+    options_type& options = result.options;
+    result.error = parse_arguments(rest, options);
+    if (options.count == 0) options.count = options.stats ? stats_default_count : 1;
+    if (result.error.empty()) result.error = combination_error(options);
     if (!result.error.empty()) result.error = usage_error(result.error);
     return result;
 }

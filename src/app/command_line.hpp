@@ -14,7 +14,7 @@
 struct options_type {
     std::optional<std::uint64_t> seed;  // none: seed from the clock
     std::optional<std::string> name;    // none: prompt, or the default name
-    std::uint64_t count = 1;
+    std::uint64_t count = 1;            // with --stats and no --count, stats_default_count
     report_format format = report_format::text;
     bool to_stdout = false;
     std::vector<condition> conditions;       // --where: search for species that meet them all
@@ -68,6 +68,9 @@ inline constexpr std::array option_table{
     option_spec{"help", 'h', false, option_id::help},
     option_spec{"version", 'V', false, option_id::version},
 };
+
+// The species --stats takes without --count.
+inline constexpr std::uint64_t stats_default_count = 1000000;
 
 struct parse_result {
     options_type options;

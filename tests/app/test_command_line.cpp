@@ -41,6 +41,13 @@ TEST(CommandLine, OptionsInEveryForm) {
     EXPECT_EQ(parse({"-s", "18446744073709551615"}).options.seed, 18446744073709551615u);
 }
 
+TEST(CommandLine, CountIsOneOrAMillionForStatsUnlessGiven) {
+    EXPECT_EQ(parse({}).options.count, 1u);
+    EXPECT_EQ(parse({"--stats"}).options.count, stats_default_count);
+    EXPECT_EQ(parse({"--stats", "-c", "5"}).options.count, 5u);
+    EXPECT_EQ(parse({"-c", "5", "--stats"}).options.count, 5u);
+}
+
 struct error_case {
     std::vector<std::string> words;
     std::string message;  // without the closing " (see xenogen --help)"
