@@ -8,6 +8,7 @@
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
+#include "report/escaping.hpp"
 
 static_assert(max_name_bytes(report_extension) == 251, "the help text gives the name limit");
 
@@ -45,7 +46,8 @@ const std::string_view usage_text =
     "                   environment~aquatic, iq>=6; = and != ignore case, ~ means\n"
     "                   contains); repeat it for several conditions; the first\n"
     "                   --count matches are written, named as a batch is\n"
-    "      --max-tries N  give up a search after N seeds (default 100000000)\n"
+    "      --max-tries N\n"
+    "                   give up a search after N seeds (default 100000000)\n"
     "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
     "      --stats      instead of reports, print how often each key shows each\n"
     "                   value over the --count species (or --where matches;\n"
@@ -316,13 +318,25 @@ std::string combination_error(const options_type& options) {
     return {};
 }
 
+// An argument that is no option, with what it may have been meant as: a number a seed, a word
+// that could name a species a name.
+std::string unexpected_argument(std::string_view word) {
+    const std::string message = "unexpected argument " + quoted(word);
+    if (whole_number(word)) return c(message, "; did you mean --seed ") + c(word, "?");
+    const std::string_view name = trim(word);
+    if (name.starts_with('-') || !name_refusal(name, file_extension(report_format::text)).empty()) {
+        return message;
+    }
+    return c(message, "; did you mean --name ") + c(printable_command(shell_quoted(name)), "?");
+}
+
 // Reads every argument; --count is left 0 when it is not given.
 std::string parse_arguments(argument_cursor& rest, options_type& options) {
     options.count = 0;  // --count 0 is refused, so 0 can only mean that none was given
     while (const auto word = rest.take()) {
         if (*word == "--") {
             const auto operand = rest.take();
-            if (operand) return "unexpected argument " + quoted(*operand);
+            if (operand) return unexpected_argument(*operand);
             break;
         }
         std::string error;
@@ -331,7 +345,7 @@ std::string parse_arguments(argument_cursor& rest, options_type& options) {
         } else if (word->size() > 1 && word->front() == '-') {
             error = parse_short(*word, rest, options);
         } else {
-            error = "unexpected argument " + quoted(*word);
+            error = unexpected_argument(*word);
         }
         if (!error.empty()) return error;
     }
