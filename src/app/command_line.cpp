@@ -10,8 +10,6 @@
 #include "core/utf8.hpp"
 #include "report/escaping.hpp"
 
-static_assert(max_name_bytes(report_extension) == 251, "the help text gives the name limit");
-
 const std::string_view usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
@@ -63,7 +61,9 @@ const std::string_view usage_text =
     "  -V, --version    show the version and exit\n"
     "\n"
     "A name is valid UTF-8 without control characters or '/', does not start with\n"
-    "'.', and is at most 251 bytes long; surrounding spaces are dropped.\n"
+    "'.', and leaves room for its extension in a 255-byte file name: at most 251\n"
+    "bytes for NAME.txt, 252 for NAME.md, 250 for NAME.json and NAME.html.\n"
+    "Surrounding spaces are dropped.\n"
     "\n"
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Backspace\n"
     "erases a character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an\n"

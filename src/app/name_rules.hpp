@@ -6,10 +6,8 @@
 #include <string_view>
 
 // The one rule a species name follows, whether it comes from --name or from the prompt, and the
-// report file it names.
-
-// The extension of a report file: species Zorg is written to Zorg.txt.
-inline constexpr std::string_view report_extension = ".txt";
+// report file it names: the name followed by its format's extension (file_extension), Zorg.txt
+// or Zorg.md, Zorg.json, Zorg.html.
 
 // The longest file name the file systems we write to accept, in bytes.
 inline constexpr std::size_t file_name_max = 255;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/name_rules.hpp"
 #include "core/text.hpp"
 
 namespace {
@@ -147,6 +149,19 @@ TEST(CommandLine, NamesFollowTheNameRule) {
     }
     EXPECT_EQ(parse({"-n", at_limit, "-c", "10", "--stdout"}).error, "")
         << "no file, no file name limit beyond the name's own";
+}
+
+TEST(CommandLine, HelpGivesTheNameLimitOfEachFormat) {
+    std::string help(usage_text);
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    const auto limit = [](report_format format) {
+        return std::to_string(max_name_bytes(file_extension(format)));
+    };
+    EXPECT_EQ(limit(report_format::json), limit(report_format::html));
+    const std::string limits = "at most " + limit(report_format::text) + " bytes for NAME.txt, " +
+                               limit(report_format::markdown) + " for NAME.md, " +
+                               limit(report_format::json) + " for NAME.json and NAME.html";
+    EXPECT_NE(help.find(limits), std::string::npos) << limits;
 }
 
 TEST(CommandLine, EditDistanceCountsSingleEdits) {
