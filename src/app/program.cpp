@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/clock_seed.hpp"
 #include "app/command_line.hpp"
 #include "app/creature_source.hpp"
 #include "app/messages.hpp"
@@ -13,6 +12,7 @@
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
 #include "app/wrote_line.hpp"
+#include "core/clock_seed.hpp"
 #include "core/text.hpp"
 #include "report/model.hpp"
 #include "report/report_format.hpp"
