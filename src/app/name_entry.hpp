@@ -73,6 +73,8 @@ struct name_editor {
     bool too_long = false;  // a character was dropped because it did not fit
 };
 
+// The editor's steps, which read_answer drives. Used by tests.
+
 // Takes one key byte and returns the bytes to echo; sets `done` when the answer is complete.
 std::string feed_key(name_editor& editor, unsigned char key);
 
