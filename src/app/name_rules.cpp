@@ -42,6 +42,11 @@ std::string character_refusal(std::string_view name) {
     return {};
 }
 
+std::string length_refusal(std::string_view extension) {
+    return "a name may be at most " + std::to_string(max_name_bytes(extension)) +
+           " bytes long, so that " + report_file_name("NAME", extension) + " fits in a file name";
+}
+
 }  // namespace
 
 std::string name_refusal(std::string_view name, std::string_view extension) {
@@ -56,10 +61,6 @@ std::string name_refusal(std::string_view name, std::string_view extension) {
     return {};
 }
 
-std::string length_refusal(std::string_view extension) {
-    return "a name may be at most " + std::to_string(max_name_bytes(extension)) +
-           " bytes long, so that " + report_file_name("NAME", extension) + " fits in a file name";
-}
 
 std::string name_refusal_message(std::string_view name, std::string_view extension) {
     const std::string refusal = name_refusal(name, extension);

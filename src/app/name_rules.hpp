@@ -33,9 +33,6 @@ void write_numbered_name(std::string& out, std::string_view name, std::uint64_t 
 // before the check, by the caller.
 std::string name_refusal(std::string_view name, std::string_view extension);
 
-// The refusal of a name longer than the limit for `extension`.
-std::string length_refusal(std::string_view extension);
-
 // "refused name 'NAME': why" when `name` cannot name a species, or empty when it can; the same
 // for a name from --name and from standard input. NAME is shown printably, and a name over the
 // limit only up to the limit, followed by "...".
