@@ -28,6 +28,12 @@ const std::string_view usage_text =
     "                   gives the same species, byte for byte, on every machine\n"
     "  -n, --name NAME  name the species and do not prompt; an existing NAME.txt\n"
     "                   is replaced\n"
+    "      --auto-name  name each species with its first suggested name (see\n"
+    "                   --suggest) and do not prompt; in a batch, a name that\n"
+    "                   repeats takes -2, -3, ...\n"
+    "      --suggest N  print N names that sound like the species, one a line,\n"
+    "                   and write no report; with --count or --where, N names\n"
+    "                   for each species, an empty line between species\n"
     "  -c, --count N    generate N species (N >= 1) from seeds SEED, SEED+1, ...;\n"
     "                   with N > 1 nothing is prompted and the species are named\n"
     "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt;\n"
@@ -65,17 +71,17 @@ const std::string_view usage_text =
     "bytes for NAME.txt, 252 for NAME.md, 250 for NAME.json and NAME.html.\n"
     "Surrounding spaces are dropped.\n"
     "\n"
-    "At the prompt, Enter alone keeps the default name, Kesh_Species. Backspace\n"
-    "erases a character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an\n"
-    "empty name cancels. On a terminal, the name of an existing report asks\n"
-    "before replacing it. Run with -v to see the species before naming it and to\n"
-    "keep its seed.\n"
+    "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
+    "a suggested name, and Tab again the next. Backspace erases a character,\n"
+    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On\n"
+    "a terminal, the name of an existing report asks before replacing it. Run\n"
+    "with -v to see the species before naming it and to keep its seed.\n"
     "When standard input is not a terminal, its first line is the name, byte for\n"
     "byte, and a name that breaks the rules ends the run as it would with --name.\n"
     "\n"
-    "A run that writes files without the prompt (--name, --count, --where) ends\n"
-    "with one line on standard error naming them and the command that makes\n"
-    "them again.\n"
+    "A run that writes files without the prompt (--name, --auto-name, --count,\n"
+    "--where) ends with one line on standard error naming them and the command\n"
+    "that makes them again.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
     "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
@@ -151,6 +157,7 @@ std::optional<number_range> number_range_of(option_id id) {
             return number_range{0, largest};
         case option_id::count:
         case option_id::max_tries:
+        case option_id::suggest:
             return number_range{1, largest};
         case option_id::jobs:
             return number_range{1, most_jobs};
@@ -193,6 +200,12 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             return {};
         case option_id::name:
             options.name = std::string(trim(argument));
+            return {};
+        case option_id::auto_name:
+            options.auto_name = true;
+            return {};
+        case option_id::suggest:
+            options.suggest = number;
             return {};
         case option_id::count:
             options.count = number;
@@ -288,6 +301,15 @@ std::string parse_short(std::string_view word, argument_cursor& rest, options_ty
     return {};
 }
 
+// The first option given that only matters to reports, or empty.
+std::string_view report_option(const options_type& options) {
+    if (options.name) return "--name";
+    if (options.auto_name) return "--auto-name";
+    if (options.to_stdout) return "--stdout";
+    if (options.format != report_format::text) return "--format";
+    return {};
+}
+
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
 std::string combination_error(const options_type& options) {
@@ -295,8 +317,19 @@ std::string combination_error(const options_type& options) {
     if (options.max_tries && options.conditions.empty()) {
         return "--max-tries limits a --where search; there is no --where";
     }
-    if (options.stats && options.name) {
-        return "--stats prints a summary, not reports: it takes no --name";
+    if (options.name && options.auto_name) {
+        return "--name and --auto-name both name the species; give one";
+    }
+    if (options.stats && options.suggest) return "--stats and --suggest both replace the reports";
+    if (options.stats && (options.name || options.auto_name)) {
+        return c("--stats prints a summary, not reports: it takes no ",
+                 options.name ? "--name" : "--auto-name");
+    }
+    if (options.suggest) {
+        const std::string_view for_reports = report_option(options);
+        if (!for_reports.empty()) {
+            return c("--suggest prints names, not reports: it takes no ", for_reports);
+        }
     }
     if (options.stats && options.format != report_format::text &&
         options.format != report_format::json) {

@@ -15,6 +15,7 @@
 #include "app/wrote_line.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
+#include "names/suggested_names.hpp"
 
 file_failure save_report(const std::string& file, const creature_data_type& creature,
                          report_format format, std::uint64_t seed) {
@@ -99,12 +100,16 @@ int name_at_terminal(key_reader& keys, const creature_data_type& creature,
                      const naming_request& request) {
     const std::string_view extension = file_extension(request.format);
     const std::string prompt = prompt_for(creature);
+    // Tab goes on through the names from prompt to prompt, so a refused one does not come back.
+    name_suggestions suggestions = suggested_names(creature, request.seed);
     for (;;) {
         if (write_stdout(prompt) != 0) return 1;
-        const name_answer answer = read_answer(keys, STDOUT_FILENO,
-                                               {.prompt = prompt,
-                                                .default_answer = creature.name,
-                                                .max_bytes = max_name_bytes(extension)});
+        const name_answer answer =
+            read_answer(keys, STDOUT_FILENO,
+                        {.prompt = prompt,
+                         .default_answer = creature.name,
+                         .max_bytes = max_name_bytes(extension),
+                         .suggest = [&suggestions] { return next_name(suggestions); }});
         if (const auto status = status_without_name(answer)) return *status;
         const std::string refusal = name_refusal_message(answer.name, extension);
         if (!refusal.empty()) {

@@ -11,6 +11,14 @@ std::string shown_command(const std::string& command, report_format format) {
     return printable_command(command + " --format " + std::string(format_name(format)));
 }
 
+// The command that makes the batch again; the names --auto-name gave come again with it, each
+// repeat numbered as before, as they depend on the batch from its first species.
+std::string batch_command(const written_batch& batch) {
+    if (!batch.auto_named) return remake_command(batch.base_name, batch.first_seed, batch.made);
+    return "xenogen --seed " + std::to_string(batch.first_seed) + " --count " +
+           std::to_string(batch.made) + " --auto-name";
+}
+
 }  // namespace
 
 std::string wrote_one(std::string_view file, std::string_view name, std::uint64_t seed,
@@ -31,8 +39,7 @@ std::string wrote_batch(const written_batch& batch, report_format format) {
     const std::uint64_t last_seed = batch.first_seed + (batch.made - 1);  // wraps modulo 2^64
     return line + printable(batch.first_file) + " … " + printable(batch.last_file) + " (seeds " +
            std::to_string(batch.first_seed) + " to " + std::to_string(last_seed) + ": " +
-           shown_command(remake_command(batch.base_name, batch.first_seed, batch.made), format) +
-           " makes them again)";
+           shown_command(batch_command(batch), format) + " makes them again)";
 }
 
 std::string wrote_matches(const std::vector<written_match>& matches, report_format format) {

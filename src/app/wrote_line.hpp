@@ -19,6 +19,7 @@ std::string wrote_one(std::string_view file, std::string_view name, std::uint64_
 // Clock-2.txt (seeds 5 to 6: xenogen --seed 5 --count 2 --name Clock makes them again)".
 struct written_batch {
     std::string_view base_name;  // the name the batch numbers
+    bool auto_named = false;     // the species named by --auto-name instead
     std::uint64_t first_seed = 0;
     std::uint64_t made = 0;     // species made, whether or not their file could be written
     std::uint64_t written = 0;  // files written

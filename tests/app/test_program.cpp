@@ -174,13 +174,21 @@ TEST(Program, FilesWrittenWithoutThePromptAreNamedWithTheirRemakeCommand) {
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, "");
     }
-    // The command makes the same files again.
-    program_dir first;
-    program_dir again;
-    first.run("-s 5 -c 2 -n Clock");
-    again.run("--seed 5 --count 2 --name Clock");
-    for (const std::string file : {"Clock-1.txt", "Clock-2.txt"}) {
-        EXPECT_EQ(read_file(first.path() / file), read_file(again.path() / file)) << file;
+    // The command makes the same files again, with names --auto-name chose too.
+    for (const std::string args : {"-s 5 -c 2 -n Clock", "-s 1 -c 3 --auto-name"}) {
+        SCOPED_TRACE(args);
+        program_dir first;
+        program_dir again;
+        const std::string told = first.run(args).err;
+        const std::string command = told.substr(told.find(": xenogen ") + 10);
+        EXPECT_TRUE(command.ends_with(" makes them again)\n")) << told;
+        again.run(command.substr(0, command.find(" makes them again)")));
+        const auto files = entries(first.path());
+        EXPECT_EQ(files.size(), args.ends_with("--auto-name") ? 3u : 2u);
+        EXPECT_EQ(entries(again.path()), files);
+        for (const std::string& file : files) {
+            EXPECT_EQ(read_file(first.path() / file), read_file(again.path() / file)) << file;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "names/suggested_names.hpp"
 #include "report/model.hpp"
 #include "report/summary.hpp"
 #include "stages/driver.hpp"
@@ -280,6 +281,26 @@ TEST(TerminalSession, RefusedOrUnwritableNamesAreAskedAgain) {
               std::string::npos);
     EXPECT_NE(s.seen.find("xenogen: cannot create 'Taken.txt': Is a directory"), std::string::npos);
     EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt"));
+    expect_terminal_restored(s);
+}
+
+TEST(TerminalSession, TabFillsInASuggestedNameAndTabAgainTheNext) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+
+    type(s, "\t\t\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    const std::vector<std::string> names = first_names(generate_species(1), 1, 2);
+    EXPECT_TRUE(fs::exists(s.folder / (names[1] + ".txt"))) << s.seen;
+    std::string erased;
+    for (std::size_t i = 0; i < names[0].size(); ++i) erased += "\b \b";
+    const std::string after_prompt = s.seen.substr(s.seen.find(prompt) + prompt.size());
+    EXPECT_TRUE(after_prompt.starts_with("\r\n" + names[0] + erased + names[1] + "\r\n"))
+        << after_prompt;
     expect_terminal_restored(s);
 }
 
