@@ -65,7 +65,7 @@ async function get(address) {
   return [response.status, await response.text()];
 }
 
-test('the server refuses what it cannot open or what lies outside its folder, and goes on', async () => {
+test('the server refuses what it cannot open or what lies outside its folder', async () => {
   const cases = [
     ['index.html', 200, '<p>the page</p>\n'],
     ['again.html', 200, '<p>the page</p>\n'],  // a link inside the folder is followed
