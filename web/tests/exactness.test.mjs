@@ -1,6 +1,6 @@
 // The WebAssembly engine writes the very text reports of the native program, byte for byte:
 // 10,000 seeds in four runs, one across 2^53 (past which a JavaScript number cannot hold every
-// seed) and one across the wrap from 2^64 - 1 to 0.
+// seed) and one across the wrap from 2^64 - 1 to 0; and it suggests the very same names.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
@@ -56,3 +56,18 @@ test('a name reaches the report as the same bytes, whatever characters it holds'
     assert.ok(report.equals(nativeReports(7n, 1, name)), name);
   }
 });
+
+test('the engine suggests the native names: the first 20 of each species, in the same runs',
+  async () => {
+    const engine = await loadEngine();
+    for (const { first } of runs) {
+      const count = 250;
+      const args = ['--seed', String(first), '--count', String(count), '--suggest', '20'];
+      const native = String(execFileSync(nativeProgram, args, { maxBuffer: 1 << 24 }));
+      const page = Array.from({ length: count }, (_, k) => {
+        const seed = String((first + BigInt(k)) % wrap);
+        return engine.suggestNames(seed, 20).map((name) => `${name}\n`).join('');
+      });
+      assert.equal(page.join('\n'), native, `the names of seeds ${first} onwards`);
+    }
+  });
