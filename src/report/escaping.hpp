@@ -20,6 +20,11 @@ void put_markdown_block(text_buffer& out, std::string_view text);
 // HTML text or attribute value: & < > " ' as character references.
 void put_html(text_buffer& out, std::string_view text);
 
+// XML text or attribute value (SVG): as put_html, and each control character that XML 1.0 cannot
+// hold at all (C0 but tab, line feed and carriage return) as U+FFFD, so that any name gives a
+// well-formed document.
+void put_xml(text_buffer& out, std::string_view text);
+
 // A word for a POSIX shell: left as it is when it holds only characters the shell never
 // treats specially, otherwise in single quotes, each ' written as '\''. Pasting it never runs
 // anything.
