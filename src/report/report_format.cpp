@@ -61,7 +61,7 @@ void render_report(report_format format, const creature_data_type& creature, std
             render_json(model, origin_of(seed), layout, out);
             return;
         case report_format::html:
-            render_html_card(model, origin_of(seed), out);
+            render_html_card(model, creature, origin_of(seed), out);
             return;
     }
 }
