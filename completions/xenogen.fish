@@ -23,7 +23,7 @@ complete -c xenogen -s s -l seed -x -d 'Seed the dice (0 .. 18446744073709551615
 complete -c xenogen -s n -l name -x -d 'Name the species and do not prompt'
 complete -c xenogen -s c -l count -x -d 'Generate this many species'
 complete -c xenogen -s f -l format -x -d 'Write the report in this format' \
-    -a 'text\t"NAME.txt, the default" markdown\tNAME.md json\tNAME.json html\t"NAME.html, a card to print"'
+    -a 'text\t"NAME.txt, the default" markdown\tNAME.md json\tNAME.json html\t"NAME.html, a card to print" svg\t"NAME.svg, a portrait"'
 complete -c xenogen -l stdout -d 'Write the reports to standard output instead of files'
 complete -c xenogen -l where -x -a '(__fish_xenogen_where_keys)' -d 'Search for species that meet KEY OP VALUE'
 complete -c xenogen -l max-tries -x -d 'Give up a search after this many seeds'

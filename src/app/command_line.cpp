@@ -8,13 +8,16 @@
 #include "app/utf8.hpp"
 #include "core/text.hpp"
 
-static_assert(max_name_bytes(report_extension) == 251, "the help text gives the name limit");
+static_assert(max_name_bytes(".txt") == 251 && max_name_bytes(".svg") == 251 &&
+                  max_name_bytes(".md") == 252 && max_name_bytes(".json") == 250 &&
+                  max_name_bytes(".html") == 250,
+              "the help text gives the name limits");
 
 const std::string_view usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
     "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
-    "NAME.html in the other formats).\n"
+    "NAME.html in the other formats), or draw its portrait, NAME.svg.\n"
     "\n"
     "Examples:\n"
     "  xenogen                           generate a species, ask its name, write NAME.txt\n"
@@ -34,11 +37,13 @@ const std::string_view usage_text =
     "                   a file that cannot be written is reported and skipped\n"
     "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
     "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
-    "                   that prints on one A4 or US-Letter page)\n"
+    "                   with the portrait that prints on one A4 or US-Letter\n"
+    "                   page), or draw the species' portrait as svg (NAME.svg)\n"
     "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line (json: one object a line;\n"
-    "                   html: one document, a card a page); nothing is prompted,\n"
-    "                   and without --name the default name is used\n"
+    "                   separated by one empty line (svg: one picture after\n"
+    "                   another, each its own <svg> element; json: one object a\n"
+    "                   line; html: one document, a card a page); nothing is\n"
+    "                   prompted, and without --name the default name is used\n"
     "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
     "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
     "                   environment~aquatic, iq>=6; = and != ignore case, ~ means\n"
@@ -53,7 +58,9 @@ const std::string_view usage_text =
     "  -V, --version    show the version and exit\n"
     "\n"
     "A name is valid UTF-8 without control characters or '/', does not start with\n"
-    "'.', and is at most 251 bytes long; surrounding spaces are dropped.\n"
+    "'.', and leaves room for its file's extension in 255 bytes: it is at most 251\n"
+    "bytes long for NAME.txt and NAME.svg, 252 for NAME.md, 250 for NAME.json and\n"
+    "NAME.html; surrounding spaces are dropped.\n"
     "\n"
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Backspace\n"
     "erases a character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an\n"
@@ -143,7 +150,7 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
-                return "--format takes text, markdown, json or html, not " + quoted(argument);
+                return "--format takes text, markdown, json, html or svg, not " + quoted(argument);
             }
             options.format = *format;
             return {};
