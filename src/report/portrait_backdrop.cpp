@@ -71,10 +71,10 @@ void peaks(svg_out& svg, int ground, int count, int high, colour fill, dice_type
     command(svg, "M", 0, ground);
     const int width = canvas_width / count;
     for (int k = 0; k < count; ++k) {
-        const int x = width * k;
-        command(svg, "L", x + width / 2 + pick(dice, -width / 5, width / 5),
-                ground - high * pick(dice, 50, 100) / 100);
-        command(svg, "L", x + width, ground - high / 5);
+        const int x = width * k + width / 2 + pick(dice, -width / 5, width / 5);
+        const int top = ground - high * pick(dice, 50, 100) / 100;
+        command(svg, "L", x, top);
+        command(svg, "L", width * (k + 1), ground - high / 5);
     }
     command(svg, "L", canvas_width, ground);
     put_text(svg, "Z");

@@ -9,6 +9,9 @@
 
 #include "report/portrait_limbs.hpp"
 
+// Each draw from the portrait's dice is a statement of its own: two in one call's arguments
+// would be taken in an order the compiler chooses, and the picture would differ between builds.
+
 namespace {
 
 // The places along the torso where walking limbs stand: a pair at each, an odd limb at the
@@ -137,9 +140,10 @@ void lay_out_horizontal(layout_context& context, int walking) {
     add_neck_and_head(context, neck, long_neck ? -62 : -45,
                       percent(context.size, long_neck ? 22 : 13) + pick(context.dice, 0, girth / 2),
                       long_neck ? 35 : 18);
-    add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)},
-             percent(context.size, 22 + pick(context.dice, 0, 26)), percent(girth, 42), 165,
-             pick(context.dice, -30, 40));
+    const int tail_length = percent(context.size, 22 + pick(context.dice, 0, 26));
+    const int tail_curl = pick(context.dice, -30, 40);
+    add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)}, tail_length,
+             percent(girth, 42), 165, tail_curl);
     add_extra_limbs(context, front + point{0, -percent(girth, 60)});
 }
 
@@ -163,9 +167,10 @@ void lay_out_centauroid(layout_context& context, int walking, int handling) {
     add_arms(context, shoulder, handling);
     add_neck_and_head(context, chest + point{percent(girth, 5), -percent(girth, 45)}, -80,
                       percent(context.size, 6), 8);
-    add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)},
-             percent(context.size, 25 + pick(context.dice, 0, 20)), percent(girth, 36), 150,
-             pick(context.dice, 0, 40));
+    const int tail_length = percent(context.size, 25 + pick(context.dice, 0, 20));
+    const int tail_curl = pick(context.dice, 0, 40);
+    add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)}, tail_length,
+             percent(girth, 36), 150, tail_curl);
     add_extra_limbs(context, shoulder);
 }
 
@@ -196,8 +201,9 @@ void lay_out_semi_upright(layout_context& context, int walking, int handling) {
                       percent(context.size, 9), 14);
     // a heavy tail behind the hips, as a balance; it rests on the ground for a one-legged body
     const bool propped = walking <= 1;
-    add_tail(context, rear, percent(context.size, propped ? 55 : 38 + pick(context.dice, 0, 12)),
-             percent(girth, 62), propped ? 170 : 155, propped ? -10 : pick(context.dice, -20, 20));
+    const int tail_length = percent(context.size, propped ? 55 : 38 + pick(context.dice, 0, 12));
+    const int tail_curl = propped ? -10 : pick(context.dice, -20, 20);
+    add_tail(context, rear, tail_length, percent(girth, 62), propped ? 170 : 155, tail_curl);
     add_extra_limbs(context, shoulder);
 }
 
