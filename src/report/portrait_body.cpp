@@ -124,7 +124,7 @@ void lay_out_horizontal(layout_context& context, int walking) {
     if (walking == 0) {
         const point neck = lay_out_serpent(context, percent(context.size, 18));
         add_neck_and_head(context, neck, -60, percent(context.size, 8), 15);
-        add_extra_limbs(context, neck);
+        add_extra_limbs(context);
         return;
     }
     const stations places = stations_of(walking);
@@ -144,7 +144,7 @@ void lay_out_horizontal(layout_context& context, int walking) {
     const int tail_curl = pick(context.dice, -30, 40);
     add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)}, tail_length,
              percent(girth, 42), 165, tail_curl);
-    add_extra_limbs(context, front + point{0, -percent(girth, 60)});
+    add_extra_limbs(context);
 }
 
 void lay_out_centauroid(layout_context& context, int walking, int handling) {
@@ -171,7 +171,7 @@ void lay_out_centauroid(layout_context& context, int walking, int handling) {
     const int tail_curl = pick(context.dice, 0, 40);
     add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)}, tail_length,
              percent(girth, 36), 150, tail_curl);
-    add_extra_limbs(context, shoulder);
+    add_extra_limbs(context);
 }
 
 void lay_out_semi_upright(layout_context& context, int walking, int handling) {
@@ -204,7 +204,7 @@ void lay_out_semi_upright(layout_context& context, int walking, int handling) {
     const int tail_length = percent(context.size, propped ? 55 : 38 + pick(context.dice, 0, 12));
     const int tail_curl = propped ? -10 : pick(context.dice, -20, 20);
     add_tail(context, rear, tail_length, percent(girth, 62), propped ? 170 : 155, tail_curl);
-    add_extra_limbs(context, shoulder);
+    add_extra_limbs(context);
 }
 
 void lay_out_upright(layout_context& context, int walking, int handling) {
@@ -236,7 +236,7 @@ void lay_out_upright(layout_context& context, int walking, int handling) {
         add_tail(context, hips + point{-percent(girth, 40), 0}, percent(context.size, 45),
                  percent(girth, 45), 135, 20);
     }
-    add_extra_limbs(context, shoulder);
+    add_extra_limbs(context);
 }
 
 }  // namespace

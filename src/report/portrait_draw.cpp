@@ -175,10 +175,13 @@ void draw_species(portrait_drawing& drawing) {
     draw_group(drawing, depth::body);
     draw_limb_ends(drawing, depth::body);
     draw_body_weapons(drawing);
-    draw_face(drawing);
+    // a radial species' face is on its crown, which the limbs in front of it may cross
+    const bool crowned = !drawing.plan.head.present;
+    if (!crowned) draw_face(drawing);
     draw_fringe(drawing);
     draw_group(drawing, depth::front);
     draw_limb_ends(drawing, depth::front);
+    if (crowned) draw_face(drawing);
     draw_membranes(drawing, depth::front);
     draw_fins(drawing, depth::front);
     draw_wings(drawing, depth::front);

@@ -189,7 +189,26 @@ void add_tail(layout_context& context, point root, int length, int width, int an
     context.plan.tail = add_part(context.plan, shape, depth::body);
 }
 
-void add_extra_limbs(layout_context& context, point shoulders) {
+// Where tentacle `k` of `count` grows: spaced along the back of the torso from its front
+// towards its rear, and the direction it leaves in, up and back.
+struct tentacle_root {
+    point at;
+    int angle;
+};
+
+tentacle_root tentacle_root_of(const tube& torso, int k, int count) {
+    const tube_node& front = torso.nodes[torso.count - 1];
+    const tube_node& rear = torso.nodes[0];
+    const point axis = normalised(front.at - rear.at);
+    const point back{axis.y, -axis.x};  // the axis turned a quarter towards the back
+    const int share = count == 1 ? 15 : 10 + 65 * k / (count - 1);
+    const point centre = between(front.at, rear.at, share, 100);
+    const int width = front.half_width + (rear.half_width - front.half_width) * share / 100;
+    return {centre + scaled(back, percent(width, 70), unit),
+            angle_of({}, scaled(back, 2, 1) - axis)};
+}
+
+void add_extra_limbs(layout_context& context) {
     const creature_data_type& creature = context.creature;
     const head_plan& head = context.plan.head;
     const int count = creature.num_extra_limbs;
@@ -231,13 +250,17 @@ void add_extra_limbs(layout_context& context, point shoulders) {
                     break;
                 }
                 [[fallthrough]];
-            case extra_kind::tentacle:
-                // from the shoulders, reaching back over the body and curling up
-                add_extra(context,
-                          curling_tube(shoulders, 195 + spread, 70 + spread, percent(size, 32),
-                                       percent(context.girth, 18), percent(context.girth, 6), 6),
-                          layer, limb_end::none);
+            case extra_kind::tentacle: {
+                // from along the back, reaching up and back and curling over
+                // the near ones grow out of the body's own outline, the far ones from behind it
+                const tentacle_root root = tentacle_root_of(context.plan.parts[0].shape, k, count);
+                add_extra(
+                    context,
+                    curling_tube(root.at, root.angle, k % 2 == 0 ? -110 : 110, percent(size, 28),
+                                 percent(context.girth, 13), percent(context.girth, 4), 6),
+                    layer == depth::front ? depth::body : layer, limb_end::none);
                 break;
+            }
         }
     }
 }

@@ -46,8 +46,8 @@ void add_neck(layout_context& context, point root, point top, int root_width, in
 void add_tail(layout_context& context, point root, int length, int width, int angle, int curl);
 
 // The extra limbs of a species with a head: feelers on the crown, tendrils at the mouth,
-// tentacles from the shoulders or a trunk, as their strength says; "many" as a fringe.
-void add_extra_limbs(layout_context& context, point shoulders);
+// tentacles along the back of its torso or a trunk, as their strength says; "many" as a fringe.
+void add_extra_limbs(layout_context& context);
 
 // A tube of nodes along a gentle curve: from `from` at `angle` degrees, turning `curl` degrees
 // in all, `length` long, its width going from `root_width` to `tip_width`.

@@ -191,8 +191,11 @@ palette palette_of(const creature_data_type& creature, habitat home, dice_type& 
     colours.outline = darker(colours.body, 72);
     colours.ink = darker(colours.body, 45);
     if (covering.combined) {
+        // the second covering in its own tint, set off from the first by its lightness
         const tint other = tint_of(covering.second);
-        colours.second = varied(mixed(base, other.towards, other.share + 15), 12, dice);
+        const colour second = mixed(base, other.towards, other.share + 15);
+        const bool light = colours.body.red + colours.body.green + colours.body.blue > 3 * 128;
+        colours.second = light ? darker(second, 30) : lighter(second, 30);
     } else {
         colours.second = varied(mixed(colours.body, irises[pick(dice, 0, 4)], 55), 8, dice);
     }

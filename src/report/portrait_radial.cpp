@@ -54,8 +54,10 @@ void add_radial_leg(layout_context& context, point centre, int width, int radius
     add_node(shape, knee, percent(thick, 62));
     add_node(shape, ground - point{0, foot}, percent(thick, 40));
     if (context.plan.airborne) {
-        // hanging below the body
-        shape.nodes[2].at = root + point{percent(knee.x - root.x, 60), context.leg};
+        // hanging below the body and spread, trailing as it swims or flies
+        shape.nodes[1].at = around(percent(reach, 55), azimuth, centre.y + percent(width, 60));
+        shape.nodes[2].at =
+            around(percent(reach, 75), azimuth, centre.y + percent(width, 60) + context.leg);
     }
     limb_part& limb =
         add_limb(context.plan, shape, limb_role::walking, side_of(azimuth, depth::body));
@@ -125,7 +127,7 @@ void add_radial_extras(layout_context& context, point top, int radius) {
         } else {
             shape =
                 curling_tube(around(percent(radius, 85), azimuth, plan.dome_centre.y),
-                             90 - 70 * outward / unit, -90 * outward / unit,
+                             90 - 55 * outward / unit, -50 * outward / unit,
                              percent(context.size, 28), percent(radius, 14), percent(radius, 5), 5);
         }
         limb_part& limb = add_limb(plan, shape, limb_role::extra, side_of(azimuth, depth::front));

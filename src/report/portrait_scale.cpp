@@ -41,49 +41,40 @@ void draw_panel(svg_out& svg) {
     put_text(svg, "\" stroke=\"#6f6a62\" stroke-width=\"3\"/>");
 }
 
-}  // namespace
+// A circle as path data: two half arcs round `centre`.
+void put_circle_path(svg_out& svg, point centre, int radius) {
+    put_text(svg, "M");
+    put_number(svg, centre.x - radius);
+    put_text(svg, " ");
+    put_number(svg, centre.y);
+    for (const int across : {2 * radius, -2 * radius}) {
+        put_text(svg, "a");
+        put_number(svg, radius);
+        put_text(svg, " ");
+        put_number(svg, radius);
+        put_text(svg, " 0 1 0 ");
+        put_number(svg, across);
+        put_text(svg, " 0");
+    }
+}
 
-void draw_scale(portrait_drawing& drawing, const box& extent) {
-    svg_out& svg = drawing.svg;
-    const int wide = human_width + gap + (extent.right - extent.left);
-    const int high = std::max(human_height, -extent.top);
-    // canvas units per millimetre in the panel: num / den
-    constexpr int den = 1'000'000;
-    const int num = static_cast<int>(
-        std::min(std::int64_t{inner_width} * den / wide, std::int64_t{inner_height} * den / high));
-    put_text(svg, "<g class=\"scale\">");
-    draw_panel(svg);
-    svg_out human{
-        svg.out, {{inner_left + human_width / 2 * num / den, baseline}, num, den}, svg.id_prefix};
-    put_text(svg, "<path class=\"human\" d=\"");
+// The human, standing on the panel's ground line at its left, drawn through `human`'s frame.
+void draw_human(svg_out& human) {
+    put_text(human, "<path class=\"human\" d=\"");
     move_to(human, human_outline[0]);
     for (std::size_t k = 1; k < human_outline.size(); ++k) line_to(human, human_outline[k]);
-    put_text(svg, "Z");
-    const point head = canvas_point(human, human_head);
-    const int radius = canvas_length(human, human_head_radius);
-    put_text(svg, "M");
-    put_number(svg, head.x - radius);
-    put_text(svg, " ");
-    put_number(svg, head.y);
-    put_text(svg, "a");
-    put_number(svg, radius);
-    put_text(svg, " ");
-    put_number(svg, radius);
-    put_text(svg, " 0 1 0 ");
-    put_number(svg, 2 * radius);
-    put_text(svg, " 0a");
-    put_number(svg, radius);
-    put_text(svg, " ");
-    put_number(svg, radius);
-    put_text(svg, " 0 1 0 ");
-    put_number(svg, -2 * radius);
-    put_text(svg, " 0\" fill=\"#7d7870\"/>");
-    // the species' own parts again, moved from the picture into the panel: the panel's point
-    // for a model point m is (left, baseline) + m * num / den, the picture's origin + m * s
+    put_text(human, "Z");
+    put_circle_path(human, canvas_point(human, human_head),
+                    canvas_length(human, human_head_radius));
+    put_text(human, "\" fill=\"#7d7870\"/>");
+}
+
+// The species' own parts again, moved from the picture into the panel: a model point m is at
+// `panel_origin` + m * num / den in the panel, and at the picture's origin + m * its scale in the
+// picture, so the panel shows the picture's parts scaled by the ratio of the two scales.
+void draw_silhouette(portrait_drawing& drawing, point panel_origin, int num, int den) {
+    svg_out& svg = drawing.svg;
     const svg_frame& picture = svg.frame;
-    const point panel_origin{
-        inner_left + static_cast<int>(std::int64_t{human_width + gap - extent.left} * num / den),
-        baseline};
     const auto thousandths = static_cast<int>(std::int64_t{num} * picture.den * 1000 /
                                               (std::int64_t{den} * picture.num));
     const point shift = panel_origin - scaled(picture.origin, thousandths, 1000);
@@ -101,5 +92,25 @@ void draw_scale(portrait_drawing& drawing, const box& extent) {
         open_use(svg, group_of(layer));
         put_text(svg, "/>");
     }
-    put_text(svg, "</g></g>");
+    put_text(svg, "</g>");
+}
+
+}  // namespace
+
+void draw_scale(portrait_drawing& drawing, const box& extent) {
+    svg_out& svg = drawing.svg;
+    const int wide = human_width + gap + (extent.right - extent.left);
+    const int high = std::max(human_height, -extent.top);
+    // canvas units per millimetre in the panel: num / den
+    constexpr int den = 1'000'000;
+    const int num = static_cast<int>(
+        std::min(std::int64_t{inner_width} * den / wide, std::int64_t{inner_height} * den / high));
+    put_text(svg, "<g class=\"scale\">");
+    draw_panel(svg);
+    svg_out human{
+        svg.out, {{inner_left + human_width / 2 * num / den, baseline}, num, den}, svg.id_prefix};
+    draw_human(human);
+    const auto left = static_cast<int>(std::int64_t{human_width + gap - extent.left} * num / den);
+    draw_silhouette(drawing, {inner_left + left, baseline}, num, den);
+    put_text(svg, "</g>");
 }
