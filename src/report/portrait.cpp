@@ -78,6 +78,7 @@ void put_definitions(portrait_drawing& drawing, const box& extent) {
     }
     if (covering.chameleon) put_blotch_pattern(svg, portrait_ids::blotches, colours.second);
     put_eye_symbols(drawing);
+    put_feet(drawing);
     put_part_groups(drawing);
     put_text(svg, "</defs>");
 }

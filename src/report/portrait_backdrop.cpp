@@ -1,5 +1,6 @@
 #include "report/portrait_backdrop.hpp"
 
+#include <array>
 #include <string_view>
 
 #include "report/portrait_draw.hpp"
@@ -9,14 +10,11 @@ namespace {
 
 // Canvas coordinates, written as they are.
 void put_xy(svg_out& svg, int x, int y) {
-    put_number(svg, x);
-    put_text(svg, " ");
-    put_number(svg, y);
+    put_canvas_command(svg, '\0', x, y);
 }
 
-void command(svg_out& svg, std::string_view letter, int x, int y) {
-    put_text(svg, letter);
-    put_xy(svg, x, y);
+void command(svg_out& svg, char letter, int x, int y) {
+    put_canvas_command(svg, letter, x, y);
 }
 
 void open_path(svg_out& svg) {
@@ -49,7 +47,7 @@ void rectangle(svg_out& svg, int top, int bottom, colour fill) {
 // down to the ground.
 void humps(svg_out& svg, int ground, int count, int high, colour fill, dice_type& dice) {
     open_path(svg);
-    command(svg, "M", 0, ground);
+    command(svg, 'M', 0, ground);
     const int width = canvas_width / count;
     int x = 0;
     for (int k = 0; k < count; ++k) {
@@ -60,7 +58,7 @@ void humps(svg_out& svg, int ground, int count, int high, colour fill, dice_type
         put_xy(svg, x + width, ground - high / 6);
         x += width;
     }
-    command(svg, "L", canvas_width, ground);
+    command(svg, 'L', canvas_width, ground);
     put_text(svg, "Z");
     close_filled(svg, fill);
 }
@@ -68,50 +66,43 @@ void humps(svg_out& svg, int ground, int count, int high, colour fill, dice_type
 // Jagged peaks, `high` above the ground line at most.
 void peaks(svg_out& svg, int ground, int count, int high, colour fill, dice_type& dice) {
     open_path(svg);
-    command(svg, "M", 0, ground);
+    command(svg, 'M', 0, ground);
     const int width = canvas_width / count;
     for (int k = 0; k < count; ++k) {
         const int x = width * k + width / 2 + pick(dice, -width / 5, width / 5);
         const int top = ground - high * pick(dice, 50, 100) / 100;
-        command(svg, "L", x, top);
-        command(svg, "L", width * (k + 1), ground - high / 5);
+        command(svg, 'L', x, top);
+        command(svg, 'L', width * (k + 1), ground - high / 5);
     }
-    command(svg, "L", canvas_width, ground);
+    command(svg, 'L', canvas_width, ground);
     put_text(svg, "Z");
     close_filled(svg, fill);
 }
 
-// Tufts of grass or reeds: fans of short strokes, scattered over the ground.
-void tufts(svg_out& svg, int ground, int count, int high, colour ink, dice_type& dice) {
+// Tufts of grass or reeds: fans of three blades scattered over the ground, smaller further back.
+// Each is a fixed shape from where it grows, so it costs a point.
+void tufts(svg_out& svg, int ground, int count, bool tall, colour ink, dice_type& dice) {
+    constexpr std::string_view far_tuft = "q-4 -11 -11 -22m11 22q0 -12 0 -24m0 24q4 -11 11 -22";
+    constexpr std::string_view near_tuft = "q-6 -18 -18 -36m18 36q0 -20 0 -40m0 40q6 -18 18 -36";
+    constexpr std::string_view reed = "q-8 -40 -22 -80m22 80q0 -45 0 -90m0 90q8 -40 22 -80";
     open_path(svg);
     for (int k = 0; k < count; ++k) {
         const int x = canvas_width * k / count + pick(dice, 0, canvas_width / count - 20);
         const int y = ground + pick(dice, 20, 220);
-        const int size = high * (y - ground + 120) / 340;
-        for (const int lean : {-1, 0, 1}) {
-            command(svg, "M", x, y);
-            put_text(svg, "q");
-            put_xy(svg, lean * size / 5, -size / 2);
-            put_text(svg, " ");
-            put_xy(svg, lean * size / 2, -size);
-        }
+        command(svg, 'M', x, y);
+        put_text(svg, tall ? reed : (y - ground < 110 ? far_tuft : near_tuft));
     }
     close_stroked(svg, ink, 5);
 }
 
-// Pebbles or stones: flat rounded shapes lying on the ground.
-void stones(svg_out& svg, int ground, int count, int size, colour fill, dice_type& dice) {
+// Pebbles or stones: flat rounded shapes lying on the ground, smaller further back.
+void stones(svg_out& svg, int ground, int count, colour fill, dice_type& dice) {
     open_path(svg);
     for (int k = 0; k < count; ++k) {
-        const int x = canvas_width * k / count + pick(dice, 0, canvas_width / count - size);
+        const int x = canvas_width * k / count + pick(dice, 0, canvas_width / count - 90);
         const int y = ground + pick(dice, 30, 200);
-        const int width = size * (y - ground + 100) / 300;
-        command(svg, "M", x, y);
-        put_text(svg, "q");
-        put_xy(svg, width / 2, -width * 2 / 3);
-        put_text(svg, " ");
-        put_xy(svg, width, 0);
-        put_text(svg, "Z");
+        command(svg, 'M', x, y);
+        put_text(svg, y - ground < 110 ? "q22 -28 44 0Z" : "q38 -48 76 0Z");
     }
     close_filled(svg, fill);
 }
@@ -122,7 +113,7 @@ void ripples(svg_out& svg, int ground, int count, colour ink, dice_type& dice) {
     for (int k = 0; k < count; ++k) {
         const int y = ground + 40 + (canvas_height - ground - 60) * k / count;
         const int x = pick(dice, -100, canvas_width / 2);
-        command(svg, "M", x, y);
+        command(svg, 'M', x, y);
         put_text(svg, "q");
         put_xy(svg, 160, -24);
         put_text(svg, " ");
@@ -133,33 +124,27 @@ void ripples(svg_out& svg, int ground, int count, colour ink, dice_type& dice) {
     close_stroked(svg, ink, 4);
 }
 
-// Trees behind the clearing: trunks under round crowns.
+// Trees behind the clearing: trunks under round crowns, in two sizes, each drawn from where it
+// stands.
 void trees(svg_out& svg, int ground, const palette& colours, dice_type& dice) {
+    std::array<int, 7> places;
+    std::array<bool, 7> tall;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        places[k] = 240 * static_cast<int>(k) + pick(dice, 0, 120);
+        tall[k] = pick(dice, 0, 1) == 1;
+    }
     open_path(svg);
-    for (int k = 0; k < 7; ++k) {
-        const int x = 240 * k + pick(dice, 0, 120);
-        command(svg, "M", x - 14, ground);
-        command(svg, "L", x - 10, ground - 300);
-        command(svg, "L", x + 10, ground - 300);
-        command(svg, "L", x + 14, ground);
-        put_text(svg, "Z");
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        command(svg, 'M', places[k] - 14, ground);
+        put_text(svg, tall[k] ? "l4 -380h20l4 380Z" : "l4 -300h20l4 300Z");
     }
     close_filled(svg, darker(colours.distance, 25));
     open_path(svg);
-    for (int k = 0; k < 7; ++k) {
-        const int x = 240 * k + pick(dice, 0, 120);
-        const int top = ground - pick(dice, 420, 620);
-        const int r = pick(dice, 110, 170);
-        command(svg, "M", x - r, top + r);
-        put_text(svg, "a");
-        put_xy(svg, r, r);
-        put_text(svg, " 0 1 1 ");
-        put_xy(svg, 2 * r, 0);
-        put_text(svg, "a");
-        put_xy(svg, r, r);
-        put_text(svg, " 0 1 1 ");
-        put_xy(svg, -2 * r, 0);
-        put_text(svg, "Z");
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const int radius = tall[k] ? 160 : 130;
+        command(svg, 'M', places[k] - radius, ground - (tall[k] ? 480 : 400));
+        put_text(svg, tall[k] ? "a160 160 0 1 1 320 0a160 160 0 1 1 -320 0"
+                              : "a130 130 0 1 1 260 0a130 130 0 1 1 -260 0");
     }
     close_filled(svg, colours.distance);
 }
@@ -170,10 +155,10 @@ void sea(svg_out& svg, int ground, const palette& colours) {
     open_path(svg);
     for (int k = 0; k < 3; ++k) {
         const int y = ground - 130 + 45 * k;
-        command(svg, "M", 60 + 170 * k, y);
+        command(svg, 'M', 60 + 170 * k, y);
         put_text(svg, "h");
         put_number(svg, 220 + 60 * k);
-        command(svg, "M", 900 - 120 * k, y + 20);
+        command(svg, 'M', 900 - 120 * k, y + 20);
         put_text(svg, "h");
         put_number(svg, 260);
     }
@@ -184,7 +169,7 @@ void sea(svg_out& svg, int ground, const palette& colours) {
 void burrow(svg_out& svg, int ground, const palette& colours, dice_type& dice) {
     const int x = pick(dice, 60, 260);
     open_path(svg);
-    command(svg, "M", x, ground + 70);
+    command(svg, 'M', x, ground + 70);
     put_text(svg, "q");
     put_xy(svg, 150, -190);
     put_text(svg, " ");
@@ -217,7 +202,7 @@ void deep_water(svg_out& svg, int ground, const palette& colours, dice_type& dic
     open_path(svg);
     for (int k = 0; k < 4; ++k) {
         const int x = 200 + 380 * k + pick(dice, -60, 60);
-        command(svg, "M", x, 0);
+        command(svg, 'M', x, 0);
         put_text(svg, "l");
         put_xy(svg, 90, 0);
         put_text(svg, "l");
@@ -231,7 +216,7 @@ void deep_water(svg_out& svg, int ground, const palette& colours, dice_type& dic
     for (int k = 0; k < 6; ++k) {
         const int x = 100 + 260 * k + pick(dice, -60, 60);
         const int high = pick(dice, 200, 420);
-        command(svg, "M", x, ground + 20);
+        command(svg, 'M', x, ground + 20);
         put_text(svg, "q");
         put_xy(svg, -40, -high / 3);
         put_text(svg, " ");
@@ -245,7 +230,7 @@ void deep_water(svg_out& svg, int ground, const palette& colours, dice_type& dic
         const int x = pick(dice, 40, canvas_width - 40);
         const int y = pick(dice, 80, ground - 100);
         const int r = pick(dice, 5, 12);
-        command(svg, "M", x - r, y);
+        command(svg, 'M', x - r, y);
         put_text(svg, "a");
         put_xy(svg, r, r);
         put_text(svg, " 0 1 0 ");
@@ -264,10 +249,10 @@ void crystals(svg_out& svg, int ground, const palette& colours, dice_type& dice)
     for (int k = 0; k < 6; ++k) {
         const int x = 120 + 270 * k + pick(dice, -50, 50);
         const int high = pick(dice, 120, 320);
-        command(svg, "M", x - 40, ground);
-        command(svg, "L", x - 10, ground - high);
-        command(svg, "L", x + 20, ground - high + 40);
-        command(svg, "L", x + 40, ground);
+        command(svg, 'M', x - 40, ground);
+        command(svg, 'L', x - 10, ground - high);
+        command(svg, 'L', x + 20, ground - high + 40);
+        command(svg, 'L', x + 40, ground);
         put_text(svg, "Z");
     }
     close_filled(svg, colours.distance);
@@ -343,15 +328,15 @@ void draw_backdrop(svg_out& svg, habitat home, const palette& colours, dice_type
     rectangle(svg, ground, canvas_height, colours.ground);
     switch (home) {
         case habitat::desert:
-            ripples(svg, ground, 4, colours.detail, dice);
+            ripples(svg, ground, 3, colours.detail, dice);
             break;
         case habitat::tundra:
         case habitat::mountains:
-            stones(svg, ground, 6, 90, colours.detail, dice);
+            stones(svg, ground, 6, colours.detail, dice);
             break;
         case habitat::grassland:
         case habitat::forest:
-            tufts(svg, ground, 9, 60, colours.detail, dice);
+            tufts(svg, ground, 9, false, colours.detail, dice);
             break;
         case habitat::seashore:
             ripples(svg, ground, 3, colours.detail, dice);
@@ -364,13 +349,13 @@ void draw_backdrop(svg_out& svg, habitat home, const palette& colours, dice_type
             break;
         case habitat::swamp:
             pools(svg, ground, colours, dice);
-            tufts(svg, ground, 8, 110, colours.detail, dice);
+            tufts(svg, ground, 8, true, colours.detail, dice);
             break;
         case habitat::ocean:
-            stones(svg, ground, 5, 80, colours.detail, dice);
+            stones(svg, ground, 5, colours.detail, dice);
             break;
         case habitat::exotic:
-            tufts(svg, ground, 6, 50, colours.detail, dice);
+            tufts(svg, ground, 6, false, colours.detail, dice);
             break;
     }
     put_text(svg, "</g>");

@@ -14,6 +14,7 @@ struct portrait_drawing {
     const palette& colours;
     skin covering;
     int stroke = 8;  // the width of the outlines, in canvas units
+    int pieces = 0;  // the pieces given an id so far, each drawn twice (its outline, itself)
 };
 
 // The ids of the shared pieces in the portrait's <defs>.
@@ -46,8 +47,10 @@ void put_part_groups(portrait_drawing& drawing);
 // The species itself, back to front.
 void draw_species(portrait_drawing& drawing);
 
-// The ends of the limbs in one layer: hooves, paws, hands, flukes, feeler knobs, claws.
+// The ends of the limbs in one layer: hooves, paws, hands, flukes, feeler knobs, claws. Every
+// foot standing on the ground is one shared foot, put into the <defs> by put_feet.
 void draw_limb_ends(portrait_drawing& drawing, depth layer);
+void put_feet(portrait_drawing& drawing);
 
 // The head's features, or the dome's for a radial species: mouth, teeth, eyes, horns.
 void draw_face(portrait_drawing& drawing);

@@ -316,7 +316,7 @@ void draw_mouth(portrait_drawing& drawing, const face& where, point corner, poin
 
 // A horn as a tapering, curving tube.
 void put_horn(portrait_drawing& drawing, point root, int angle, int curl, int length, int width) {
-    put_tube(drawing.svg, curling_tube(root, angle, curl, length, width, width / 8 + 1, 5));
+    put_tube(drawing.svg, curling_tube(root, angle, curl, length, width, width / 8 + 1, 4));
 }
 
 void draw_horns(portrait_drawing& drawing, const face& where) {
@@ -340,8 +340,14 @@ void draw_horns(portrait_drawing& drawing, const face& where) {
         close_filled(drawing, drawing.colours.ivory);
     }
     if (has_weapon(creature, "Butting Horns")) {
+        // a ram's curl beside the skull, or one at each side of a crown
         open_mark(drawing, "weapon horns");
-        put_horn(drawing, where.at(-8, 40), facing - 150, 290, percent(h, 130), percent(h, 20));
+        if (where.crown) {
+            put_horn(drawing, where.at(-34, 30), 200, -250, percent(h, 80), percent(h, 14));
+            put_horn(drawing, where.at(34, 30), 340, 250, percent(h, 80), percent(h, 14));
+        } else {
+            put_horn(drawing, where.at(-8, 40), facing - 150, 290, percent(h, 130), percent(h, 20));
+        }
         close_filled(drawing, darker(drawing.colours.ivory, 18));
     }
     if (tusks) {

@@ -46,5 +46,5 @@ svg_frame frame_for(const box& extent, int ground, bool airborne) {
     const int down = airborne ? (area.top + area.bottom) / 2 -
                                     scaled_length((extent.top + extent.bottom) / 2, num)
                               : ground;
-    return {{across, down}, num, scale_den};
+    return make_frame({across, down}, num, scale_den);
 }

@@ -1,5 +1,6 @@
 #include "report/portrait_geometry.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -15,15 +16,31 @@ constexpr std::array<short, 91> quarter_sine{
     4034, 4046, 4056, 4065, 4074, 4080, 4086, 4090, 4094, 4095, 4096};
 static_assert(quarter_sine.back() == unit);
 
+// The length of `v` within 5 percent, without a root: 31/32 of the longer side and 3/8 of the
+// shorter (at most 5 percent short, 4 percent long). A direction needs no more.
+int rough_length(point v) {
+    const int across = v.x < 0 ? -v.x : v.x;
+    const int up = v.y < 0 ? -v.y : v.y;
+    const std::int64_t longer = across > up ? across : up;
+    const std::int64_t shorter = across > up ? up : across;
+    return static_cast<int>((longer * 31 / 32) + (shorter * 3 / 8));
+}
+
 }  // namespace
 
 int sine(int degrees) {
+    // the whole circle from the quarter, once, so that a sine is a look-up
+    static constexpr auto circle = [] {
+        std::array<short, 360> sines{};
+        for (int d = 0; d < 360; ++d) {
+            const int quarter = d <= 90 ? d : (d <= 180 ? 180 - d : (d <= 270 ? d - 180 : 360 - d));
+            sines[d] =
+                static_cast<short>(d <= 180 ? quarter_sine[quarter] : -quarter_sine[quarter]);
+        }
+        return sines;
+    }();
     degrees %= 360;
-    if (degrees < 0) degrees += 360;
-    if (degrees <= 90) return quarter_sine[degrees];
-    if (degrees <= 180) return quarter_sine[180 - degrees];
-    if (degrees <= 270) return -quarter_sine[degrees - 180];
-    return -quarter_sine[360 - degrees];
+    return circle[degrees < 0 ? degrees + 360 : degrees];
 }
 
 int cosine(int degrees) {
@@ -31,11 +48,14 @@ int cosine(int degrees) {
 }
 
 int angle_of(point from, point to) {
-    const point v = normalised(to - from);
-    // the angle from the x axis of the quarter the vector lies in, found in the table of sines
-    const int rise = v.y < 0 ? -v.y : v.y;
-    int degrees = 0;
-    while (degrees < 90 && quarter_sine[degrees + 1] <= rise) ++degrees;
+    const point v = to - from;
+    const int length = distance(from, to);
+    if (length == 0) return 0;
+    // the angle from the x axis of the quarter the vector lies in: the last degree of the table
+    // of sines at or below its rise, or the next one when that is nearer
+    const auto rise = static_cast<int>(std::int64_t{v.y < 0 ? -v.y : v.y} * unit / length);
+    const auto after = std::upper_bound(quarter_sine.begin(), quarter_sine.end(), rise);
+    int degrees = static_cast<int>(after - quarter_sine.begin()) - 1;
     if (degrees < 90 && quarter_sine[degrees + 1] - rise < rise - quarter_sine[degrees]) ++degrees;
     if (v.x < 0) degrees = 180 - degrees;
     if (v.y < 0) degrees = 360 - degrees;
@@ -44,16 +64,21 @@ int angle_of(point from, point to) {
 
 std::int64_t square_root(std::int64_t value) {
     if (value <= 0) return 0;
-    // Newton's method from a power of two above the root: each step stays at or above the root
-    // until it settles.
-    const auto bits = std::bit_width(static_cast<std::uint64_t>(value));
-    std::int64_t root = std::int64_t{1} << ((bits + 1) / 2);
-    std::int64_t next = (root + value / root) / 2;
-    while (next < root) {
-        root = next;
-        next = (root + value / root) / 2;
+    // Digit by digit, two bits of the value a step, with no division: a portrait takes some
+    // fifty roots, and a division costs tens of cycles. Values under 2^32, nearly all, take
+    // sixteen steps, so that the loop's end is foreseen.
+    auto rest = static_cast<std::uint64_t>(value);
+    std::uint64_t root = 0;
+    std::uint64_t bit =
+        rest < (std::uint64_t{1} << 32) ? std::uint64_t{1} << 30 : std::uint64_t{1} << 62;
+    while (bit != 0) {
+        const std::uint64_t trial = root + bit;
+        const std::uint64_t fits = rest >= trial ? ~std::uint64_t{0} : 0;
+        rest -= trial & fits;
+        root = (root >> 1) + (bit & fits);
+        bit >>= 2;
     }
-    return root;
+    return static_cast<std::int64_t>(root);
 }
 
 int distance(point a, point b) {
@@ -63,9 +88,11 @@ int distance(point a, point b) {
 }
 
 point normalised(point v) {
-    const int length = distance({}, v);
+    const int length = rough_length(v);
     if (length == 0) return {};
-    return scaled(v, unit, length);
+    // one division for both coordinates: v * unit / length as v * (2^44 / length) / 2^32
+    const std::int64_t reciprocal = (std::int64_t{1} << 44) / length;
+    return {static_cast<int>((v.x * reciprocal) >> 32), static_cast<int>((v.y * reciprocal) >> 32)};
 }
 
 point middle_joint(point root, point end, int first, int second, int bend) {

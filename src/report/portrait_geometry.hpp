@@ -63,7 +63,8 @@ std::int64_t square_root(std::int64_t value);
 
 int distance(point a, point b);
 
-// The vector `v` at length `unit`; the zero vector stays zero.
+// The vector `v` at length `unit`, give or take five percent, which a direction can spare;
+// the zero vector stays zero.
 point normalised(point v);
 
 // `v` turned a quarter turn clockwise on the screen: (1, 0) becomes (0, 1).

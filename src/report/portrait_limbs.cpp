@@ -118,7 +118,7 @@ void add_walking_leg(layout_context& context, point root, int foot_x, leg_style 
         add_node(shape, root, percent(thick, 90));
         add_node(shape, middle_joint(root, ankle, bone, bone, knee_forward ? -1 : 1),
                  percent(thick, knee_forward ? 52 : 45));
-        add_node(shape, ankle, percent(thick, 32));
+        add_node(shape, ankle, percent(thick, 30));
     }
     limb_part& limb = add_limb(context.plan, shape, limb_role::walking, layer);
     limb.end = end;
@@ -180,7 +180,7 @@ void add_neck(layout_context& context, point root, point top, int root_width, in
 }
 
 void add_tail(layout_context& context, point root, int length, int width, int angle, int curl) {
-    tube shape = curling_tube(root, angle, curl, length, width, percent(width, 18), 5);
+    tube shape = curling_tube(root, angle, curl, length, width, percent(width, 18), 4);
     // a tail rests on the ground rather than through it
     for (int k = 0; k < shape.count; ++k) {
         tube_node& node = shape.nodes[k];
@@ -197,13 +197,17 @@ struct tentacle_root {
 };
 
 tentacle_root tentacle_root_of(const tube& torso, int k, int count) {
-    const tube_node& front = torso.nodes[torso.count - 1];
-    const tube_node& rear = torso.nodes[0];
-    const point axis = normalised(front.at - rear.at);
-    const point back{axis.y, -axis.x};  // the axis turned a quarter towards the back
+    // a share of the way along the torso's nodes, from the front one back
     const int share = count == 1 ? 15 : 10 + 65 * k / (count - 1);
-    const point centre = between(front.at, rear.at, share, 100);
-    const int width = front.half_width + (rear.half_width - front.half_width) * share / 100;
+    const int steps = (torso.count - 1) * share;  // in hundredths of a segment
+    const int segment = torso.count - 2 - steps / 100;
+    const tube_node& behind = torso.nodes[segment];
+    const tube_node& ahead = torso.nodes[segment + 1];
+    const int within = 100 - steps % 100;  // how far from `behind` towards `ahead`
+    const point axis = normalised(ahead.at - behind.at);
+    const point back{axis.y, -axis.x};  // the axis turned a quarter towards the back
+    const point centre = between(behind.at, ahead.at, within, 100);
+    const int width = behind.half_width + (ahead.half_width - behind.half_width) * within / 100;
     return {centre + scaled(back, percent(width, 70), unit),
             angle_of({}, scaled(back, 2, 1) - axis)};
 }
@@ -245,7 +249,7 @@ void add_extra_limbs(layout_context& context) {
                 if (k == 0) {
                     add_extra(context,
                               curling_tube(head.snout, facing + 50, 70, percent(size, 30),
-                                           percent(head.height, 22), percent(head.height, 11), 6),
+                                           percent(head.height, 22), percent(head.height, 11), 5),
                               depth::front, limb_end::none);
                     break;
                 }

@@ -128,7 +128,7 @@ void add_radial_extras(layout_context& context, point top, int radius) {
             shape =
                 curling_tube(around(percent(radius, 85), azimuth, plan.dome_centre.y),
                              90 - 55 * outward / unit, -50 * outward / unit,
-                             percent(context.size, 28), percent(radius, 14), percent(radius, 5), 5);
+                             percent(context.size, 28), percent(radius, 14), percent(radius, 5), 4);
         }
         limb_part& limb = add_limb(plan, shape, limb_role::extra, side_of(azimuth, depth::front));
         limb.end = end;

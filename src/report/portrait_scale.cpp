@@ -1,19 +1,16 @@
 #include "report/portrait_scale.hpp"
 
 #include <algorithm>
-#include <array>
+#include <string_view>
 
 namespace {
 
-// A human 1.8 m tall standing at x = 0, in millimetres: the outline of body, arms and legs.
-constexpr std::array<point, 20> human_outline{{
-    {-60, -1530},  {-230, -1440}, {-275, -830}, {-205, -815}, {-175, -1240},
-    {-150, -1000}, {-175, -900},  {-135, 0},    {-25, 0},     {0, -820},
-    {25, 0},       {135, 0},      {175, -900},  {150, -1000}, {175, -1240},
-    {205, -815},   {275, -830},   {230, -1440}, {60, -1530},  {0, -1540},
-}};
-constexpr point human_head{0, -1660};
-constexpr int human_head_radius = 115;
+// A human 1.8 m tall standing at x = 0, in centimetres: the outline of body, arms and legs, and
+// the head.
+constexpr std::string_view human_outline =
+    "M-6 -153L-23 -144L-27.5 -83L-20.5 -81.5L-17.5 -124L-15 -100L-17.5 -90L-13.5 0L-2.5 0L0 -82"
+    "L2.5 0L13.5 0L17.5 -90L15 -100L17.5 -124L20.5 -81.5L27.5 -83L23 -144L6 -153L0 -154Z"
+    "M-11.5 -166a11.5 11.5 0 1 0 23 0a11.5 11.5 0 1 0 -23 0";
 constexpr int human_width = 600;
 constexpr int human_height = 1800;
 constexpr int gap = 250;  // between the human and the species
@@ -41,32 +38,18 @@ void draw_panel(svg_out& svg) {
     put_text(svg, "\" stroke=\"#6f6a62\" stroke-width=\"3\"/>");
 }
 
-// A circle as path data: two half arcs round `centre`.
-void put_circle_path(svg_out& svg, point centre, int radius) {
-    put_text(svg, "M");
-    put_number(svg, centre.x - radius);
+// The human, standing on the panel's ground line at `feet`, `thousandths` of a canvas unit a
+// centimetre.
+void draw_human(svg_out& svg, point feet, int thousandths) {
+    put_text(svg, "<path class=\"human\" transform=\"translate(");
+    put_number(svg, feet.x);
     put_text(svg, " ");
-    put_number(svg, centre.y);
-    for (const int across : {2 * radius, -2 * radius}) {
-        put_text(svg, "a");
-        put_number(svg, radius);
-        put_text(svg, " ");
-        put_number(svg, radius);
-        put_text(svg, " 0 1 0 ");
-        put_number(svg, across);
-        put_text(svg, " 0");
-    }
-}
-
-// The human, standing on the panel's ground line at its left, drawn through `human`'s frame.
-void draw_human(svg_out& human) {
-    put_text(human, "<path class=\"human\" d=\"");
-    move_to(human, human_outline[0]);
-    for (std::size_t k = 1; k < human_outline.size(); ++k) line_to(human, human_outline[k]);
-    put_text(human, "Z");
-    put_circle_path(human, canvas_point(human, human_head),
-                    canvas_length(human, human_head_radius));
-    put_text(human, "\" fill=\"#7d7870\"/>");
+    put_number(svg, feet.y);
+    put_text(svg, ") scale(");
+    put_thousandths(svg, thousandths);
+    put_text(svg, ")\" d=\"");
+    put_text(svg, human_outline);
+    put_text(svg, "\" fill=\"#7d7870\"/>");
 }
 
 // The species' own parts again, moved from the picture into the panel: a model point m is at
@@ -107,9 +90,8 @@ void draw_scale(portrait_drawing& drawing, const box& extent) {
         std::min(std::int64_t{inner_width} * den / wide, std::int64_t{inner_height} * den / high));
     put_text(svg, "<g class=\"scale\">");
     draw_panel(svg);
-    svg_out human{
-        svg.out, {{inner_left + human_width / 2 * num / den, baseline}, num, den}, svg.id_prefix};
-    draw_human(human);
+    const auto per_centimetre = static_cast<int>(std::int64_t{num} * 10'000 / den);
+    draw_human(svg, {inner_left + human_width / 2 * num / den, baseline}, per_centimetre);
     const auto left = static_cast<int>(std::int64_t{human_width + gap - extent.left} * num / den);
     draw_silhouette(drawing, {inner_left + left, baseline}, num, den);
     put_text(svg, "</g>");

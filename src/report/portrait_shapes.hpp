@@ -32,7 +32,7 @@ int end_angle(const tube& shape);
 // The path data of the tube's outline (`d`), starting with its move.
 void put_tube(svg_out& svg, const tube& shape);
 
-// Smooth curves through the points (Catmull-Rom splines as cubic Béziers): an open one from the
-// first point to the last, starting with its move, or a closed one.
+// Smooth curves through the points (Catmull-Rom splines drawn as quadratic Béziers): an open one
+// from the first point to the last, starting with its move, or a closed one.
 void put_smooth_line(svg_out& svg, std::span<const point> points);
 void put_smooth_loop(svg_out& svg, std::span<const point> points);

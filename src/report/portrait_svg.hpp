@@ -14,12 +14,16 @@
 inline constexpr int canvas_width = 1600;
 inline constexpr int canvas_height = 1200;
 
-// Canvas point = origin + model point * num / den.
+// Canvas point = origin + model point * num / den, computed as a multiplication by a fixed-point
+// factor (num / den in units of 2^-16), since a thousand divisions would cost more than the rest.
 struct svg_frame {
     point origin;
     int num = 1;
     int den = 1;
+    std::int64_t factor = 1 << 16;
 };
+
+svg_frame make_frame(point origin, int num, int den);
 
 struct colour {
     std::uint8_t red = 0;
@@ -39,7 +43,12 @@ struct svg_out {
     std::string_view id_prefix;  // makes each portrait's ids its own in a page of several
 };
 
-void put_text(svg_out& svg, std::string_view text);
+// Inline, so that a literal's length is known where it is written and its copy is a few moves:
+// a portrait writes some two thousand pieces.
+inline void put_text(svg_out& svg, std::string_view text) {
+    advance_to(svg.out, copy_text(room(svg.out, text.size()), text));
+}
+
 void put_number(svg_out& svg, int value);
 // A whole number of thousandths as a decimal: 1250 as "1.25", 5 as "0.005".
 void put_thousandths(svg_out& svg, int thousandths);
@@ -55,6 +64,9 @@ void move_to(svg_out& svg, point p);
 void line_to(svg_out& svg, point p);
 void quad_to(svg_out& svg, point control, point p);
 void curve_to(svg_out& svg, point first, point second, point p);
+// A path command at a canvas point, written as it is: "M", "L", "q", ... followed by "x y".
+void put_canvas_command(svg_out& svg, char letter, int x, int y);
+
 // A circular arc of `radius` to `p`, turning clockwise on the screen when `clockwise`.
 void arc_to(svg_out& svg, int radius, bool clockwise, point p);
 
