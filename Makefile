@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets.
 .PHONY: deps configure run test test-sanitize fuzz bench build format install package test-package
-.PHONY: web serve-web test-web
+.PHONY: web serve-web test-web gallery
 
 PREFIX ?= /usr/local
 # The builds under this one do not announce every directory they enter.
@@ -51,6 +51,11 @@ bench:
 	./bench/generation-instructions
 	./build/default/xenogen_count_generated deciding 2000
 	./bench/peak-memory
+
+# docs/portraits.png: the portraits of 24 seeds that between them show every body plan, way of
+# moving and covering, rendered by chromium.
+gallery: build
+	./scripts/gallery build/default/xenogen docs/portraits.png
 
 # Builds only the program; DESTDIR works too, for a staged install.
 install: configure
