@@ -16,7 +16,7 @@ _xenogen() {
     fi
 
     case $prev in
-        -s | --seed | -c | --count | -n | --name | -j | --jobs | --max-tries)
+        -s | --seed | -c | --count | -n | --name | -j | --jobs | --max-tries | --suggest)
             # a number or a free name: nothing to offer, and no file names either
             COMPREPLY=()
             return
@@ -47,8 +47,8 @@ _xenogen() {
             ;;
     esac
 
-    local options='--seed --name --count --format --stdout --where --max-tries --jobs --stats
-        --verbose --help --version -s -n -c -f -j -v -h -V'
+    local options='--seed --name --auto-name --suggest --count --format --stdout --where
+        --max-tries --jobs --stats --verbose --help --version -s -n -c -f -j -v -h -V'
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }
 

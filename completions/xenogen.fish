@@ -21,6 +21,8 @@ end
 complete -c xenogen -f
 complete -c xenogen -s s -l seed -x -d 'Seed the dice (0 .. 18446744073709551615)'
 complete -c xenogen -s n -l name -x -d 'Name the species and do not prompt'
+complete -c xenogen -l auto-name -d 'Name each species with its first suggested name'
+complete -c xenogen -l suggest -x -d 'Print this many suggested names instead of reports'
 complete -c xenogen -s c -l count -x -d 'Generate this many species'
 complete -c xenogen -s f -l format -x -d 'Write the report in this format' \
     -a 'text\t"NAME.txt, the default" markdown\tNAME.md json\tNAME.json html\t"NAME.html, a card to print" svg\t"NAME.svg, a portrait"'

@@ -11,7 +11,7 @@ set(page_scripts ${site}/engine.js ${site}/page.js ${site}/search_worker.js)
 
 set(exported_functions _xenogen_open_session _xenogen_close_session _xenogen_result
   _xenogen_result_size _xenogen_render _xenogen_search _xenogen_field_values
-  _xenogen_clock_seed _malloc _free)
+  _xenogen_suggest_names _xenogen_clock_seed _malloc _free)
 list(JOIN exported_functions "," exported_functions)
 
 add_executable(xenogen_site src/web/exports.cpp)

@@ -31,6 +31,12 @@ const std::string_view usage_text =
     "                   gives the same species, byte for byte, on every machine\n"
     "  -n, --name NAME  name the species and do not prompt; an existing NAME.txt\n"
     "                   is replaced\n"
+    "      --auto-name  name each species with its first suggested name (see\n"
+    "                   --suggest) and do not prompt; in a batch, a name that\n"
+    "                   repeats takes -2, -3, ...\n"
+    "      --suggest N  print N names that sound like the species, one a line,\n"
+    "                   and write no report; with --count or --where, N names\n"
+    "                   for each species, an empty line between species\n"
     "  -c, --count N    generate N species (N >= 1) from seeds SEED, SEED+1, ...;\n"
     "                   with N > 1 nothing is prompted and the species are named\n"
     "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt;\n"
@@ -62,9 +68,10 @@ const std::string_view usage_text =
     "bytes long for NAME.txt and NAME.svg, 252 for NAME.md, 250 for NAME.json and\n"
     "NAME.html; surrounding spaces are dropped.\n"
     "\n"
-    "At the prompt, Enter alone keeps the default name, Kesh_Species. Backspace\n"
-    "erases a character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an\n"
-    "empty name cancels. On a terminal, the name of an existing report asks\n"
+    "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
+    "a suggested name, and Tab again the next. Backspace erases a character,\n"
+    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On a terminal, the "
+    "name of an existing report asks\n"
     "before replacing it. After saving, the seed and the command that makes the\n"
     "same species again are shown on standard error.\n"
     "\n"
@@ -131,6 +138,17 @@ std::string number_error(std::string_view option, std::string_view lowest, std::
            std::string(largest_whole_number) + ", not " + quoted(text);
 }
 
+// Reads the argument of `option`, a whole number from 1 up, into `into` (a number, or an optional
+// one); returns a usage error or empty.
+template <typename number_or_none>
+std::string read_positive(std::string_view option, std::string_view argument,
+                          number_or_none& into) {
+    const auto number = whole_number(argument);
+    if (!number || *number == 0) return number_error(option, "1", argument);
+    into = *number;
+    return {};
+}
+
 // Applies one option and its argument (empty for an option without one); returns a usage error
 // or empty.
 std::string apply_option(options_type& options, option_id id, std::string_view argument) {
@@ -141,12 +159,13 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::name:
             options.name = std::string(trim(argument));
             return {};
-        case option_id::count: {
-            const auto count = whole_number(argument);
-            if (!count || *count == 0) return number_error("--count", "1", argument);
-            options.count = *count;
+        case option_id::auto_name:
+            options.auto_name = true;
             return {};
-        }
+        case option_id::suggest:
+            return read_positive("--suggest", argument, options.suggest);
+        case option_id::count:
+            return read_positive("--count", argument, options.count);
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
@@ -164,12 +183,8 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             options.conditions.push_back(std::move(parsed.parsed));
             return {};
         }
-        case option_id::max_tries: {
-            const auto tries = whole_number(argument);
-            if (!tries || *tries == 0) return number_error("--max-tries", "1", argument);
-            options.max_tries = *tries;
-            return {};
-        }
+        case option_id::max_tries:
+            return read_positive("--max-tries", argument, options.max_tries);
         case option_id::jobs: {
             const auto jobs = whole_number(argument);
             if (!jobs || *jobs == 0 || *jobs > most_jobs) {
@@ -244,14 +259,34 @@ std::string parse_short(std::string_view word, argument_cursor& rest, options_ty
     return {};
 }
 
+// The first option given that only matters to reports, or empty.
+std::string_view report_option(const options_type& options) {
+    if (options.name) return "--name";
+    if (options.auto_name) return "--auto-name";
+    if (options.to_stdout) return "--stdout";
+    if (options.format != report_format::text) return "--format";
+    return {};
+}
+
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
 std::string combination_error(const options_type& options) {
     if (options.max_tries && options.conditions.empty()) {
         return "--max-tries limits a --where search; there is no --where";
     }
-    if (options.stats && options.name) {
-        return "--stats prints a summary, not reports: it takes no --name";
+    if (options.name && options.auto_name) {
+        return "--name and --auto-name both name the species; give one";
+    }
+    if (options.stats && options.suggest) return "--stats and --suggest both replace the reports";
+    if (options.stats && (options.name || options.auto_name)) {
+        return c("--stats prints a summary, not reports: it takes no ",
+                 options.name ? "--name" : "--auto-name");
+    }
+    if (options.suggest) {
+        const std::string_view for_reports = report_option(options);
+        if (!for_reports.empty()) {
+            return c("--suggest prints names, not reports: it takes no ", for_reports);
+        }
     }
     if (options.stats && options.format != report_format::text &&
         options.format != report_format::json) {

@@ -12,8 +12,10 @@
 
 // What the command line asks for.
 struct options_type {
-    std::optional<std::uint64_t> seed;  // none: seed from the clock
-    std::optional<std::string> name;    // none: prompt, or the default name
+    std::optional<std::uint64_t> seed;     // none: seed from the clock
+    std::optional<std::string> name;       // none: prompt, or the default name
+    bool auto_name = false;                // name each species with its first suggested name
+    std::optional<std::uint64_t> suggest;  // print this many suggested names instead of reports
     std::uint64_t count = 1;
     report_format format = report_format::text;
     bool to_stdout = false;
@@ -29,6 +31,8 @@ struct options_type {
 enum class option_id {
     seed,
     name,
+    auto_name,
+    suggest,
     count,
     format,
     to_stdout,
@@ -54,6 +58,8 @@ struct option_spec {
 inline constexpr std::array option_table{
     option_spec{"seed", 's', true, option_id::seed},
     option_spec{"name", 'n', true, option_id::name},
+    option_spec{"auto-name", '\0', false, option_id::auto_name},
+    option_spec{"suggest", '\0', true, option_id::suggest},
     option_spec{"count", 'c', true, option_id::count},
     option_spec{"format", 'f', true, option_id::format},
     option_spec{"stdout", '\0', false, option_id::to_stdout},

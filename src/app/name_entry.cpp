@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr unsigned char tab_key = 9;
 constexpr unsigned char escape_key = 27;
 constexpr unsigned char backspace_key = 8;
 constexpr unsigned char delete_key = 127;
@@ -60,6 +61,13 @@ std::string erase_word(name_editor& editor) {
     return echo;
 }
 
+// Tab: whatever was typed gives way to the next suggested name.
+std::string take_suggestion(name_editor& editor) {
+    std::string echo = erase_line(editor);
+    for (const char letter : editor.suggest()) echo += append_char(editor, std::string(1, letter));
+    return echo;
+}
+
 std::string finish_line(name_editor& editor) {
     editor.sequence = key_sequence_type::none;
     editor.pending.clear();
@@ -107,6 +115,7 @@ std::string plain_key(name_editor& editor, unsigned char key) {
     if (key == backspace_key || key == delete_key) return erase_last(editor);
     if (key == editor.keys.erase_line) return erase_line(editor);
     if (key == editor.keys.erase_word) return erase_word(editor);
+    if (key == tab_key && editor.suggest) return take_suggestion(editor);
     if (key == escape_key) {
         editor.sequence = key_sequence_type::escape;
         return {};
@@ -192,7 +201,9 @@ void return_unread(key_reader& keys) {
 name_answer get_string(key_reader& keys, int out_fd, const entry_request& request) {
     const raw_keys_guard raw_keys(keys.fd);
     const bool terminal = raw_keys.fd >= 0;
-    name_editor editor{.max_bytes = request.max_bytes, .keys = editing_keys_of(raw_keys)};
+    name_editor editor{.max_bytes = request.max_bytes,
+                       .keys = editing_keys_of(raw_keys),
+                       .suggest = request.suggest};
     while (!editor.done) {
         unsigned char key = 0;
         std::string echo;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ struct entry_request {
     std::string_view prompt;      // drawn again, with the text typed so far, after a stop
     std::string_view the_string;  // the answer when nothing is typed
     std::size_t max_bytes = 0;    // the answer stops growing at this many bytes
+    std::function<std::string()> suggest{};  // Tab: the next suggested name; none: Tab is ignored
 };
 
 // Reads one answer key by key from `keys`, echoing to `out_fd`; the caller has written the
@@ -70,7 +72,8 @@ struct name_editor {
     bool done = false;
     bool input_ended = false;
     bool cancelled = false;
-    bool too_long = false;  // a character was dropped because it did not fit
+    bool too_long = false;                   // a character was dropped because it did not fit
+    std::function<std::string()> suggest{};  // Tab: the next suggested name, if any
 };
 
 // Takes one key byte and returns the bytes to echo; sets `done` when the answer is complete.

@@ -12,6 +12,7 @@
 #include "app/name_rules.hpp"
 #include "app/quoting.hpp"
 #include "core/text.hpp"
+#include "names/suggested_names.hpp"
 #include "report/origin.hpp"
 
 file_failure save_report(const std::string& file, const creature_data_type& creature,
@@ -94,13 +95,17 @@ int name_until_saved(key_reader& keys, const creature_data_type& creature, repor
     const bool terminal = ::isatty(keys.fd) != 0;
     const std::string prompt =
         c(c("Enter a name for the creature (default is ", creature.name), ")\n");
+    // Tab goes on through the names from prompt to prompt, so a refused one does not come back.
+    name_suggestions suggestions = suggested_names(creature, seed);
     int last_failure = 0;
     for (;;) {
         if (write_stdout(prompt) != 0) return 1;
-        const name_answer answer = get_string(keys, STDOUT_FILENO,
-                                              {.prompt = prompt,
-                                               .the_string = creature.name,
-                                               .max_bytes = max_name_bytes(extension)});
+        const name_answer answer =
+            get_string(keys, STDOUT_FILENO,
+                       {.prompt = prompt,
+                        .the_string = creature.name,
+                        .max_bytes = max_name_bytes(extension),
+                        .suggest = [&suggestions] { return next_name(suggestions); }});
         if (const auto status = status_without_name(answer, last_failure)) return *status;
         const bool last_chance = answer.end == entry_end::input_ended;
 

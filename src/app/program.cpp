@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "app/auto_names.hpp"
 #include "app/clock_seed.hpp"
 #include "app/command_line.hpp"
 #include "app/creature_source.hpp"
@@ -11,6 +12,7 @@
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
 #include "core/text.hpp"
+#include "names/suggested_names.hpp"
 #include "report/model.hpp"
 #include "report/report_format.hpp"
 #include "report/stats.hpp"
@@ -19,7 +21,7 @@
 namespace {
 
 bool interactive(const options_type& options) {
-    return !options.name && !options.to_stdout && options.count == 1;
+    return !options.name && !options.auto_name && !options.to_stdout && options.count == 1;
 }
 
 // Writes the name of species k of the run into `name`: numbered from 1 when there are several.
@@ -33,11 +35,15 @@ void name_species(std::string& name, const options_type& options, std::uint64_t 
 }
 
 // Species k of the run, from its seed, named in place: the record and its name keep their
-// buffers from species to species.
-void make_species(creature_data_type& creature, const options_type& options,
+// buffers from species to species. With --auto-name, `auto_named` holds the names given so far.
+void make_species(creature_data_type& creature, const options_type& options, auto_names& auto_named,
                   std::uint64_t species_seed, std::uint64_t k) {
     generate_species(creature, species_seed);
-    name_species(creature.name, options, k);
+    if (options.auto_name) {
+        write_auto_name(creature.name, auto_named, creature, species_seed);
+    } else {
+        name_species(creature.name, options, k);
+    }
 }
 
 std::string species_name(const options_type& options, std::uint64_t k) {
@@ -70,20 +76,22 @@ struct stdout_batch {
 };
 constexpr std::size_t flush_size = 64 * 1024;
 
-int flush(stdout_batch& batch) {
-    const int status = write_stdout(view(batch.pending));
-    clear(batch.pending);
+int flush(text_buffer& pending) {
+    const int status = write_stdout(view(pending));
+    clear(pending);
     return status;
 }
 
 int add_to_batch(stdout_batch& batch, const options_type& options,
                  const creature_data_type& creature, std::uint64_t seed, std::uint64_t k) {
     add_report(options.format, creature, seed, k == 0, batch.model, batch.pending);
-    return batch.pending.size >= flush_size ? flush(batch) : 0;
+    return batch.pending.size >= flush_size ? flush(batch.pending) : 0;
 }
 
-// The title of a stream of reports (an HTML document's): "Zorg", or "Zorg-1 to Zorg-3".
+// The title of a stream of reports (an HTML document's): "Zorg", or "Zorg-1 to Zorg-3". Names
+// chosen by --auto-name are not known before the species are made.
 std::string stream_title(const options_type& options) {
+    if (options.auto_name) return "Species named by xenogen";
     if (options.count == 1) return species_name(options, 0);
     return c(c(species_name(options, 0), " to "), species_name(options, options.count - 1));
 }
@@ -92,16 +100,17 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     stdout_batch batch;
     start_reports(options.format, stream_title(options), batch.pending);
     creature_data_type creature;
+    auto_names auto_named;
     int status = 0;
     const species_run run = for_each_species(
         options, seed,
         telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            make_species(creature, options, species_seed, k);
+            make_species(creature, options, auto_named, species_seed, k);
             status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
         }));
     end_reports(options.format, batch.pending);
-    if (status == 0) status = flush(batch);
+    if (status == 0) status = flush(batch.pending);
     return status != 0 ? status : run.status;
 }
 
@@ -109,11 +118,12 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
 // when the disk is full, since every later file would fail too.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
     creature_data_type creature;
+    auto_names auto_named;
     int status = 0;
     const species_run run = for_each_species(
         options, seed,
         telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            make_species(creature, options, species_seed, k);
+            make_species(creature, options, auto_named, species_seed, k);
             const std::string file =
                 report_file_name(creature.name, file_extension(options.format));
             const file_failure failure = save_report(file, creature, options.format, species_seed);
@@ -159,9 +169,33 @@ int write_stats(const options_type& options, std::uint64_t seed) {
     return status != 0 ? status : run.status;
 }
 
+// --suggest N: N suggested names for each of the run's species, one a line, with an empty line
+// between one species' names and the next's.
+int write_suggestions(const options_type& options, std::uint64_t seed) {
+    text_buffer pending;
+    creature_data_type creature;
+    int status = 0;
+    const species_run run = for_each_species(
+        options, seed,
+        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
+            generate_species(creature, species_seed);
+            if (k > 0) append(pending, "\n");
+            name_suggestions suggestions = suggested_names(creature, species_seed);
+            for (std::uint64_t i = 0; i < *options.suggest && status == 0; ++i) {
+                append(pending, next_name(suggestions));
+                append(pending, "\n");
+                if (pending.size >= flush_size) status = flush(pending);
+            }
+            return status == 0;
+        }));
+    if (status == 0) status = flush(pending);
+    return status != 0 ? status : run.status;
+}
+
 int generate_all(const options_type& options) {
     const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
     if (options.stats) return write_stats(options, seed);
+    if (options.suggest) return write_suggestions(options, seed);
     if (options.to_stdout) return write_all_to_stdout(options, seed);
     remove_temporary_on_signals();
     if (!interactive(options)) return write_all_to_files(options, seed);

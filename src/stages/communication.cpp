@@ -2,27 +2,28 @@
 
 #include <string_view>
 
+#include "core/communication.hpp"
 #include "core/dice.hpp"
 
 namespace {
 
 // The frequency range of an ordinary voice box. A total of 2 counts as subsonic, like 1.
 std::string_view frequency_range(int total) {
-    if (total <= 2) return "Very Low Frequency Range (subsonic)";
-    if (total <= 5) return "Normal Frequency Range (human-like)";
-    if (total <= 7) return "Very High Frequency Range (ultrasonic)";
-    return "Extraordinary Frequency Range";
+    if (total <= 2) return subsonic_range;
+    if (total <= 5) return human_range;
+    if (total <= 7) return ultrasonic_range;
+    return extraordinary_range;
 }
 
 void choose_voice_box(creature_data_type& creature, run_state& run) {
     run.total = voice_box_total(creature, run);
     if (run.total <= 2) {
-        creature.voice_box = "No Voice Box";
+        creature.voice_box = no_voice_box;
     } else if (run.total <= 5) {
-        creature.voice_box = "Grunts, Purrs and Howls only (emotions only)";
+        creature.voice_box = emotions_only_voice_box;
     } else {
         run.total = voice_box_total(creature, run);
-        creature.voice_box = "Ordinary Voice Box; ";
+        creature.voice_box = ordinary_voice_box;
         creature.voice_box += frequency_range(run.total);
     }
 }
@@ -35,11 +36,11 @@ void choose_special_communication(creature_data_type& creature, run_state& run) 
     if (run.total <= 9) {
         // no special communication
     } else if (run.total <= 11) {
-        creature.special_comms = "Pheromones or other chemical methods";
+        creature.special_comms = pheromone_signals;
     } else if (run.total == 12) {
-        creature.special_comms = "Colour patterns or cillia flickers";
+        creature.special_comms = colour_signals;
     } else {
-        creature.special_comms = "Radio frequency communications";
+        creature.special_comms = radio_signals;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "web/page_clock_seed.hpp"
+#include "web/page_names.hpp"
 #include "web/page_render.hpp"
 #include "web/page_search.hpp"
 #include "web/page_session.hpp"
@@ -68,6 +69,13 @@ int xenogen_search(page_session* session, const char* first_seed, std::size_t fi
 
 int xenogen_field_values(page_session* session, const char* key, std::size_t key_size) {
     return list_field_values(*session, text_of(key, key_size));
+}
+
+int xenogen_suggest_names(page_session* session, const char* seed, std::size_t seed_size,
+                          double count) {
+    std::uint64_t names = 0;
+    if (!whole_count(count, names)) return fail(*session, "names are counted in whole numbers");
+    return suggest_names(*session, text_of(seed, seed_size), names);
 }
 
 int xenogen_clock_seed(page_session* session) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,12 @@ struct typing_case {
     bool too_long = false;
 };
 
-// The keys one by one, then the end of input if they did not finish the name.
-name_answer type_keys(const typing_case& c, std::string& echo) {
-    name_editor editor{.max_bytes = c.max_bytes, .keys = {.end_of_input = c.end_key}};
+// The keys one by one, then the end of input if they did not finish the name; Tab takes the
+// names `suggest` gives, if any.
+name_answer type_keys(const typing_case& c, std::string& echo,
+                      std::function<std::string()> suggest = {}) {
+    name_editor editor{
+        .max_bytes = c.max_bytes, .keys = {.end_of_input = c.end_key}, .suggest = suggest};
     for (const char key : c.keys) {
         if (editor.done) break;
         echo += feed_key(editor, static_cast<unsigned char>(key));
@@ -121,6 +125,31 @@ TEST(NameEntry, KeysEditTheNameAndEcho) {
         EXPECT_EQ(answer.end, c.end);
         EXPECT_EQ(answer.too_long, c.too_long);
         EXPECT_EQ(answer.typed, c.name != default_name);
+    }
+}
+
+TEST(NameEntry, TabFillsInASuggestedNameAndTabAgainTheNext) {
+    const std::vector<typing_case> cases = {
+        {"Tab fills in the first suggestion", "\t\r", "Ash", "Ash\n"},
+        {"Tab again replaces it with the next", "\t\t\r", "Brook",
+         "Ash" + repeated(erase, 3) + "Brook\n"},
+        {"what was typed gives way, and typing goes on after the suggestion", "ab\tx\r", "Ashx",
+         "ab" + repeated(erase, 2) + "Ashx\n"},
+        {"Enter alone still keeps the default", "\r", default_name, "\n"},
+        {"erased, a suggestion leaves the default", "\t\x15\r", default_name,
+         "Ash" + repeated(erase, 3) + "\n"},
+        {"a suggestion stops at the limit too", "\t\t\r", "Bro",
+         "Ash" + repeated(erase, 3) + "Bro\n", entry_end::line, -1, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> suggestions{"Ash", "Brook", "Cinder"};
+        std::size_t next = 0;
+        std::string echo;
+        const name_answer answer = type_keys(c, echo, [&] { return suggestions[next++]; });
+        EXPECT_EQ(answer.name, c.name);
+        EXPECT_EQ(echo, c.echo);
+        EXPECT_EQ(answer.too_long, c.too_long);
     }
 }
 

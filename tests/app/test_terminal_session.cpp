@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "names/suggested_names.hpp"
+#include "stages/driver.hpp"
+
 // The real program at its name prompt on a pseudo-terminal, as a game master would see it.
 
 namespace {
@@ -230,6 +233,26 @@ TEST(TerminalSession, TypedNameIsSavedAndTheTerminalRestored) {
     const std::string wrote =
         "Wrote Zorg.txt (seed 1: xenogen --seed 1 --name Zorg makes it again)";
     EXPECT_EQ(after_prompt, "\r\nZorg\r\n" + wrote + "\r\n") << "each key shows once";
+    expect_terminal_restored(s);
+}
+
+TEST(TerminalSession, TabFillsInASuggestedNameAndTabAgainTheNext) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+
+    type(s, "\t\t\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    const std::vector<std::string> names = first_names(generate_species(1), 1, 2);
+    EXPECT_TRUE(fs::exists(s.folder / (names[1] + ".txt"))) << s.seen;
+    std::string erased;
+    for (std::size_t i = 0; i < names[0].size(); ++i) erased += "\b \b";
+    const std::string after_prompt = s.seen.substr(s.seen.find(prompt) + prompt.size());
+    EXPECT_TRUE(after_prompt.starts_with("\r\n" + names[0] + erased + names[1] + "\r\n"))
+        << after_prompt;
     expect_terminal_restored(s);
 }
 

@@ -74,7 +74,8 @@ if [[ -n $missing || -n $extra ]]; then
 fi
 
 # A line, then the choices it completes to.
-expect 'xenogen --s' --seed --stdout --stats
+expect 'xenogen --s' --seed --stdout --stats --suggest
+expect 'xenogen --au' --auto-name
 expect 'xenogen --ver' --verbose --version
 expect 'xenogen --stdout --na' --name
 expect 'xenogen --seed '           # a number
@@ -83,6 +84,7 @@ expect 'xenogen --count='
 expect 'xenogen --jobs '
 expect 'xenogen -j '
 expect 'xenogen --max-tries '
+expect 'xenogen --suggest '
 expect 'xenogen --name '           # a free name, not a file's
 expect 'xenogen -f ' text markdown json html svg
 expect 'xenogen --format=' text markdown json html svg

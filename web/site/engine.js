@@ -5,6 +5,7 @@
 //   searchSeeds(firstSeed, conditions, fromTry, tries)  the seeds from firstSeed + fromTry on,
 //       `tries` of them, whose species meet every condition (an array like ['diet=Herbivore'])
 //   fieldValues(key)  the values a filter on an enumerated field can offer
+//   suggestNames(seed, count)  the first `count` suggested names of the species, an array
 //   clockSeed()  a new seed from the clock
 // This file is compiled into the module (Emscripten's --post-js) and sees its internals. The
 // Emscripten 3.1.6 optimiser that reads it mangles destructuring, so it is written without.
@@ -47,5 +48,6 @@
   Module['searchSeeds'] = (firstSeed, conditions, fromTry, tries) =>
     lines(call(_xenogen_search, [firstSeed, conditions.join('\n')], [fromTry, tries]));
   Module['fieldValues'] = (key) => lines(call(_xenogen_field_values, [key]));
+  Module['suggestNames'] = (seed, count) => lines(call(_xenogen_suggest_names, [seed], [count]));
   Module['clockSeed'] = () => call(_xenogen_clock_seed, []);
 })();

@@ -1,6 +1,6 @@
 // The page. It shows the species that the address names (#seed=…&name=…), so a link or a
-// reload shows the same species; it rolls new ones, hands a species out in every format, prints
-// its card, and runs the trait search in a worker. It is the tail of xenogen.js and starts only
+// reload shows the same species; it rolls new ones, suggests names, hands a species out in every
+// format, prints its card, and runs the trait search in a worker. It is the tail of xenogen.js and starts only
 // in a window: in the search worker and under Node.js the same file is the engine alone.
 //
 // The name is the user's text: it reaches the page only through textContent, form values and
@@ -116,11 +116,27 @@
       }
     }
 
+    // Suggest names the species with its first suggested name and each further press with the
+    // next, as Tab does at the prompt; the history keeps one entry for the species.
+    let suggested = { seed: null, count: 0 };
+    function suggestName() {
+      if (!shown) return;
+      const count = suggested.seed === shown.seed ? suggested.count + 1 : 1;
+      try {
+        const name = engine.suggestNames(shown.seed, count)[count - 1];
+        suggested = { seed: shown.seed, count };
+        go(shown.seed, name, { replace: true });
+      } catch (error) {
+        showMessage(error.message);
+      }
+    }
+
     $('#species-form').addEventListener('submit', (event) => {
       event.preventDefault();
       go(seedInput.value.trim(), nameInput.value);
     });
     $('#new-species').addEventListener('click', () => go(engine.clockSeed(), nameInput.value));
+    $('#suggest-name').addEventListener('click', suggestName);
     $('#copy-markdown').addEventListener('click', copyMarkdown);
     for (const button of document.querySelectorAll('button.download')) {
       button.addEventListener('click', () => download(button));

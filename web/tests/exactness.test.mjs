@@ -1,7 +1,8 @@
 // The WebAssembly engine writes the very text reports of the native program, byte for byte:
 // 10,000 seeds in four runs, one across 2^53 (past which a JavaScript number cannot hold every
-// seed) and one across the wrap from 2^64 - 1 to 0; and draws its very portraits, whose whole
-// numbers must not come out differently in WebAssembly.
+// seed) and one across the wrap from 2^64 - 1 to 0; it suggests the very same names; and it
+// draws the very same portraits, whose whole numbers must not come out differently in
+// WebAssembly.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
@@ -76,3 +77,18 @@ test('a name reaches the report as the same bytes, whatever characters it holds'
     assert.ok(report.equals(nativeReports(7n, 1, name)), name);
   }
 });
+
+test('the engine suggests the native names: the first 20 of each species, in the same runs',
+  async () => {
+    const engine = await loadEngine();
+    for (const { first } of runs) {
+      const count = 250;
+      const args = ['--seed', String(first), '--count', String(count), '--suggest', '20'];
+      const native = String(execFileSync(nativeProgram, args, { maxBuffer: 1 << 24 }));
+      const page = Array.from({ length: count }, (_, k) => {
+        const seed = String((first + BigInt(k)) % wrap);
+        return engine.suggestNames(seed, 20).map((name) => `${name}\n`).join('');
+      });
+      assert.equal(page.join('\n'), native, `the names of seeds ${first} onwards`);
+    }
+  });

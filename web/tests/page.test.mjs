@@ -138,6 +138,32 @@ test('a name with markup shows as text and runs nothing', async () => {
   await close();
 });
 
+test('Suggest names the species as Tab does at the prompt, and again with the next name',
+  async () => {
+    const { page, errors, close } = await openPage('#seed=7');
+    const suggested = (seed) =>
+      String(execFileSync(nativeProgram, ['--seed', seed, '--suggest', '2'])).split('\n');
+    const nameInAddress = (name) => (url) =>
+      new URLSearchParams(url.hash.slice(1)).get('name') === name;
+    for (const name of suggested('7').slice(0, 2)) {
+      await page.getByRole('button', { name: 'Suggest' }).click();
+      await page.waitForURL(nameInAddress(name));
+      assert.equal(await page.locator('#name').inputValue(), name);
+      assert.equal(await shownCard(page), await expectedCard(page, '7', name));
+    }
+
+    // Another species starts again from its own first name.
+    await page.locator('#seed').fill('8');
+    await page.locator('#seed').press('Enter');
+    await page.waitForURL((url) => new URLSearchParams(url.hash.slice(1)).get('seed') === '8');
+    const [first] = suggested('8');
+    await page.getByRole('button', { name: 'Suggest' }).click();
+    await page.waitForURL(nameInAddress(first));
+    assert.equal(await shownCard(page), await expectedCard(page, '8', first));
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
 // The seed whose report has the most lines among the first thousand: the longest card to print.
 function longestSeed() {
   let longest = { seed: '0', lines: 0 };

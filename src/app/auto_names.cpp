@@ -1,0 +1,16 @@
+#include "app/auto_names.hpp"
+
+#include "app/name_rules.hpp"
+#include "names/suggested_names.hpp"
+
+void write_auto_name(std::string& out, auto_names& names, const creature_data_type& creature,
+                     std::uint64_t seed) {
+    name_suggestions suggestions = suggested_names(creature, seed);
+    std::string name = next_name(suggestions);
+    const std::uint64_t times = ++names.given[name];
+    if (times == 1) {
+        out = std::move(name);
+    } else {
+        write_numbered_name(out, name, times);
+    }
+}
