@@ -25,8 +25,11 @@ stations stations_of(int walking) {
     return {walking / 2 + walking % 2, walking % 2 == 1};
 }
 
+// An upright body carries a larger head than one that walks on all its legs.
 int head_length(const layout_context& context) {
-    return percent(context.size, context.creature.diet == diet_type::ergivore ? 15 : 19);
+    const bool upright = context.creature.posture == posture_type::upright;
+    return percent(context.size, (context.creature.diet == diet_type::ergivore ? 15 : 19) +
+                                     (upright ? 3 : 0));
 }
 
 // The legs at station x: a pair, or the odd limb alone, stepping forward or back by `phase`.

@@ -66,7 +66,7 @@ face face_of(const portrait_plan& plan) {
 // The model radius of an eye: smaller the more eyes share the face.
 int eye_radius(const creature_data_type& creature, const face& where) {
     const int count = creature.number_of_eyes;
-    int share = count <= 2 ? 20 : (count <= 4 ? 15 : (count <= 8 ? 12 : 10));
+    int share = count <= 2 ? 22 : (count <= 4 ? 16 : (count <= 8 ? 12 : 10));
     if (where.crown) share = share * 2 / 3;
     if (creature.vision.starts_with("Extraordinary") ||
         creature.vision.starts_with("Astonishing")) {
@@ -404,7 +404,8 @@ bool has_mouth(const creature_data_type& creature) {
 void put_eye_symbols(portrait_drawing& drawing) {
     if (eyes_shown(drawing.creature) == 0) return;
     const face where = face_of(drawing.plan);
-    const int radius = std::max(canvas_length(drawing.svg, eye_radius(drawing.creature, where)), 7);
+    // never so small that the eye cannot be made out on a card
+    const int radius = std::max(canvas_length(drawing.svg, eye_radius(drawing.creature, where)), 10);
     const int stroke = std::max(drawing.stroke / 2, 2);
     put_eye_symbol(drawing.svg, portrait_ids::eye, radius, drawing.colours, drawing.creature,
                    stroke);
