@@ -325,11 +325,7 @@ void use_foot(portrait_drawing& drawing, const limb_part& limb) {
     const point ankle = canvas_point(svg, frame.origin);
     open_use(svg, foot_name(limb));
     if (frame.forward.x < 0) {
-        put_text(svg, " transform=\"translate(");
-        put_number(svg, ankle.x);
-        put_text(svg, " ");
-        put_number(svg, ankle.y);
-        put_text(svg, ") scale(-1 1)\"");
+        put_transform(svg, ankle, -1000);
     } else {
         put_attribute(svg, "x", ankle.x);
         put_attribute(svg, "y", ankle.y);

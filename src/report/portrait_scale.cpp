@@ -41,13 +41,9 @@ void draw_panel(svg_out& svg) {
 // The human, standing on the panel's ground line at `feet`, `thousandths` of a canvas unit a
 // centimetre.
 void draw_human(svg_out& svg, point feet, int thousandths) {
-    put_text(svg, "<path class=\"human\" transform=\"translate(");
-    put_number(svg, feet.x);
-    put_text(svg, " ");
-    put_number(svg, feet.y);
-    put_text(svg, ") scale(");
-    put_thousandths(svg, thousandths);
-    put_text(svg, ")\" d=\"");
+    put_text(svg, "<path class=\"human\"");
+    put_transform(svg, feet, thousandths);
+    put_text(svg, " d=\"");
     put_text(svg, human_outline);
     put_text(svg, "\" fill=\"#7d7870\"/>");
 }
@@ -61,13 +57,8 @@ void draw_silhouette(portrait_drawing& drawing, point panel_origin, int num, int
     const auto thousandths = static_cast<int>(std::int64_t{num} * picture.den * 1000 /
                                               (std::int64_t{den} * picture.num));
     const point shift = panel_origin - scaled(picture.origin, thousandths, 1000);
-    put_text(svg, "<g transform=\"translate(");
-    put_number(svg, shift.x);
-    put_text(svg, " ");
-    put_number(svg, shift.y);
-    put_text(svg, ") scale(");
-    put_thousandths(svg, thousandths);
-    put_text(svg, ")\"");
+    put_text(svg, "<g");
+    put_transform(svg, shift, thousandths);
     put_attribute(svg, "fill", darker(drawing.colours.body, 45));
     put_text(svg, ">");
     for (const depth layer : {depth::far, depth::body, depth::front}) {

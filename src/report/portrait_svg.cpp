@@ -188,6 +188,20 @@ void arc_to(svg_out& svg, int radius, bool clockwise, point p) {
     put_point(svg, p);
 }
 
+void put_transform(svg_out& svg, point shift, int thousandths) {
+    put_text(svg, " transform=\"translate(");
+    put_number(svg, shift.x);
+    put_text(svg, " ");
+    put_number(svg, shift.y);
+    if (thousandths == -1000) {
+        put_text(svg, ") scale(-1 1)\"");
+        return;
+    }
+    put_text(svg, ") scale(");
+    put_thousandths(svg, thousandths);
+    put_text(svg, ")\"");
+}
+
 void put_id(svg_out& svg, std::string_view name) {
     put_text(svg, " id=\"");
     put_text(svg, svg.id_prefix);

@@ -70,6 +70,10 @@ void put_canvas_command(svg_out& svg, char letter, int x, int y);
 // A circular arc of `radius` to `p`, turning clockwise on the screen when `clockwise`.
 void arc_to(svg_out& svg, int radius, bool clockwise, point p);
 
+// ` transform="translate(X Y) scale(S)"`, the scale in thousandths; -1000 mirrors left to
+// right.
+void put_transform(svg_out& svg, point shift, int thousandths);
+
 // ` id="PREFIXname"` and `url(#PREFIXname)`.
 void put_id(svg_out& svg, std::string_view name);
 void put_url(svg_out& svg, std::string_view name);
