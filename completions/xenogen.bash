@@ -48,7 +48,7 @@ _xenogen() {
     esac
 
     local options='--seed --name --auto-name --suggest --count --format --stdout --where
-        --max-tries --jobs --stats --verbose --help --version -s -n -c -f -j -v -h -V'
+        --max-tries --jobs --stats --verbose --quiet --help --version -s -n -c -f -j -v -q -h -V'
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }
 

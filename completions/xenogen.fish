@@ -31,6 +31,7 @@ complete -c xenogen -l where -x -a '(__fish_xenogen_where_keys)' -d 'Search for 
 complete -c xenogen -l max-tries -x -d 'Give up a search after this many seeds'
 complete -c xenogen -s j -l jobs -x -d 'Threads that search (1 .. 256)'
 complete -c xenogen -l stats -d 'Print how often each key shows each value, instead of reports'
-complete -c xenogen -s v -l verbose -d 'Print the seed of each species on standard error'
+complete -c xenogen -s v -l verbose -d 'Show the species before the prompt, or each seed'
+complete -c xenogen -s q -l quiet -d 'Print nothing on standard error but errors'
 complete -c xenogen -s h -l help -d 'Show the help and exit'
 complete -c xenogen -s V -l version -d 'Show the version and exit'

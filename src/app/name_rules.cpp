@@ -4,8 +4,9 @@
 #include <charconv>
 #include <limits>
 
-#include "app/utf8.hpp"
+#include "core/quoting.hpp"
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 
 std::string report_file_name(std::string_view name, std::string_view extension) {
     return c(name, extension);
@@ -41,6 +42,11 @@ std::string character_refusal(std::string_view name) {
     return {};
 }
 
+std::string length_refusal(std::string_view extension) {
+    return "a name may be at most " + std::to_string(max_name_bytes(extension)) +
+           " bytes long, so that " + report_file_name("NAME", extension) + " fits in a file name";
+}
+
 }  // namespace
 
 std::string name_refusal(std::string_view name, std::string_view extension) {
@@ -55,7 +61,12 @@ std::string name_refusal(std::string_view name, std::string_view extension) {
     return {};
 }
 
-std::string length_refusal(std::string_view extension) {
-    return "a name may be at most " + std::to_string(max_name_bytes(extension)) +
-           " bytes long, so that " + report_file_name("NAME", extension) + " fits in a file name";
+
+std::string name_refusal_message(std::string_view name, std::string_view extension) {
+    const std::string refusal = name_refusal(name, extension);
+    if (refusal.empty()) return {};
+    const std::size_t shown_bytes = max_name_bytes(extension);
+    const std::string_view cut = name.size() > shown_bytes ? "..." : "";
+    return "refused name '" + printable(name.substr(0, shown_bytes)) + std::string(cut) +
+           "': " + refusal;
 }

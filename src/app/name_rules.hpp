@@ -6,10 +6,8 @@
 #include <string_view>
 
 // The one rule a species name follows, whether it comes from --name or from the prompt, and the
-// report file it names.
-
-// The extension of a report file: species Zorg is written to Zorg.txt.
-inline constexpr std::string_view report_extension = ".txt";
+// report file it names: the name followed by its format's extension (file_extension), Zorg.txt
+// or Zorg.md, Zorg.json, Zorg.html.
 
 // The longest file name the file systems we write to accept, in bytes.
 inline constexpr std::size_t file_name_max = 255;
@@ -35,5 +33,7 @@ void write_numbered_name(std::string& out, std::string_view name, std::uint64_t 
 // before the check, by the caller.
 std::string name_refusal(std::string_view name, std::string_view extension);
 
-// The refusal of a name longer than the limit for `extension`.
-std::string length_refusal(std::string_view extension);
+// "refused name 'NAME': why" when `name` cannot name a species, or empty when it can; the same
+// for a name from --name and from standard input. NAME is shown printably, and a name over the
+// limit only up to the limit, followed by "...".
+std::string name_refusal_message(std::string_view name, std::string_view extension);

@@ -42,6 +42,10 @@ std::string_view file_extension(report_format format) {
     return formats[static_cast<std::size_t>(format)].extension;
 }
 
+std::string_view format_name(report_format format) {
+    return formats[static_cast<std::size_t>(format)].name;
+}
+
 namespace {
 
 // The report of one species in `format`, added to `out`. The text report is written as the

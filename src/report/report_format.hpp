@@ -20,6 +20,9 @@ std::optional<report_format> format_named(std::string_view name);
 // ".txt", ".md", ".json", ".html" or ".svg".
 std::string_view file_extension(report_format format);
 
+// The name --format takes for `format`: "text", "markdown", "json" or "html".
+std::string_view format_name(report_format format);
+
 // The whole report file of one named species.
 std::string report_document(report_format format, const creature_data_type& creature,
                             std::uint64_t seed);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "web/page_clock_seed.hpp"
+#include "core/clock_seed.hpp"
 #include "web/page_names.hpp"
 #include "web/page_render.hpp"
 #include "web/page_search.hpp"
@@ -80,7 +80,7 @@ int xenogen_suggest_names(page_session* session, const char* seed, std::size_t s
 
 int xenogen_clock_seed(page_session* session) {
     clear(session->result);
-    append(session->result, std::to_string(page_clock_seed()));
+    append(session->result, std::to_string(clock_seed()));
     return 1;
 }
 

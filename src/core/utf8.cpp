@@ -1,4 +1,4 @@
-#include "app/utf8.hpp"
+#include "core/utf8.hpp"
 
 std::size_t utf8_length(unsigned char lead) {
     if (lead < 0x80) return 1;
