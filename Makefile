@@ -3,7 +3,7 @@
 # suite names the tools it runs, so `make run` brings no test tool.
 .PHONY: configure build run install test test-program test-shipping test-formats test-sanitize
 .PHONY: fuzz bench
-.PHONY: format package test-package web serve-web test-web
+.PHONY: format package test-package web serve-web test-web gallery
 
 PREFIX ?= /usr/local
 # Compiles and tests run side by side, one a processor.
@@ -86,6 +86,12 @@ bench:
 	./bench/generation-instructions
 	./build/default/xenogen_count_generated deciding 2000
 	./bench/peak-memory
+
+# docs/portraits.png: the portraits of 24 seeds that between them show every body plan, way of
+# moving and covering, rendered by chromium.
+gallery: build
+	$(DEPS) formats
+	./scripts/gallery build/default/xenogen docs/portraits.png
 
 package:
 	$(DEPS) package

@@ -15,7 +15,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "mind, personality and standing among the races of a galactic civilisation,\n"
   "and writes a report of the species to a file named after it: a\n"
   "column-formatted text report, a Markdown note, a JSON object or a printable\n"
-  "HTML card.\n"
+  "HTML card; or it draws a portrait of the species as an SVG picture.\n"
   "\n"
   "The same seed always gives the same species, so a species can be made again.\n")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

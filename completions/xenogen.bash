@@ -22,7 +22,7 @@ _xenogen() {
             return
             ;;
         -f | --format)
-            mapfile -t COMPREPLY < <(compgen -W 'text markdown json html' -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W 'text markdown json html svg' -- "$cur")
             return
             ;;
         --where)

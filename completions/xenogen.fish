@@ -25,7 +25,7 @@ complete -c xenogen -l auto-name -d 'Name each species with its first suggested 
 complete -c xenogen -l suggest -x -d 'Print this many suggested names instead of reports'
 complete -c xenogen -s c -l count -x -d 'Generate this many species'
 complete -c xenogen -s f -l format -x -d 'Write the report in this format' \
-    -a 'text\t"NAME.txt, the default" markdown\tNAME.md json\tNAME.json html\t"NAME.html, a card to print"'
+    -a 'text\t"NAME.txt, the default" markdown\tNAME.md json\tNAME.json html\t"NAME.html, a card to print" svg\t"NAME.svg, a portrait"'
 complete -c xenogen -l stdout -d 'Write the reports to standard output instead of files'
 complete -c xenogen -l where -x -a '(__fish_xenogen_where_keys)' -d 'Search for species that meet KEY OP VALUE'
 complete -c xenogen -l max-tries -x -d 'Give up a search after this many seeds'

@@ -14,7 +14,7 @@ const std::string_view usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
     "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
-    "NAME.html in the other formats).\n"
+    "NAME.html in the other formats), or draw its portrait, NAME.svg.\n"
     "\n"
     "Examples:\n"
     "  xenogen                           generate a species, ask its name, write NAME.txt\n"
@@ -40,11 +40,13 @@ const std::string_view usage_text =
     "                   a file that cannot be written is reported and skipped\n"
     "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
     "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
-    "                   that prints on one A4 or US-Letter page)\n"
+    "                   with the portrait that prints on one A4 or US-Letter\n"
+    "                   page), or draw the species' portrait as svg (NAME.svg)\n"
     "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line (json: one object a line;\n"
-    "                   html: one document, a card a page); nothing is prompted,\n"
-    "                   and without --name the default name is used\n"
+    "                   separated by one empty line (svg: one picture after\n"
+    "                   another, each its own <svg> element; json: one object a\n"
+    "                   line; html: one document, a card a page); nothing is\n"
+    "                   prompted, and without --name the default name is used\n"
     "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
     "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
     "                   environment~aquatic, iq>=6; = and != ignore case, ~ means\n"
@@ -68,8 +70,8 @@ const std::string_view usage_text =
     "\n"
     "A name is valid UTF-8 without control characters or '/', does not start with\n"
     "'.', and leaves room for its extension in a 255-byte file name: at most 251\n"
-    "bytes for NAME.txt, 252 for NAME.md, 250 for NAME.json and NAME.html.\n"
-    "Surrounding spaces are dropped.\n"
+    "bytes for NAME.txt and NAME.svg, 252 for NAME.md, 250 for NAME.json and\n"
+    "NAME.html. Surrounding spaces are dropped.\n"
     "\n"
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
     "a suggested name, and Tab again the next. Backspace erases a character,\n"
@@ -213,7 +215,7 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
-                return "--format takes text, markdown, json or html, not " + quoted(argument);
+                return "--format takes text, markdown, json, html or svg, not " + quoted(argument);
             }
             options.format = *format;
             return {};

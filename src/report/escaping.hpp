@@ -21,6 +21,11 @@ void put_markdown_block(text_buffer& out, std::string_view text);
 // HTML text or attribute value: & < > " ' as character references.
 void put_html(text_buffer& out, std::string_view text);
 
+// XML text or attribute value (SVG): as put_html, and each control character that XML 1.0 cannot
+// hold at all (C0 but tab, line feed and carriage return) as U+FFFD, so that any name gives a
+// well-formed document.
+void put_xml(text_buffer& out, std::string_view text);
+
 // A word that sh, bash, zsh and fish all read back as `word`: left as it is when it holds only
 // letters, digits and _ - . , + : @ /, which none of them treats specially anywhere in a word;
 // otherwise in single quotes, with each ' written as '\'' and each backslash as '\\' (fish

@@ -6,6 +6,7 @@
 #include "report/html_renderer.hpp"
 #include "report/json_renderer.hpp"
 #include "report/markdown_renderer.hpp"
+#include "report/portrait.hpp"
 #include "report/text_renderer.hpp"
 
 namespace {
@@ -15,13 +16,14 @@ struct format_names {
     std::string_view extension;
 };
 
-constexpr std::array<format_names, 4> formats{{
+constexpr std::array<format_names, 5> formats{{
     {"text", ".txt"},
     {"markdown", ".md"},
     {"json", ".json"},
     {"html", ".html"},
+    {"svg", ".svg"},
 }};
-static_assert(formats.size() == static_cast<std::size_t>(report_format::html) + 1);
+static_assert(formats.size() == static_cast<std::size_t>(report_format::svg) + 1);
 
 species_origin origin_of(std::uint64_t seed) {
     return {seed, XENOGEN_VERSION};
@@ -54,9 +56,14 @@ void render_report(report_format format, const creature_data_type& creature, std
         render_text(creature, model.items, out);
         return;
     }
+    if (format == report_format::svg) {
+        write_portrait(creature, seed, out);
+        return;
+    }
     build_model(creature, model);
     switch (format) {
         case report_format::text:
+        case report_format::svg:
             return;
         case report_format::markdown:
             render_markdown(model, origin_of(seed), out);
@@ -65,7 +72,7 @@ void render_report(report_format format, const creature_data_type& creature, std
             render_json(model, origin_of(seed), layout, out);
             return;
         case report_format::html:
-            render_html_card(model, origin_of(seed), out);
+            render_html_card(model, creature, origin_of(seed), out);
             return;
     }
 }
@@ -88,8 +95,9 @@ void start_reports(report_format format, std::string_view title, text_buffer& ou
 
 void add_report(report_format format, const creature_data_type& creature, std::uint64_t seed,
                 bool first, report_model& model, text_buffer& out) {
-    const bool blank_line_between =
-        format == report_format::text || format == report_format::markdown;
+    const bool blank_line_between = format == report_format::text ||
+                                    format == report_format::markdown ||
+                                    format == report_format::svg;
     if (!first && blank_line_between) end_line(out);
     render_report(format, creature, seed, json_layout::line, model, out);
 }

@@ -12,7 +12,7 @@ bool render_species(page_session& session, std::string_view seed, std::string_vi
     const std::optional<report_format> wanted = format_named(format);
     if (!wanted) {
         return fail(session, c(c("no format '", format),
-                               "'; the formats are text, markdown, json and html"));
+                               "'; the formats are text, markdown, json, html and svg"));
     }
     const std::optional<std::uint64_t> seed_number = whole_number(seed);
     if (!seed_number) return fail(session, seed_refusal("seed", seed));

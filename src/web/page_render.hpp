@@ -5,7 +5,7 @@
 #include "web/page_session.hpp"
 
 // The report of the species that `seed` (decimal text) makes, named `name`, or the default name
-// when `name` is empty, in `format`: text, markdown, json or html, as the program writes it.
+// when `name` is empty, in `format` (text, markdown, json, html or svg) as the program writes it.
 // Leaves the report, or why there is none, in the session's result.
 bool render_species(page_session& session, std::string_view seed, std::string_view name,
                     std::string_view format);

@@ -158,7 +158,9 @@ TEST(CommandLine, HelpGivesTheNameLimitOfEachFormat) {
         return std::to_string(max_name_bytes(file_extension(format)));
     };
     EXPECT_EQ(limit(report_format::json), limit(report_format::html));
-    const std::string limits = "at most " + limit(report_format::text) + " bytes for NAME.txt, " +
+    EXPECT_EQ(limit(report_format::text), limit(report_format::svg));
+    const std::string limits = "at most " + limit(report_format::text) +
+                               " bytes for NAME.txt and NAME.svg, " +
                                limit(report_format::markdown) + " for NAME.md, " +
                                limit(report_format::json) + " for NAME.json and NAME.html";
     EXPECT_NE(help.find(limits), std::string::npos) << limits;
