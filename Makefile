@@ -1,41 +1,76 @@
-# Thin wrapper over the CMake presets.
-.PHONY: deps configure run test test-sanitize fuzz bench build format install package test-package
-.PHONY: web serve-web test-web
+# Thin wrapper over the CMake presets. Each target first installs what it needs when it is
+# missing (scripts/install-build-deps): the program needs a compiler, CMake and make; each test
+# suite names the tools it runs, so `make run` brings no test tool.
+.PHONY: configure build run install test test-program test-shipping test-formats test-sanitize
+.PHONY: fuzz bench
+.PHONY: format package test-package web serve-web test-web gallery
 
 PREFIX ?= /usr/local
+# Compiles and tests run side by side, one a processor.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The builds under this one do not announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 # Seconds each fuzz target runs for in `make fuzz`; CI gives each 60.
 FUZZ_SECONDS ?= 10
 FUZZ_TARGETS := name_entry command_line
 
-deps:
-	./scripts/install-build-deps
+DEPS := ./scripts/install-build-deps
+BUILD = cmake --build --parallel $(JOBS) --preset
+CTEST = ctest --parallel $(JOBS) --preset
 
 # Configuring prints only warnings and errors; the build reports each target, not each file.
-configure: deps
+configure:
+	$(DEPS)
 	cmake --preset default >/dev/null
 
 build: configure
-	cmake --build --preset default
+	$(BUILD) default --target xenogen
 
 run: build
 	./build/default/xenogen $(ARGS)
 
-test: build
-	ctest --preset default
+# Builds only the program; DESTDIR works too, for a staged install.
+install: build
+	cmake --install build/default --prefix $(PREFIX)
 
-test-sanitize: deps
+# Every test of the program's build: its own tests, the manual page and completions, and the
+# formats read back by real tools. Each suite installs the tools it runs.
+test: test-program test-shipping test-formats
+
+# The program's tests (GoogleTest), and that `make build` installs no test tool.
+test-program:
+	$(DEPS) tests
+	cmake --preset default >/dev/null
+	$(BUILD) default --target xenogen_tests
+	$(CTEST) default
+
+# The manual page, the completions in bash, zsh and fish, and the installed tree.
+test-shipping:
+	$(DEPS) shipping
+	cmake --preset default >/dev/null
+	$(BUILD) default --target xenogen
+	$(CTEST) shipping
+
+# The report formats read back by real tools: jq, a JSON Schema validator, cmark-gfm, chromium.
+test-formats:
+	$(DEPS) formats
+	cmake --preset default >/dev/null
+	$(BUILD) default --target xenogen
+	$(CTEST) formats
+
+# Every suite above under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize:
+	$(DEPS) tests shipping formats
 	cmake --preset sanitize >/dev/null
-	cmake --build --preset sanitize
-	ctest --preset sanitize
+	$(BUILD) sanitize
+	$(CTEST) sanitize
 
 # Each target starts from the checked-in corpus (tests/fuzz/corpus) and keeps what it finds
 # under build/fuzz, so the checked-in corpus changes only by hand.
 fuzz:
-	./scripts/install-build-deps fuzz
+	$(DEPS) fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz
+	$(BUILD) fuzz
 	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p build/fuzz/corpus/$$target && \
 	  ./build/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
@@ -44,40 +79,43 @@ fuzz:
 	done
 
 bench:
-	./scripts/install-build-deps bench
+	$(DEPS) bench
 	cmake --preset default >/dev/null
-	cmake --build --preset default --target xenogen_bench xenogen_count_generated xenogen
+	$(BUILD) default --target xenogen_bench xenogen_count_generated xenogen
 	./build/default/xenogen_bench
 	./bench/generation-instructions
 	./build/default/xenogen_count_generated deciding 2000
 	./bench/peak-memory
 
-# Builds only the program; DESTDIR works too, for a staged install.
-install: configure
-	cmake --build --preset default --target xenogen
-	cmake --install build/default --prefix $(PREFIX)
+# docs/portraits.png: the portraits of 24 seeds that between them show every body plan, way of
+# moving and covering, rendered by chromium.
+gallery: build
+	$(DEPS) formats
+	./scripts/gallery build/default/xenogen docs/portraits.png
 
-package: build
-	./scripts/install-build-deps package
-	cmake --build --preset default --target package
+package:
+	$(DEPS) package
+	cmake --preset default >/dev/null
+	$(BUILD) default --target package
 
 test-package: package
-	ctest --preset package
+	$(CTEST) package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 # The static site in build/web, compiled with Emscripten from the same sources.
 web:
-	./scripts/install-build-deps web
+	$(DEPS) web
 	emcmake cmake --preset web
-	cmake --build --preset web
+	$(BUILD) web
 
 # Serves build/web on 127.0.0.1 (PORT=8000 by default).
 serve-web: web
 	node web/serve.mjs build/web --port $(or $(PORT),8000)
 
-# The page's tests: the engine under Node.js against the native program, the page in Chromium.
+# The page's tests: the engine under Node.js against the native program, the page in Chromium,
+# and the development server.
 test-web: build web web/node_modules/.package-lock.json
 	ctest --preset web
 

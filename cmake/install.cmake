@@ -1,5 +1,6 @@
-# Installing: the program, its manual page, the shell completions and the documents, where man,
-# bash-completion, zsh and fish look for them under the prefix (`make install PREFIX=...`).
+# Installing: the program, its manual page, the shell completions, the documents and the JSON
+# Schemas, where man, bash-completion, zsh and fish look for them under the prefix (`make install
+# PREFIX=...`).
 include(GNUInstallDirs)
 
 # The manual page's title line names the version and the day it was released, as CHANGELOG.md
@@ -44,6 +45,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.bash RENAME xenoge
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The JSON Schemas of `--format json` and `--stats --format json`, for tools that read them.
+install(FILES schemas/species.schema.json schemas/stats.schema.json
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/xenogen)
 
 install(TARGETS xenogen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plain)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1

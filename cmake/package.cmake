@@ -13,8 +13,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "tables: home environment and movement, diet, metabolism and society, size,\n"
   "place in the food chain, reproduction, body plan, natural weapons, senses,\n"
   "mind, personality and standing among the races of a galactic civilisation,\n"
-  "and writes a column-formatted report of the species to a text file named\n"
-  "after it.\n"
+  "and writes a report of the species to a file named after it: a\n"
+  "column-formatted text report, a Markdown note, a JSON object or a printable\n"
+  "HTML card; or it draws a portrait of the species as an SVG picture.\n"
   "\n"
   "The same seed always gives the same species, so a species can be made again.\n")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

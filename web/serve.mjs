@@ -4,8 +4,8 @@
 //
 //   node web/serve.mjs [FOLDER] [--port N]      FOLDER defaults to build/web, N to 8000
 
-import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { constants } from 'node:fs';
+import { open, realpath, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -32,32 +32,60 @@ function fileFor(root, requestPath) {
   return file.startsWith(root + path.sep) ? file : null;
 }
 
-async function answer(root, request, response) {
+// Opens the file that a request names, once its real path, links resolved, lies inside the
+// real root: a link that leads out of the folder is answered as a file that is not there. The
+// file is opened before it is examined, so what is sent is the file that was examined, even
+// when a rebuild replaces it meanwhile. Resolves to [status, handle, size].
+async function openInside(realRoot, file) {
+  const real = await realpath(file).catch(() => null);
+  if (!real || !real.startsWith(realRoot + path.sep)) return [404];
+  let handle;
+  try {
+    handle = await open(real, constants.O_RDONLY | constants.O_NOFOLLOW);
+  } catch (error) {
+    return [error.code === 'EACCES' || error.code === 'EPERM' ? 403 : 404];
+  }
+  const found = await handle.stat().catch(() => null);
+  if (!found || !found.isFile()) {
+    await handle.close();
+    return [404];
+  }
+  return [200, handle, found.size];
+}
+
+async function answer(realRoot, request, response) {
   const reply = (status, text) => {
     response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' });
     response.end(`${text}\n`);
   };
   if (request.method !== 'GET' && request.method !== 'HEAD') return reply(405, 'only GET and HEAD');
-  const file = fileFor(root, new URL(request.url, 'http://localhost').pathname);
+  const file = fileFor(realRoot, new URL(request.url, 'http://localhost').pathname);
   if (!file) return reply(400, 'bad path');
-  const found = await stat(file).catch(() => null);
-  if (!found || !found.isFile()) return reply(404, 'not found');
+  const [status, handle, size] = await openInside(realRoot, file);
+  if (status === 403) return reply(403, 'forbidden');
+  if (status !== 200) return reply(404, 'not found');
   response.writeHead(200, {
     'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
-    'Content-Length': found.size,
+    'Content-Length': size,
     'Cache-Control': 'no-cache',
     'X-Content-Type-Options': 'nosniff',
   });
-  if (request.method === 'HEAD') return response.end();
-  createReadStream(file).pipe(response);
+  if (request.method === 'HEAD') {
+    await handle.close();
+    return response.end();
+  }
+  // A read that fails once the headers are out can only cut the answer short.
+  const stream = handle.createReadStream();
+  stream.on('error', () => response.destroy());
+  stream.pipe(response);
 }
 
 // Serves `folder` on 127.0.0.1:`port` (0 for any free port); resolves to the server and the
 // site's address once it listens.
-export function serveSite(folder, { port = 8000 } = {}) {
-  const root = path.resolve(folder);
+export async function serveSite(folder, { port = 8000 } = {}) {
+  const realRoot = await realpath(folder);
   const server = createServer((request, response) => {
-    answer(root, request, response).catch(() => {
+    answer(realRoot, request, response).catch(() => {
       if (!response.headersSent) response.writeHead(500);
       response.end();
     });

@@ -44,12 +44,13 @@ add_custom_target(xenogen_site_files ALL
 
 # The page's tests, run by `make test-web` (ctest --preset web): the engine under Node.js writes
 # the native program's reports, and the page works in Chromium. Both need the native program
-# (make build) and the test packages (npm ci in web/).
+# (make build) and the test packages (npm ci in web/). The development server's test needs
+# neither.
 enable_testing()
 find_program(XENOGEN_NODE node REQUIRED)
 set(XENOGEN_NATIVE_PROGRAM ${CMAKE_CURRENT_SOURCE_DIR}/build/default/xenogen CACHE FILEPATH
   "The native program whose reports the page's engine must match")
-foreach(test exactness page)
+foreach(test exactness page serve)
   add_test(NAME web_${test}
     COMMAND ${XENOGEN_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/${test}.test.mjs)
   set_tests_properties(web_${test} PROPERTIES TIMEOUT 900

@@ -1,20 +1,20 @@
 #include "app/command_line.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "app/name_rules.hpp"
-#include "app/quoting.hpp"
-#include "core/utf8.hpp"
+#include "core/quoting.hpp"
 #include "core/text.hpp"
-
-static_assert(max_name_bytes(report_extension) == 251, "the help text gives the name limit");
+#include "core/utf8.hpp"
+#include "report/escaping.hpp"
 
 const std::string_view usage_text =
     "Usage: xenogen [OPTION]...\n"
     "Invent a random alien species for a tabletop role-playing game and write its\n"
     "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
-    "NAME.html in the other formats).\n"
+    "NAME.html in the other formats), or draw its portrait, NAME.svg.\n"
     "\n"
     "Examples:\n"
     "  xenogen                           generate a species, ask its name, write NAME.txt\n"
@@ -40,11 +40,13 @@ const std::string_view usage_text =
     "                   a file that cannot be written is reported and skipped\n"
     "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
     "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
-    "                   that prints on one A4 or US-Letter page)\n"
+    "                   with the portrait that prints on one A4 or US-Letter\n"
+    "                   page), or draw the species' portrait as svg (NAME.svg)\n"
     "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line (json: one object a line;\n"
-    "                   html: one document, a card a page); nothing is prompted,\n"
-    "                   and without --name the default name is used\n"
+    "                   separated by one empty line (svg: one picture after\n"
+    "                   another, each its own <svg> element; json: one object a\n"
+    "                   line; html: one document, a card a page); nothing is\n"
+    "                   prompted, and without --name the default name is used\n"
     "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
     "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
     "                   environment~aquatic, iq>=6, size>=big); = and != ignore\n"
@@ -52,32 +54,50 @@ const std::string_view usage_text =
     "                   and < <= > >= compare numbers and ordered values; repeat\n"
     "                   it for several conditions; the first --count matches are\n"
     "                   written, named as a batch is\n"
-    "      --max-tries N  give up a search after N seeds (default 100000000)\n"
+    "      --max-tries N\n"
+    "                   give up a search after N seeds (default 100000000)\n"
     "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
     "      --stats      instead of reports, print how often each key shows each\n"
-    "                   value over the --count species (or --where matches)\n"
-    "  -v, --verbose    print \"seed N\" for each species on standard error\n"
+    "                   value over the --count species (or --where matches;\n"
+    "                   1,000,000 of them without --count)\n"
+    "  -v, --verbose    at the prompt, show the species in one sentence with its\n"
+    "                   seed before asking its name, and the command that makes\n"
+    "                   it again after saving; otherwise print \"seed N\" for each\n"
+    "                   species on standard error\n"
+    "  -q, --quiet      print nothing on standard error but errors: not the line\n"
+    "                   that ends a run that writes files, nor the progress line;\n"
+    "                   it cannot be combined with --verbose\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
     "A name is valid UTF-8 without control characters or '/', does not start with\n"
-    "'.', and is at most 251 bytes long; surrounding spaces are dropped.\n"
+    "'.', and leaves room for its extension in a 255-byte file name: at most 251\n"
+    "bytes for NAME.txt and NAME.svg, 252 for NAME.md, 250 for NAME.json and\n"
+    "NAME.html. Surrounding spaces are dropped.\n"
     "\n"
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
     "a suggested name, and Tab again the next. Backspace erases a character,\n"
-    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On a terminal, the "
-    "name of an existing report asks\n"
-    "before replacing it. After saving, the seed and the command that makes the\n"
-    "same species again are shown on standard error.\n"
+    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On\n"
+    "a terminal, the name of an existing report asks before replacing it. Run\n"
+    "with -v to see the species before naming it and to keep its seed.\n"
+    "When standard input is not a terminal, its first line is the name, byte for\n"
+    "byte, and a name that breaks the rules ends the run as it would with --name.\n"
+    "\n"
+    "A run that writes files without the prompt (--name, --auto-name, --count,\n"
+    "--where) ends with one line on standard error naming them and the command\n"
+    "that makes them again.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
     "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
-    "found fewer than --count matches; 2 a usage error, or the names given at the\n"
-    "prompt were refused until input ended.\n";
+    "found fewer than --count matches; 2 a usage error, or a name on standard\n"
+    "input that breaks the rules.\n";
+
+std::string usage_error(std::string_view message) {
+    return std::string(message) + " (see xenogen --help)";
+}
 
 namespace {
 
-constexpr std::string_view see_help = " (see xenogen --help)";
 constexpr std::uint64_t most_jobs = 256;
 
 // The arguments not yet read.
@@ -128,29 +148,60 @@ std::string suggestion(std::string_view typed) {
     return text + "?";
 }
 
-std::string number_error(std::string_view option, std::string_view lowest, std::string_view text) {
-    return std::string(option) + " takes a whole number from " + std::string(lowest) + " to " +
-           std::string(largest_whole_number) + ", not " + quoted(text);
+// The whole numbers an option takes, for the options that take one.
+struct number_range {
+    std::uint64_t lowest = 0;
+    std::uint64_t highest = 0;
+};
+
+std::optional<number_range> number_range_of(option_id id) {
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    switch (id) {
+        case option_id::seed:
+            return number_range{0, largest};
+        case option_id::count:
+        case option_id::max_tries:
+        case option_id::suggest:
+            return number_range{1, largest};
+        case option_id::jobs:
+            return number_range{1, most_jobs};
+        default:
+            return std::nullopt;
+    }
 }
 
-// Reads the argument of `option`, a whole number from 1 up, into `into` (a number, or an optional
-// one); returns a usage error or empty.
-template <typename number_or_none>
-std::string read_positive(std::string_view option, std::string_view argument,
-                          number_or_none& into) {
-    const auto number = whole_number(argument);
-    if (!number || *number == 0) return number_error(option, "1", argument);
-    into = *number;
+std::string_view long_name_of(option_id id) {
+    for (const option_spec& spec : option_table) {
+        if (spec.id == id) return spec.long_name;
+    }
     return {};
+}
+
+// The argument of an option that takes a whole number, or why it is not one in the range.
+std::string read_number(option_id id, std::string_view argument, std::uint64_t& number) {
+    const number_range range = *number_range_of(id);
+    const std::optional<std::uint64_t> value = whole_number(argument);
+    if (value && *value >= range.lowest && *value <= range.highest) {
+        number = *value;
+        return {};
+    }
+    return c("--", long_name_of(id)) + " takes a whole number from " +
+           std::to_string(range.lowest) + " to " + std::to_string(range.highest) + ", not " +
+           quoted(argument);
 }
 
 // Applies one option and its argument (empty for an option without one); returns a usage error
 // or empty.
 std::string apply_option(options_type& options, option_id id, std::string_view argument) {
+    std::uint64_t number = 0;
+    if (number_range_of(id)) {
+        std::string error = read_number(id, argument, number);
+        if (!error.empty()) return error;
+    }
     switch (id) {
         case option_id::seed:
-            options.seed = whole_number(argument);
-            return options.seed ? "" : number_error("--seed", "0", argument);
+            options.seed = number;
+            return {};
         case option_id::name:
             options.name = std::string(trim(argument));
             return {};
@@ -158,13 +209,15 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             options.auto_name = true;
             return {};
         case option_id::suggest:
-            return read_positive("--suggest", argument, options.suggest);
+            options.suggest = number;
+            return {};
         case option_id::count:
-            return read_positive("--count", argument, options.count);
+            options.count = number;
+            return {};
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
-                return "--format takes text, markdown, json or html, not " + quoted(argument);
+                return "--format takes text, markdown, json, html or svg, not " + quoted(argument);
             }
             options.format = *format;
             return {};
@@ -179,21 +232,19 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             return {};
         }
         case option_id::max_tries:
-            return read_positive("--max-tries", argument, options.max_tries);
-        case option_id::jobs: {
-            const auto jobs = whole_number(argument);
-            if (!jobs || *jobs == 0 || *jobs > most_jobs) {
-                return "--jobs takes a whole number from 1 to " + std::to_string(most_jobs) +
-                       ", not " + quoted(argument);
-            }
-            options.jobs = static_cast<unsigned>(*jobs);
+            options.max_tries = number;
             return {};
-        }
+        case option_id::jobs:
+            options.jobs = static_cast<unsigned>(number);
+            return {};
         case option_id::stats:
             options.stats = true;
             return {};
         case option_id::verbose:
             options.verbose = true;
+            return {};
+        case option_id::quiet:
+            options.quiet = true;
             return {};
         case option_id::help:
             options.help = true;
@@ -268,6 +319,7 @@ std::string_view report_option(const options_type& options) {
 std::string combination_error(const options_type& options) {
     const std::string conflict = conflict_among(options.conditions);
     if (!conflict.empty()) return c("--where: ", printable(conflict));
+    if (options.quiet && options.verbose) return "--quiet and --verbose contradict each other";
     if (options.max_tries && options.conditions.empty()) {
         return "--max-tries limits a --where search; there is no --where";
     }
@@ -292,8 +344,8 @@ std::string combination_error(const options_type& options) {
     if (!options.name) return {};
     const std::string& name = *options.name;
     const std::string_view extension = file_extension(options.format);
-    const std::string refusal = name_refusal(name, extension);
-    if (!refusal.empty()) return "refused name " + quoted(name) + ": " + refusal;
+    std::string refusal = name_refusal_message(name, extension);
+    if (!refusal.empty()) return refusal;
     if (options.count > 1 && !options.to_stdout) {
         const std::string last = report_file_name(numbered_name(name, options.count), extension);
         if (last.size() > file_name_max) {
@@ -305,11 +357,25 @@ std::string combination_error(const options_type& options) {
     return {};
 }
 
+// An argument that is no option, with what it may have been meant as: a number a seed, a word
+// that could name a species a name.
+std::string unexpected_argument(std::string_view word) {
+    const std::string message = "unexpected argument " + quoted(word);
+    if (whole_number(word)) return c(message, "; did you mean --seed ") + c(word, "?");
+    const std::string_view name = trim(word);
+    if (name.starts_with('-') || !name_refusal(name, file_extension(report_format::text)).empty()) {
+        return message;
+    }
+    return c(message, "; did you mean --name ") + c(printable_command(shell_quoted(name)), "?");
+}
+
+// Reads every argument; --count is left 0 when it is not given.
 std::string parse_arguments(argument_cursor& rest, options_type& options) {
+    options.count = 0;  // --count 0 is refused, so 0 can only mean that none was given
     while (const auto word = rest.take()) {
         if (*word == "--") {
             const auto operand = rest.take();
-            if (operand) return "unexpected argument " + quoted(*operand);
+            if (operand) return unexpected_argument(*operand);
             break;
         }
         std::string error;
@@ -318,11 +384,11 @@ std::string parse_arguments(argument_cursor& rest, options_type& options) {
         } else if (word->size() > 1 && word->front() == '-') {
             error = parse_short(*word, rest, options);
         } else {
-            error = "unexpected argument " + quoted(*word);
+            error = unexpected_argument(*word);
         }
         if (!error.empty()) return error;
     }
-    return combination_error(options);
+    return {};
 }
 
 }  // namespace
@@ -330,7 +396,10 @@ std::string parse_arguments(argument_cursor& rest, options_type& options) {
 parse_result parse_command_line(int argc, char* argv[]) {
     parse_result result;
     argument_cursor rest{.argc = argc, .argv = argv};
-    result.error = parse_arguments(rest, result.options);
-    if (!result.error.empty()) result.error += see_help;
+    options_type& options = result.options;
+    result.error = parse_arguments(rest, options);
+    if (options.count == 0) options.count = options.stats ? stats_default_count : 1;
+    if (result.error.empty()) result.error = combination_error(options);
+    if (!result.error.empty()) result.error = usage_error(result.error);
     return result;
 }

@@ -16,7 +16,7 @@ struct options_type {
     std::optional<std::string> name;       // none: prompt, or the default name
     bool auto_name = false;                // name each species with its first suggested name
     std::optional<std::uint64_t> suggest;  // print this many suggested names instead of reports
-    std::uint64_t count = 1;
+    std::uint64_t count = 1;               // with --stats and no --count, stats_default_count
     report_format format = report_format::text;
     bool to_stdout = false;
     std::vector<condition> conditions;       // --where: search for species that meet them all
@@ -24,6 +24,7 @@ struct options_type {
     unsigned jobs = 0;                       // threads that search; 0: one for each core
     bool stats = false;
     bool verbose = false;
+    bool quiet = false;
     bool help = false;
     bool version = false;
 };
@@ -41,6 +42,7 @@ enum class option_id {
     jobs,
     stats,
     verbose,
+    quiet,
     help,
     version
 };
@@ -68,9 +70,13 @@ inline constexpr std::array option_table{
     option_spec{"jobs", 'j', true, option_id::jobs},
     option_spec{"stats", '\0', false, option_id::stats},
     option_spec{"verbose", 'v', false, option_id::verbose},
+    option_spec{"quiet", 'q', false, option_id::quiet},
     option_spec{"help", 'h', false, option_id::help},
     option_spec{"version", 'V', false, option_id::version},
 };
+
+// The species --stats takes without --count.
+inline constexpr std::uint64_t stats_default_count = 1000000;
 
 struct parse_result {
     options_type options;
@@ -84,3 +90,6 @@ parse_result parse_command_line(int argc, char* argv[]);
 
 // The --help text: a usage line, examples, then the options.
 extern const std::string_view usage_text;
+
+// A usage error as it is shown: `message` and a pointer to --help.
+std::string usage_error(std::string_view message);

@@ -23,7 +23,7 @@ constexpr std::uint64_t progress_every = 1024;
 
 species_run plain_run(const options_type& options, std::uint64_t first_seed,
                       const species_handler& each) {
-    progress_line progress = start_progress_line(STDERR_FILENO);
+    progress_line progress = start_progress_line(STDERR_FILENO, !options.quiet);
     species_run run;
     for (std::uint64_t k = 0; k < options.count; ++k) {
         if (!each(first_seed + k, k)) break;  // the seed wraps modulo 2^64
@@ -40,7 +40,7 @@ species_run plain_run(const options_type& options, std::uint64_t first_seed,
 
 species_run search_run(const options_type& options, std::uint64_t first_seed,
                        const species_handler& each) {
-    progress_line progress = start_progress_line(STDERR_FILENO);
+    progress_line progress = start_progress_line(STDERR_FILENO, !options.quiet);
     bool stopped = false;
     std::uint64_t k = 0;
     const search_progress searched = search(

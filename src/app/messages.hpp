@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Lines for the user on standard error. Messages that quote user input quote it through
-// printable() (quoting.hpp).
+// printable() (core/quoting.hpp).
 
 // Writes `line` and a line end to standard error; false when it could not be written.
 bool say(std::string_view line);

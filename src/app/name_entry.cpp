@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "app/report_file.hpp"
-#include "core/utf8.hpp"
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 
 namespace {
 
@@ -180,13 +180,13 @@ std::string redraw(const name_editor& editor, std::string_view prompt) {
     return c(prompt, editor.typed);
 }
 
-name_answer typed_answer(const name_editor& editor, std::string_view the_string) {
+name_answer typed_answer(const name_editor& editor, std::string_view default_answer) {
     const std::string_view name = trim(editor.typed);
     entry_end end = entry_end::line;
     if (editor.input_ended) end = entry_end::input_ended;
     if (editor.cancelled) end = entry_end::cancelled;
     return name_answer{
-        .name = std::string(name.empty() ? the_string : name),
+        .name = std::string(name.empty() ? default_answer : name),
         .end = end,
         .typed = !name.empty(),
         .too_long = editor.too_long,
@@ -198,7 +198,7 @@ void return_unread(key_reader& keys) {
     if (unread > 0 && ::lseek(keys.fd, -unread, SEEK_CUR) >= 0) keys.next = keys.size;
 }
 
-name_answer get_string(key_reader& keys, int out_fd, const entry_request& request) {
+name_answer read_answer(key_reader& keys, int out_fd, const entry_request& request) {
     const raw_keys_guard raw_keys(keys.fd);
     const bool terminal = raw_keys.fd >= 0;
     name_editor editor{.max_bytes = request.max_bytes,
@@ -225,5 +225,5 @@ name_answer get_string(key_reader& keys, int out_fd, const entry_request& reques
         // The echo is a courtesy: a console that refuses it loses it, and reading goes on.
         write_all(out_fd, echo);
     }
-    return typed_answer(editor, request.the_string);
+    return typed_answer(editor, request.default_answer);
 }

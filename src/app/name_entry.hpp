@@ -40,15 +40,15 @@ void return_unread(key_reader& keys);
 
 // What the prompt asks for.
 struct entry_request {
-    std::string_view prompt;      // drawn again, with the text typed so far, after a stop
-    std::string_view the_string;  // the answer when nothing is typed
-    std::size_t max_bytes = 0;    // the answer stops growing at this many bytes
+    std::string_view prompt;          // drawn again, with the text typed so far, after a stop
+    std::string_view default_answer;  // the answer when nothing is typed
+    std::size_t max_bytes = 0;        // the answer stops growing at this many bytes
     std::function<std::string()> suggest{};  // Tab: the next suggested name; none: Tab is ignored
 };
 
 // Reads one answer key by key from `keys`, echoing to `out_fd`; the caller has written the
 // prompt. A terminal is switched to raw keys for the duration and restored on every way out.
-name_answer get_string(key_reader& keys, int out_fd, const entry_request& request);
+name_answer read_answer(key_reader& keys, int out_fd, const entry_request& request);
 
 // Where the editor is inside a multi-byte key sequence sent by an arrow or function key.
 enum class key_sequence_type {
@@ -76,6 +76,8 @@ struct name_editor {
     std::function<std::string()> suggest{};  // Tab: the next suggested name, if any
 };
 
+// The editor's steps, which read_answer drives. Used by tests.
+
 // Takes one key byte and returns the bytes to echo; sets `done` when the answer is complete.
 std::string feed_key(name_editor& editor, unsigned char key);
 
@@ -89,4 +91,4 @@ std::string cancel_input(name_editor& editor);
 std::string redraw(const name_editor& editor, std::string_view prompt);
 
 // The answer once the editor is done.
-name_answer typed_answer(const name_editor& editor, std::string_view the_string);
+name_answer typed_answer(const name_editor& editor, std::string_view default_answer);

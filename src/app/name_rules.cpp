@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/quoting.hpp"
 #include "core/text.hpp"
 
 std::string report_file_name(std::string_view name, std::string_view extension) {
@@ -23,4 +24,13 @@ void write_numbered_name(std::string& out, std::string_view name, std::uint64_t 
         std::to_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ptr;
     out.assign(name);
     out.append(suffix.data(), static_cast<std::size_t>(end - suffix.data()));
+}
+
+std::string name_refusal_message(std::string_view name, std::string_view extension) {
+    const std::string refusal = name_refusal(name, extension);
+    if (refusal.empty()) return {};
+    const std::size_t shown_bytes = max_name_bytes(extension);
+    const std::string_view cut = name.size() > shown_bytes ? "..." : "";
+    return "refused name '" + printable(name.substr(0, shown_bytes)) + std::string(cut) +
+           "': " + refusal;
 }

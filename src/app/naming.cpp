@@ -7,13 +7,15 @@
 #include <cstring>
 #include <optional>
 
+#include "app/command_line.hpp"
 #include "app/messages.hpp"
 #include "app/name_entry.hpp"
 #include "app/name_rules.hpp"
-#include "app/quoting.hpp"
+#include "app/piped_name.hpp"
+#include "app/wrote_line.hpp"
+#include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "names/suggested_names.hpp"
-#include "report/origin.hpp"
 
 file_failure save_report(const std::string& file, const creature_data_type& creature,
                          report_format format, std::uint64_t seed) {
@@ -21,7 +23,7 @@ file_failure save_report(const std::string& file, const creature_data_type& crea
 }
 
 void complain_about(const std::string& file, const file_failure& failure) {
-    complain(c(c(c(c("cannot ", failure.action), " "), quoted(file)), ": ") +
+    complain("cannot " + std::string(failure.action) + " " + quoted(file) + ": " +
              std::strerror(failure.error));
 }
 
@@ -34,10 +36,9 @@ namespace {
 // A reply to a yes-or-no question is short; anything longer is no "y" either.
 constexpr std::size_t reply_max_bytes = 16;
 
-// The exit status when an answer ends the naming without a name: the prompt was cancelled,
-// standard input failed, or it ended after every name given was refused or failed
-// (`last_failure`, the status of the last one). None when the answer holds a name to try.
-std::optional<int> status_without_name(const name_answer& answer, int last_failure) {
+// The exit status when an answer at the terminal ends the naming without a name: the prompt was
+// cancelled or standard input failed. None when the answer holds a name to try.
+std::optional<int> status_without_name(const name_answer& answer) {
     switch (answer.end) {
         case entry_end::read_failed:
             complain(c("cannot read standard input: ", std::strerror(answer.read_error)));
@@ -46,20 +47,10 @@ std::optional<int> status_without_name(const name_answer& answer, int last_failu
             complain("cancelled");
             return 1;
         case entry_end::input_ended:
-            if (answer.typed || last_failure == 0) return std::nullopt;
-            complain("input ended before a name was accepted; nothing written");
-            return last_failure;
         case entry_end::line:
             break;
     }
     return std::nullopt;
-}
-
-// Why the answer cannot name the species, or empty. A name piped in is refused when too long;
-// on a terminal it just stopped growing at the limit.
-std::string answer_refusal(const name_answer& answer, bool terminal, std::string_view extension) {
-    if (answer.too_long && !terminal) return length_refusal(extension);
-    return name_refusal(answer.name, extension);
 }
 
 bool exists_as_file(const std::string& path) {
@@ -77,71 +68,93 @@ struct replace_reply {
 replace_reply ask_to_replace(key_reader& keys, const std::string& file) {
     const std::string question = printable(file) + " exists. Replace it? [y/N] ";
     if (!write_all(STDOUT_FILENO, question)) return {};
-    const name_answer reply = get_string(
-        keys, STDOUT_FILENO, {.prompt = question, .the_string = "", .max_bytes = reply_max_bytes});
-    return {.replace = reply.name == "y" || reply.name == "Y",
-            .stop = status_without_name(reply, 0)};
+    const name_answer reply =
+        read_answer(keys, STDOUT_FILENO,
+                    {.prompt = question, .default_answer = "", .max_bytes = reply_max_bytes});
+    return {.replace = reply.name == "y" || reply.name == "Y", .stop = status_without_name(reply)};
 }
 
-void announce(const std::string& file, const std::string& name, std::uint64_t seed) {
-    const std::string seed_text = std::to_string(seed);
-    say("Wrote " + printable(file) + " (seed " + seed_text + ": " + remake_command(name, seed) +
-        " makes it again)");
+std::string prompt_for(const creature_data_type& creature) {
+    return c(c("Enter a name for the creature (default is ", creature.name), ")\n");
 }
 
-int name_until_saved(key_reader& keys, const creature_data_type& creature, report_format format,
-                     std::uint64_t seed) {
-    const std::string_view extension = file_extension(format);
-    const bool terminal = ::isatty(keys.fd) != 0;
-    const std::string prompt =
-        c(c("Enter a name for the creature (default is ", creature.name), ")\n");
+// Writes the report under `name`; with --verbose, says so and how to make it again. Returns
+// whether it was written; on failure it has said why.
+bool save_named(const creature_data_type& creature, const std::string& name,
+                const naming_request& request) {
+    const std::string file = report_file_name(name, file_extension(request.format));
+    creature_data_type named = creature;
+    named.name = name;
+    const file_failure failure = save_report(file, named, request.format, request.seed);
+    if (failure) {
+        complain_about(file, failure);
+        return false;
+    }
+    if (request.verbose) say(wrote_one(file, name, request.seed, request.format));
+    return true;
+}
+
+// At a terminal: asks again while the name is refused or its file cannot be written, and asks
+// before replacing an existing report.
+int name_at_terminal(key_reader& keys, const creature_data_type& creature,
+                     const naming_request& request) {
+    const std::string_view extension = file_extension(request.format);
+    const std::string prompt = prompt_for(creature);
     // Tab goes on through the names from prompt to prompt, so a refused one does not come back.
-    name_suggestions suggestions = suggested_names(creature, seed);
-    int last_failure = 0;
+    name_suggestions suggestions = suggested_names(creature, request.seed);
     for (;;) {
         if (write_stdout(prompt) != 0) return 1;
         const name_answer answer =
-            get_string(keys, STDOUT_FILENO,
-                       {.prompt = prompt,
-                        .the_string = creature.name,
-                        .max_bytes = max_name_bytes(extension),
-                        .suggest = [&suggestions] { return next_name(suggestions); }});
-        if (const auto status = status_without_name(answer, last_failure)) return *status;
-        const bool last_chance = answer.end == entry_end::input_ended;
-
-        const std::string refusal = answer_refusal(answer, terminal, extension);
+            read_answer(keys, STDOUT_FILENO,
+                        {.prompt = prompt,
+                         .default_answer = creature.name,
+                         .max_bytes = max_name_bytes(extension),
+                         .suggest = [&suggestions] { return next_name(suggestions); }});
+        if (const auto status = status_without_name(answer)) return *status;
+        const std::string refusal = name_refusal_message(answer.name, extension);
         if (!refusal.empty()) {
-            const char* cut = answer.too_long ? "..." : "";
-            complain("refused name '" + printable(answer.name) + cut + "': " + refusal);
-            if (last_chance) return 2;
-            last_failure = 2;
+            complain(refusal);
             continue;
         }
         const std::string file = report_file_name(answer.name, extension);
-        if (terminal && exists_as_file(file)) {
+        if (exists_as_file(file)) {
             const replace_reply reply = ask_to_replace(keys, file);
             if (reply.stop) return *reply.stop;
             if (!reply.replace) continue;
         }
-        creature_data_type named = creature;
-        named.name = answer.name;
-        const file_failure failure = save_report(file, named, format, seed);
-        if (!failure) {
-            announce(file, answer.name, seed);
-            return 0;
-        }
-        complain_about(file, failure);
-        if (last_chance) return 1;
-        last_failure = 1;
+        if (save_named(creature, answer.name, request)) return 0;
     }
+}
+
+// From standard input that is not a terminal: its first line names the species, or ends the run
+// as --name would when it breaks the name rule (exit status 2) or its file cannot be written
+// (1). The line is echoed once it is accepted.
+int name_from_first_line(key_reader& keys, const creature_data_type& creature,
+                         const naming_request& request) {
+    const std::string_view extension = file_extension(request.format);
+    if (write_stdout(prompt_for(creature)) != 0) return 1;
+    const piped_line line = read_first_line(keys, max_name_bytes(extension));
+    if (line.read_error != 0) {
+        complain(c("cannot read standard input: ", std::strerror(line.read_error)));
+        return 1;
+    }
+    const std::string& name = line.text.empty() ? creature.name : line.text;
+    const std::string refusal = name_refusal_message(name, extension);
+    // The echo is a courtesy, as at the prompt: a console that refuses it loses it.
+    write_all(STDOUT_FILENO, refusal.empty() ? line.text + "\n" : "\n");
+    if (!refusal.empty()) {
+        complain(usage_error(refusal));
+        return 2;
+    }
+    return save_named(creature, name, request) ? 0 : 1;
 }
 
 }  // namespace
 
-int name_and_save_interactively(const creature_data_type& creature, report_format format,
-                                std::uint64_t seed) {
+int name_and_save_interactively(const creature_data_type& creature, const naming_request& request) {
     key_reader keys{.fd = STDIN_FILENO};
-    const int status = name_until_saved(keys, creature, format, seed);
+    const int status = ::isatty(keys.fd) != 0 ? name_at_terminal(keys, creature, request)
+                                              : name_from_first_line(keys, creature, request);
     return_unread(keys);
     return status;
 }

@@ -7,13 +7,20 @@
 #include "core/creature.hpp"
 #include "report/report_format.hpp"
 
-// The interactive naming step: prompts for the name on the console, asks again while the name
-// is refused or its report file cannot be written, and writes the report file (NAME.txt for
-// text); on a terminal it asks before replacing an existing report. Afterwards it says on
-// standard error which file it wrote and how to make the species of `seed` again. Returns the
-// exit status.
-int name_and_save_interactively(const creature_data_type& creature, report_format format,
-                                std::uint64_t seed);
+// What the naming step writes: the report of the species of `seed` in `format`; with
+// `verbose`, the line that says so and how to make it again.
+struct naming_request {
+    report_format format = report_format::text;
+    std::uint64_t seed = 0;
+    bool verbose = false;
+};
+
+// The interactive naming step: prompts for the name on the console and writes the report file
+// (NAME.txt for text). On a terminal it asks again while the name is refused or its report file
+// cannot be written, and asks before replacing an existing report. When standard input is not a
+// terminal, its first line is the name as it stands, and a refusal or a failed write ends the
+// run. Returns the exit status.
+int name_and_save_interactively(const creature_data_type& creature, const naming_request& request);
 
 // Writes the report of a named creature, made from `seed`, in `format` to `file` (its
 // report_file_name); on failure returns what failed.

@@ -1,21 +1,25 @@
 #include "app/program.hpp"
 
 #include <exception>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/auto_names.hpp"
-#include "app/clock_seed.hpp"
 #include "app/command_line.hpp"
 #include "app/creature_source.hpp"
 #include "app/messages.hpp"
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
+#include "app/wrote_line.hpp"
+#include "core/clock_seed.hpp"
 #include "core/text.hpp"
 #include "names/suggested_names.hpp"
 #include "report/model.hpp"
 #include "report/report_format.hpp"
 #include "report/stats.hpp"
+#include "report/summary.hpp"
 #include "stages/driver.hpp"
 
 namespace {
@@ -58,15 +62,25 @@ bool tell_seed(const options_type& options, std::uint64_t seed) {
     return !options.verbose || say(c("seed ", std::to_string(seed)));
 }
 
-// `each`, after telling the species' seed; a seed that cannot be told stops the run with
-// status 1.
-species_handler telling_seeds(const options_type& options, int& status,
-                              const species_handler& each) {
-    return [&options, &status, each](std::uint64_t species_seed, std::uint64_t k) {
-        if (tell_seed(options, species_seed)) return each(species_seed, k);
-        status = 1;
-        return false;
-    };
+// What a run does with each of its species, made and named in `creature`; false stops the run.
+using made_species_handler =
+    std::function<bool(const creature_data_type& creature, std::uint64_t seed, std::uint64_t k)>;
+
+// Goes through the run's species, each made and named in one record that keeps its buffers
+// from species to species, after telling its seed. A seed that cannot be told stops the run
+// and sets `status` to 1.
+species_run for_each_made_species(const options_type& options, std::uint64_t seed, int& status,
+                                  const made_species_handler& each) {
+    creature_data_type creature;
+    auto_names auto_named;
+    return for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
+        if (!tell_seed(options, species_seed)) {
+            status = 1;
+            return false;
+        }
+        make_species(creature, options, auto_named, species_seed, k);
+        return each(creature, species_seed, k);
+    });
 }
 
 // Reports bound for standard output, gathered and written in large blocks.
@@ -93,46 +107,80 @@ int add_to_batch(stdout_batch& batch, const options_type& options,
 std::string stream_title(const options_type& options) {
     if (options.auto_name) return "Species named by xenogen";
     if (options.count == 1) return species_name(options, 0);
-    return c(c(species_name(options, 0), " to "), species_name(options, options.count - 1));
+    return species_name(options, 0) + " to " + species_name(options, options.count - 1);
 }
 
 int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     stdout_batch batch;
     start_reports(options.format, stream_title(options), batch.pending);
-    creature_data_type creature;
-    auto_names auto_named;
     int status = 0;
-    const species_run run = for_each_species(
-        options, seed,
-        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            make_species(creature, options, auto_named, species_seed, k);
+    const species_run run = for_each_made_species(
+        options, seed, status,
+        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t k) {
             status = add_to_batch(batch, options, creature, species_seed, k);
             return status == 0;
-        }));
+        });
     end_reports(options.format, batch.pending);
     if (status == 0) status = flush(batch.pending);
     return status != 0 ? status : run.status;
 }
 
+// The files a run to files wrote, for the line that ends it.
+struct files_written {
+    written_batch batch;                 // a batch of consecutive seeds
+    std::vector<written_match> matches;  // or the matches of a search
+};
+
+void count_file(files_written& written, const options_type& options, const std::string& file,
+                const creature_data_type& creature, std::uint64_t seed, bool saved) {
+    written_batch& batch = written.batch;
+    if (batch.made++ == 0) {
+        batch.first_seed = seed;
+        batch.first_name = creature.name;
+        batch.first_file = file;
+    }
+    batch.last_file = file;
+    if (!saved) return;
+    ++batch.written;
+    if (!options.conditions.empty()) written.matches.push_back({file, creature.name, seed});
+}
+
+std::string wrote_line(const files_written& written, const options_type& options) {
+    if (options.conditions.empty()) return wrote_batch(written.batch, options.format);
+    return wrote_matches(written.matches, options.format);
+}
+
 // Goes on past a file that cannot be written, as cp does, and fails at the end; stops at once
-// when the disk is full, since every later file would fail too.
+// when the disk is full, since every later file would fail too. Ends by saying on standard
+// error which files it wrote and how to make them again, unless --quiet.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
-    creature_data_type creature;
-    auto_names auto_named;
+    files_written written;
+    written.batch.base_name = options.name ? *options.name : null_creature.name;
+    written.batch.auto_named = options.auto_name;
     int status = 0;
-    const species_run run = for_each_species(
-        options, seed,
-        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            make_species(creature, options, auto_named, species_seed, k);
+    const species_run run = for_each_made_species(
+        options, seed, status,
+        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t) {
             const std::string file =
                 report_file_name(creature.name, file_extension(options.format));
             const file_failure failure = save_report(file, creature, options.format, species_seed);
+            count_file(written, options, file, creature, species_seed, !failure);
             if (!failure) return true;
             complain_about(file, failure);
             status = 1;
             return !disk_full(failure);
-        }));
+        });
+    const std::string line = wrote_line(written, options);
+    if (!options.quiet && !line.empty()) say(line);
     return status != 0 ? status : run.status;
+}
+
+// The species in one sentence and its seed, as --verbose shows it before the prompt: "A tall,
+// slight, hyperactive carnivore of the tundra ... family groups. (seed 7)".
+std::string species_line(const creature_data_type& creature, std::uint64_t seed) {
+    report_model model;
+    build_model(creature, model);
+    return summary_sentence(model) + " (seed " + std::to_string(seed) + ")";
 }
 
 // One species, named at the prompt: with --where, the first that meets the conditions.
@@ -144,23 +192,23 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
             return true;
         });
     if (!chosen) return run.status;
-    if (!tell_seed(options, *chosen)) return 1;
-    return name_and_save_interactively(generate_species(*chosen), options.format, *chosen);
+    const creature_data_type creature = generate_species(*chosen);
+    if (options.verbose && !say(species_line(creature, *chosen))) return 1;
+    return name_and_save_interactively(
+        creature, {.format = options.format, .seed = *chosen, .verbose = options.verbose});
 }
 
 // --stats: how often each field shows each value over the run's species.
 int write_stats(const options_type& options, std::uint64_t seed) {
     species_stats stats;
     item_pool scratch;
-    creature_data_type creature;
     int status = 0;
-    const species_run run = for_each_species(
-        options, seed,
-        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t) {
-            generate_species(creature, species_seed);
+    const species_run run = for_each_made_species(
+        options, seed, status,
+        [&](const creature_data_type& creature, std::uint64_t, std::uint64_t) {
             add_species(stats, creature, scratch);
             return true;
-        }));
+        });
     if (status != 0) return status;
     const stats_origin origin{
         .first_seed = seed, .tried = run.tried, .searched = !options.conditions.empty()};
@@ -173,12 +221,10 @@ int write_stats(const options_type& options, std::uint64_t seed) {
 // between one species' names and the next's.
 int write_suggestions(const options_type& options, std::uint64_t seed) {
     text_buffer pending;
-    creature_data_type creature;
     int status = 0;
-    const species_run run = for_each_species(
-        options, seed,
-        telling_seeds(options, status, [&](std::uint64_t species_seed, std::uint64_t k) {
-            generate_species(creature, species_seed);
+    const species_run run = for_each_made_species(
+        options, seed, status,
+        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t k) {
             if (k > 0) append(pending, "\n");
             name_suggestions suggestions = suggested_names(creature, species_seed);
             for (std::uint64_t i = 0; i < *options.suggest && status == 0; ++i) {
@@ -187,7 +233,7 @@ int write_suggestions(const options_type& options, std::uint64_t seed) {
                 if (pending.size >= flush_size) status = flush(pending);
             }
             return status == 0;
-        }));
+        });
     if (status == 0) status = flush(pending);
     return status != 0 ? status : run.status;
 }

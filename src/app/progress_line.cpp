@@ -32,9 +32,9 @@ std::string rate_text(double per_second) {
 
 }  // namespace
 
-progress_line start_progress_line(int fd) {
+progress_line start_progress_line(int fd, bool wanted) {
     const auto now = steady_clock::now();
-    return {.enabled = ::isatty(fd) == 1, .shown = false, .started = now, .drawn = now};
+    return {.enabled = wanted && ::isatty(fd) == 1, .shown = false, .started = now, .drawn = now};
 }
 
 bool progress_due(progress_line& line) {

@@ -14,7 +14,8 @@ struct progress_line {
     std::chrono::steady_clock::time_point drawn{};
 };
 
-progress_line start_progress_line(int fd);
+// A progress line on `fd`, enabled when `wanted` and `fd` is a terminal.
+progress_line start_progress_line(int fd, bool wanted);
 
 // Shows `text` when the line is due; `text` is made only then.
 template <typename MakeText>

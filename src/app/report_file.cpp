@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/signal_handlers.hpp"
+
 bool write_all(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(fd, content.data(), content.size());
@@ -99,14 +101,5 @@ file_failure replace_file(const std::string& path, std::string_view content) {
 }
 
 void remove_temporary_on_signals() {
-    struct sigaction action {};
-    action.sa_handler = remove_temporary_and_die;
-    action.sa_mask = removing_signal_set();
-    action.sa_flags = SA_RESETHAND;
-    for (const int signal_number : removing_signals) {
-        struct sigaction before {};
-        ::sigaction(signal_number, nullptr, &before);
-        if (before.sa_handler == SIG_IGN) continue;
-        ::sigaction(signal_number, &action, nullptr);
-    }
+    install_last_handler(removing_signals, remove_temporary_and_die);
 }

@@ -27,7 +27,9 @@ struct block_plan {
 };
 
 block_plan plan_for(const search_request& request) {
-    return {request, (request.max_tries + block_size - 1) / block_size};
+    // Rounded up without adding first, which would wrap for max_tries near 2^64.
+    const std::uint64_t whole_blocks = request.max_tries / block_size;
+    return {request, whole_blocks + (request.max_tries % block_size != 0 ? 1 : 0)};
 }
 
 // The offsets of the seeds of one block whose species meet every condition.

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "app/signal_handlers.hpp"
+
 namespace {
 
 // What a signal handler needs to give the terminal its settings back. Set before the handlers
@@ -60,16 +62,7 @@ extern "C" void restore_and_stop(int signal_number) {
 }
 
 void install_handlers(raw_keys_guard& guard) {
-    struct sigaction action {};
-    action.sa_handler = restore_and_die;
-    sigemptyset(&action.sa_mask);
-    for (const int signal_number : restoring_signals) sigaddset(&action.sa_mask, signal_number);
-    action.sa_flags = SA_RESETHAND;
-    for (std::size_t i = 0; i < restoring_signals.size(); ++i) {
-        sigaction(restoring_signals[i], nullptr, &guard.previous[i]);
-        if (guard.previous[i].sa_handler == SIG_IGN) continue;
-        sigaction(restoring_signals[i], &action, nullptr);
-    }
+    install_last_handler(restoring_signals, restore_and_die, guard.previous);
     sigaction(SIGTSTP, nullptr, &guard.previous_stop);
     if (guard.previous_stop.sa_handler != SIG_IGN) set_stop_handler();
 }

@@ -20,6 +20,7 @@ struct dice_type {
 };
 
 dice_type seeded_dice(std::uint64_t seed);
+// Used by tests.
 dice_type scripted_dice(std::vector<int> draws);
 
 // The generator of a feature that needs chance of its own, such as a portrait or name
@@ -28,7 +29,7 @@ dice_type scripted_dice(std::vector<int> draws);
 // each feature has a stream of its own and the same seed gives the same result everywhere.
 dice_type feature_dice(std::uint64_t species_seed, std::string_view feature);
 
-// Draws not yet taken from a script (0 for a seeded generator).
+// Draws not yet taken from a script (0 for a seeded generator). Used by tests.
 std::size_t draws_left(const dice_type& dice);
 
 // The draws are defined here, in the header, because every decision of every stage rolls them:

@@ -12,11 +12,11 @@ std::string c(std::string_view left, std::string_view right) {
     return joined;
 }
 
-std::string_view trim(std::string_view the_string) {
-    const auto first = the_string.find_first_not_of(' ');
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    const auto last = the_string.find_last_not_of(' ');
-    return the_string.substr(first, last - first + 1);
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
 }
 
 std::string number_text(long long value) {

@@ -22,7 +22,7 @@ inline void end_line(text_buffer& out) {
     advance(out, 1);
 }
 
-// A whole labelled line.
+// A whole labelled line. Used by tests.
 void put_col(text_buffer& out, std::string_view prefix, std::string_view suffix);
 
 // A text alone on its line. Inline, so that a text known when compiling (a heading, the

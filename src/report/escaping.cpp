@@ -34,15 +34,41 @@ bool is_digit(char letter) {
     return letter >= '0' && letter <= '9';
 }
 
+bool is_letter_or_digit(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || is_digit(letter);
+}
+
+// Whether the character at `at` would let GitHub's autolinking make a link: the ':' of "://"
+// (http://, https://, ftp://) or the '.' of "www.". Escaped, the link's start no longer reads
+// as one in the source, which is where those links are found.
+bool opens_autolink(std::string_view text, std::size_t at) {
+    if (text[at] == ':') return text.substr(at + 1).starts_with("//");
+    if (text[at] != '.' || at < 3) return false;
+    const std::string_view before = text.substr(at - 3, 3);
+    return std::all_of(before.begin(), before.end(), [](char c) { return c == 'w' || c == 'W'; });
+}
+
+// Whether an '@' after `before` could join an e-mail address (user@host.example). Such links are
+// found in the text after escapes and entities are read, so neither stops them; an empty HTML
+// comment before the '@' does, as it splits the text in two, and shows nothing.
+bool joins_email_address(char before) {
+    return is_letter_or_digit(before) ||
+           std::string_view(".+-_").find(before) != std::string_view::npos;
+}
+
 }  // namespace
 
 void put_markdown(text_buffer& out, std::string_view text) {
-    for (const char letter : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
         if (is_control(letter)) {
             put_character_reference(out, letter);
             continue;
         }
-        if (markdown_specials.find(letter) != std::string_view::npos) put_char(out, '\\');
+        if (letter == '@' && at > 0 && joins_email_address(text[at - 1])) append(out, "<!-- -->");
+        if (markdown_specials.find(letter) != std::string_view::npos || opens_autolink(text, at)) {
+            put_char(out, '\\');
+        }
         put_char(out, letter);
     }
 }
@@ -88,17 +114,34 @@ void put_html(text_buffer& out, std::string_view text) {
     }
 }
 
+void put_xml(text_buffer& out, std::string_view text) {
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r') continue;
+        put_html(out, text.substr(start, at - start));
+        append(out, replacement);
+        start = at + 1;
+    }
+    put_html(out, text.substr(start));
+}
+
 std::string shell_quoted(std::string_view word) {
     const auto plain = [](char letter) {
         return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
                is_digit(letter) ||
-               std::string_view("_-.,+:@%/=").find(letter) != std::string_view::npos;
+               std::string_view("_-.,+:@/").find(letter) != std::string_view::npos;
     };
     if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
+    // Outside the quotes, \' and \\ mean a quote and a backslash to all four shells; inside
+    // them fish would read \\ and \' as escapes, so neither is left there.
     std::string quoted = "'";
     for (const char letter : word) {
         if (letter == '\'') {
             quoted += "'\\''";
+        } else if (letter == '\\') {
+            quoted += "'\\\\'";
         } else {
             quoted += letter;
         }

@@ -10,7 +10,8 @@
 
 // Markdown inline text: every character that could start markup (emphasis, code, links, HTML,
 // tables, headings, entities) is escaped with a backslash; control characters become numeric
-// character references.
+// character references. Nor does GitHub's autolinking find a link in it: the '.' of "www." and
+// the ':' of "://" are escaped, and an e-mail address gets an empty HTML comment before its '@'.
 void put_markdown(text_buffer& out, std::string_view text);
 
 // Markdown text that begins a block (a paragraph or a list item's content): as put_markdown,
@@ -20,7 +21,14 @@ void put_markdown_block(text_buffer& out, std::string_view text);
 // HTML text or attribute value: & < > " ' as character references.
 void put_html(text_buffer& out, std::string_view text);
 
-// A word for a POSIX shell: left as it is when it holds only characters the shell never
-// treats specially, otherwise in single quotes, each ' written as '\''. Pasting it never runs
-// anything.
+// XML text or attribute value (SVG): as put_html, and each control character that XML 1.0 cannot
+// hold at all (C0 but tab, line feed and carriage return) as U+FFFD, so that any name gives a
+// well-formed document.
+void put_xml(text_buffer& out, std::string_view text);
+
+// A word that sh, bash, zsh and fish all read back as `word`: left as it is when it holds only
+// letters, digits and _ - . , + : @ /, which none of them treats specially anywhere in a word;
+// otherwise in single quotes, with each ' written as '\'' and each backslash as '\\' (fish
+// reads \\ and \' as escapes even inside single quotes). Pasting it never runs anything: not
+// zsh's =cmd, fish's %self, a ~, a brace, a glob or a comment.
 std::string shell_quoted(std::string_view word);

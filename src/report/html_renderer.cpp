@@ -3,6 +3,7 @@
 #include "core/text.hpp"
 #include "report/escaping.hpp"
 #include "report/line_values.hpp"
+#include "report/portrait.hpp"
 #include "report/summary.hpp"
 
 namespace {
@@ -15,7 +16,9 @@ html { font: 7.5pt/1.3 sans-serif; color: #111; }
 body { margin: 0; }
 .card + .card { break-before: page; }
 h1 { font-size: 17pt; line-height: 1.15; margin: 0 0 1mm; overflow-wrap: anywhere; }
-.summary { font-size: 9pt; font-style: italic; margin: 0 0 3mm; }
+.lead { display: flex; gap: 5mm; align-items: flex-start; margin: 0 0 3mm; }
+.summary { flex: 1; font-size: 9pt; font-style: italic; margin: 0; }
+.portrait { flex: none; width: 60mm; height: 45mm; border-radius: 1.5mm; }
 .sections { column-count: 2; column-gap: 7mm; }
 section { break-inside: avoid; margin: 0 0 2.2mm; }
 h2 { font-size: 8pt; text-transform: uppercase; letter-spacing: 0.04em; margin: 0 0 0.8mm;
@@ -100,13 +103,16 @@ void start_html_document(text_buffer& out, std::string_view title) {
     append(out, "</style>\n</head>\n<body>\n");
 }
 
-void render_html_card(const report_model& model, const species_origin& origin, text_buffer& out) {
+void render_html_card(const report_model& model, const creature_data_type& creature,
+                      const species_origin& origin, text_buffer& out) {
     const std::string_view name = name_of(model);
     append(out, "<article class=\"card\">\n<h1>");
     put_html(out, name);
-    append(out, "</h1>\n<p class=\"summary\">");
+    append(out, "</h1>\n<header class=\"lead\"><p class=\"summary\">");
     put_html(out, summary_sentence(model));
-    append(out, "</p>\n<div class=\"sections\">\n");
+    append(out, "</p>\n");
+    write_portrait(creature, origin.seed, out);
+    append(out, "</header>\n<div class=\"sections\">\n");
     for (const report_section& section : body_sections(model)) {
         append(out, "<section><h2>");
         put_html(out, section.title);

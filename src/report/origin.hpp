@@ -11,6 +11,11 @@ struct species_origin {
     std::string_view version;
 };
 
-// The command that makes the named species again, with the name quoted for a POSIX shell:
+// The command that makes the named species again, with the name quoted for sh, bash, zsh and
+// fish alike (shell_quoted):
 // xenogen --seed 7 --name Zorg
 std::string remake_command(std::string_view name, std::uint64_t seed);
+
+// The command that makes a batch of `count` species again, from `seed` on, named after `name`
+// as a batch names them: xenogen --seed 5 --count 2 --name Clock
+std::string remake_command(std::string_view name, std::uint64_t seed, std::uint64_t count);

@@ -6,17 +6,19 @@
 #include "report/html_renderer.hpp"
 #include "report/json_renderer.hpp"
 #include "report/markdown_renderer.hpp"
+#include "report/portrait.hpp"
 #include "report/text_renderer.hpp"
 
 namespace {
 
-constexpr std::array<format_facts, 4> formats{{
+constexpr std::array<format_facts, 5> formats{{
     {"text", ".txt", "text/plain"},
     {"markdown", ".md", "text/markdown"},
     {"json", ".json", "application/json"},
     {"html", ".html", "text/html"},
+    {"svg", ".svg", "image/svg+xml"},
 }};
-static_assert(formats.size() == static_cast<std::size_t>(report_format::html) + 1);
+static_assert(formats.size() == static_cast<std::size_t>(report_format::svg) + 1);
 
 species_origin origin_of(std::uint64_t seed) {
     return {seed, XENOGEN_VERSION};
@@ -39,6 +41,10 @@ std::string_view file_extension(report_format format) {
     return formats[static_cast<std::size_t>(format)].extension;
 }
 
+std::string_view format_name(report_format format) {
+    return formats[static_cast<std::size_t>(format)].name;
+}
+
 namespace {
 
 // The report of one species in `format`, added to `out`. The text report is written as the
@@ -49,9 +55,14 @@ void render_report(report_format format, const creature_data_type& creature, std
         render_text(creature, model.items, out);
         return;
     }
+    if (format == report_format::svg) {
+        write_portrait(creature, seed, out);
+        return;
+    }
     build_model(creature, model);
     switch (format) {
         case report_format::text:
+        case report_format::svg:
             return;
         case report_format::markdown:
             render_markdown(model, origin_of(seed), out);
@@ -60,7 +71,7 @@ void render_report(report_format format, const creature_data_type& creature, std
             render_json(model, origin_of(seed), layout, out);
             return;
         case report_format::html:
-            render_html_card(model, origin_of(seed), out);
+            render_html_card(model, creature, origin_of(seed), out);
             return;
     }
 }
@@ -83,8 +94,9 @@ void start_reports(report_format format, std::string_view title, text_buffer& ou
 
 void add_report(report_format format, const creature_data_type& creature, std::uint64_t seed,
                 bool first, report_model& model, text_buffer& out) {
-    const bool blank_line_between =
-        format == report_format::text || format == report_format::markdown;
+    const bool blank_line_between = format == report_format::text ||
+                                    format == report_format::markdown ||
+                                    format == report_format::svg;
     if (!first && blank_line_between) end_line(out);
     render_report(format, creature, seed, json_layout::line, model, out);
 }

@@ -11,8 +11,9 @@
 #include "report/model.hpp"
 
 // The formats a report can be written in (--format), each with its renderer and file extension.
+// The SVG format is the species' portrait rather than its report.
 
-enum class report_format : std::uint8_t { text, markdown, json, html };
+enum class report_format : std::uint8_t { text, markdown, json, html, svg };
 
 // What names a format and its files.
 struct format_facts {
@@ -24,18 +25,22 @@ struct format_facts {
 // Every format, in the order of report_format.
 std::span<const format_facts> report_formats();
 
-// The format a --format argument names: text, markdown, json or html.
+// The format a --format argument names: text, markdown, json, html or svg.
 std::optional<report_format> format_named(std::string_view name);
 
-// ".txt", ".md", ".json" or ".html".
+// ".txt", ".md", ".json", ".html" or ".svg".
 std::string_view file_extension(report_format format);
+
+// The name --format takes for `format`: "text", "markdown", "json" or "html".
+std::string_view format_name(report_format format);
 
 // The whole report file of one named species.
 std::string report_document(report_format format, const creature_data_type& creature,
                             std::uint64_t seed);
 
-// Several reports as one stream on standard output: text and Markdown reports separated by one
-// empty line, JSON as JSON Lines (one object a line), HTML as one document with a card a page.
+// Several reports as one stream on standard output: text and Markdown reports and SVG portraits
+// separated by one empty line (a portrait holds none), JSON as JSON Lines (one object a line),
+// HTML as one document with a card a page.
 // The stream is its start, a report for each species (`first` for the first) and its end.
 // add_report builds the species' report model in `model`, which the caller keeps so that it is
 // reused; the text report uses only its list entries, as it is written while the model's walk

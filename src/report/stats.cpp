@@ -60,3 +60,22 @@ void add_species(species_stats& stats, const creature_data_type& creature, item_
         if (value.present) count_value(stats.fields[i], field, value);
     }
 }
+
+std::vector<text_count> texts_in_order(const field_info& field, const field_tally& tally) {
+    std::vector<text_count> texts;
+    for (const std::string_view value : field.values) {
+        const auto found = tally.texts.find(value);
+        texts.push_back({std::string(value), found == tally.texts.end() ? 0 : found->second});
+    }
+    std::vector<text_count> others;
+    for (const auto& [text, count] : tally.texts) {
+        if (std::find(field.values.begin(), field.values.end(), text) == field.values.end()) {
+            others.push_back({text, count});
+        }
+    }
+    std::sort(others.begin(), others.end(), [](const text_count& a, const text_count& b) {
+        return a.count != b.count ? a.count > b.count : a.text < b.text;
+    });
+    texts.insert(texts.end(), others.begin(), others.end());
+    return texts;
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/creature.hpp"
 #include "report/fields.hpp"
@@ -34,6 +35,16 @@ struct species_stats {
 
 // Counts one finished species.
 void add_species(species_stats& stats, const creature_data_type& creature, item_pool& scratch);
+
+// A text that a field showed, and how many species showed it.
+struct text_count {
+    std::string text;
+    std::uint64_t count = 0;
+};
+
+// The texts of a field: an enumerated field's values in the tables' order, those no species
+// showed too, then the others, most frequent first.
+std::vector<text_count> texts_in_order(const field_info& field, const field_tally& tally);
 
 // Where the species came from, for the heading of the summary.
 struct stats_origin {

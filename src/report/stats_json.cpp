@@ -1,5 +1,4 @@
-#include <nlohmann/json.hpp>
-
+#include "report/json_writer.hpp"
 #include "report/stats.hpp"
 
 // The statistics summary as one JSON object: how many species, from which seed and after how
@@ -7,32 +6,45 @@
 
 namespace {
 
-using json = nlohmann::ordered_json;
+void put_count(json_writer& json, std::string_view value, std::uint64_t count) {
+    put_key(json, value);
+    put_number(json, count);
+}
 
-json counts_of(const field_info& field, const field_tally& tally, std::uint64_t species) {
-    json counts = json::object();
+void put_counts(json_writer& json, const field_info& field, const field_tally& tally,
+                std::uint64_t species) {
+    begin_object(json);
     if (field.kind == value_kind::flag) {
-        counts["yes"] = tally.shown;
-        counts["no"] = species - tally.shown;
-        return counts;
+        put_count(json, "yes", tally.shown);
+        put_count(json, "no", species - tally.shown);
+    } else {
+        // an enumerated field lists every value, in the tables' order, even those no species
+        // showed
+        for (const auto& [text, count] : texts_in_order(field, tally)) put_count(json, text, count);
+        for (const auto& [number, count] : tally.numbers) {
+            put_count(json, std::to_string(number), count);
+        }
     }
-    // an enumerated field lists every value, in the tables' order, even those no species showed
-    for (const std::string_view value : field.values) counts[std::string(value)] = 0;
-    for (const auto& [text, count] : tally.texts) counts[text] = count;
-    for (const auto& [number, count] : tally.numbers) counts[std::to_string(number)] = count;
-    return counts;
+    end_object(json);
 }
 
 }  // namespace
 
 std::string stats_json(const species_stats& stats, const stats_origin& origin) {
-    json summary = json::object();
-    summary["species"] = stats.species;
-    summary["first_seed"] = std::to_string(origin.first_seed);
-    summary["seeds_tried"] = origin.tried;
+    std::string text;
+    json_writer json{text};
+    begin_object(json);
+    put_key(json, "species");
+    put_number(json, stats.species);
+    put_key(json, "first_seed");
+    put_text(json, std::to_string(origin.first_seed));
+    put_key(json, "seeds_tried");
+    put_number(json, origin.tried);
     for (std::size_t i = 0; i < field_count; ++i) {
         if (!fields[i].rolled) continue;
-        summary[std::string(fields[i].key)] = counts_of(fields[i], stats.fields[i], stats.species);
+        put_key(json, fields[i].key);
+        put_counts(json, fields[i], stats.fields[i], stats.species);
     }
-    return summary.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    end_object(json);
+    return text + "\n";
 }

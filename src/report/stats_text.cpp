@@ -42,27 +42,6 @@ void put_share(std::string& out, const share_line& line, std::uint64_t total) {
     out += text + "\n";
 }
 
-// The texts of a field: an enumerated field's values in the tables' order, others most
-// frequent first.
-std::vector<share_line> text_lines(const field_info& field, const field_tally& tally) {
-    std::vector<share_line> lines;
-    for (const std::string_view value : field.values) {
-        const auto found = tally.texts.find(value);
-        lines.push_back({std::string(value), found == tally.texts.end() ? 0 : found->second});
-    }
-    std::vector<share_line> others;
-    for (const auto& [text, count] : tally.texts) {
-        if (std::find(field.values.begin(), field.values.end(), text) == field.values.end()) {
-            others.push_back({text, count});
-        }
-    }
-    std::sort(others.begin(), others.end(), [](const share_line& a, const share_line& b) {
-        return a.count != b.count ? a.count > b.count : a.label < b.label;
-    });
-    lines.insert(lines.end(), others.begin(), others.end());
-    return lines;
-}
-
 std::string number_summary(const std::map<int, std::uint64_t>& numbers) {
     long double sum = 0;
     std::uint64_t count = 0;
@@ -110,7 +89,9 @@ void put_field(std::string& out, field_id field, const field_tally& tally, std::
         out += number_summary(tally.numbers);
         for (const share_line& line : histogram(tally.numbers)) put_share(out, line, total);
     }
-    for (const share_line& line : text_lines(about, tally)) put_share(out, line, total);
+    for (const auto& [text, count] : texts_in_order(about, tally)) {
+        put_share(out, {text, count}, total);
+    }
     if (tally.shown < total) put_share(out, {"(no line)", total - tally.shown}, total);
 }
 

@@ -7,11 +7,11 @@
 // The finishing roll of one attribute or personality modifier: a two-dice roll of its own
 // shifts the value by -2 to +2. Inline, since every species makes eleven of them.
 inline int modified_attribute(int attribute, dice_type& dice) {
-    const int temp = two_d(dice);
-    if (temp <= 3) return attribute - 2;
-    if (temp <= 5) return attribute - 1;
-    if (temp <= 8) return attribute;
-    if (temp <= 10) return attribute + 1;
+    const int spread_roll = two_d(dice);
+    if (spread_roll <= 3) return attribute - 2;
+    if (spread_roll <= 5) return attribute - 1;
+    if (spread_roll <= 8) return attribute;
+    if (spread_roll <= 10) return attribute + 1;
     return attribute + 2;
 }
 

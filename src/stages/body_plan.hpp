@@ -6,7 +6,7 @@
 // Symmetry, limbs and their types, posture.
 void generate_body_plan(creature_data_type& creature, run_state& run);
 
-// The steps of the stage, in the order it makes them.
+// The steps of the stage, in the order it makes them. Used by tests.
 
 // `num_limbs`, and the symmetry threshold `run.sym_number` that goes with it.
 void roll_num_limbs(creature_data_type& creature, run_state& run);

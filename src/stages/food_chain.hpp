@@ -6,6 +6,8 @@
 // Place in the food chain, offspring and lifespan.
 void generate_food_chain(creature_data_type& creature, run_state& run);
 
+// The steps of the stage. Used by tests.
+
 // Where the species stands among hunters and hunted.
 void select_chain_position(creature_data_type& creature, run_state& run);
 

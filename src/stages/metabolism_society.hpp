@@ -6,6 +6,8 @@
 // Metabolism and social organisation.
 void generate_metabolism_and_society(creature_data_type& creature, run_state& run);
 
+// The steps of the stage. Used by tests.
+
 // Cold-blooded, warm-blooded or hyperactive, from one die shifted by home and diet.
 void select_metabolism(creature_data_type& creature, run_state& run);
 

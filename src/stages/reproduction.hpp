@@ -6,7 +6,7 @@
 // Number of sexes, method of delivery and reproductive special features.
 void generate_reproduction(creature_data_type& creature, run_state& run);
 
-// The steps of the stage, in the order it makes them.
+// The steps of the stage, in the order it makes them. Used by tests.
 
 // The number of sexes (`genders`).
 void select_genders(creature_data_type& creature, run_state& run);

@@ -19,6 +19,8 @@ inline constexpr std::array<int, 8> size_ht_mod{-2, -1, 0, 0, +1, +2, +4, +6};
 inline constexpr std::array<float, 5> bulk_multiplier{0.6f, 0.8f, 1.0f, 1.2f, 1.5f};
 inline constexpr std::array<int, 5> bulk_ht_mod{-2, -1, 0, +1, +2};
 
+// The steps of the stage. Used by tests.
+
 // The size class with its base weight, its notes and its strength and health shifts.
 void select_size(creature_data_type& creature, run_state& run);
 

@@ -9,6 +9,7 @@
 void generate_weapons(creature_data_type& creature, run_state& run);
 
 // Overwrites one poison position with the poison the value gives and sets the creature's
-// poison potency afresh (a quarter of its health, plus 2 for a water creature's fangs).
+// poison potency afresh (a quarter of its health, plus 2 for a water creature's fangs). Used
+// by tests.
 void generate_poisons(creature_data_type& creature, run_state& run, int value,
                       std::string_view& poison);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "web/page_clock_seed.hpp"
+#include "core/clock_seed.hpp"
 #include "web/page_names.hpp"
 #include "web/page_render.hpp"
 #include "web/page_rules.hpp"
@@ -95,7 +95,7 @@ int xenogen_formats(page_session* session) {
 
 int xenogen_clock_seed(page_session* session) {
     clear(session->result);
-    append(session->result, std::to_string(page_clock_seed()));
+    append(session->result, std::to_string(clock_seed()));
     return 1;
 }
 

@@ -5,8 +5,8 @@
 #include "web/page_session.hpp"
 
 // The report of the species that `seed` (decimal text) makes, named `name` (by the program's
-// rule, trimmed, and the default name when nothing is left), in `format`: text, markdown, json
-// or html, as the program writes it. Leaves the report, or why there is none (a seed, a format
+// rule, trimmed, and the default name when nothing is left), in `format` (text, markdown, json,
+// html or svg) as the program writes it. Leaves the report, or why there is none (a seed, a format
 // or a name the program refuses), in the session's result.
 bool render_species(page_session& session, std::string_view seed, std::string_view name,
                     std::string_view format);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/name_rules.hpp"
 #include "core/text.hpp"
 
 namespace {
@@ -39,6 +41,13 @@ TEST(CommandLine, OptionsInEveryForm) {
     EXPECT_TRUE(parse({"-hV"}).options.version);
     EXPECT_EQ(parse({"--name", "-s"}).options.name, "-s") << "an argument may start with '-'";
     EXPECT_EQ(parse({"-s", "18446744073709551615"}).options.seed, 18446744073709551615u);
+}
+
+TEST(CommandLine, CountIsOneOrAMillionForStatsUnlessGiven) {
+    EXPECT_EQ(parse({}).options.count, 1u);
+    EXPECT_EQ(parse({"--stats"}).options.count, stats_default_count);
+    EXPECT_EQ(parse({"--stats", "-c", "5"}).options.count, 5u);
+    EXPECT_EQ(parse({"-c", "5", "--stats"}).options.count, 5u);
 }
 
 struct error_case {
@@ -77,9 +86,16 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"-s", "1.5\x07"}, seed_range + ", not '1.5\\x07'"},
         {{"--count", "0"}, count_range + ", not '0'"},
         {{"-c1.5"}, count_range + ", not '1.5'"},
-        {{"Zorg"}, "unexpected argument 'Zorg'"},
+        {{"Zorg"}, "unexpected argument 'Zorg'; did you mean --name Zorg?"},
+        {{"Big Un"}, "unexpected argument 'Big Un'; did you mean --name 'Big Un'?"},
+        {{"42"}, "unexpected argument '42'; did you mean --seed 42?"},
+        {{"a/b"}, "unexpected argument 'a/b'"},
         {{"-"}, "unexpected argument '-'"},
         {{"--", "-v"}, "unexpected argument '-v'"},
+        {{"--max-tries", "0"},
+         "--max-tries takes a whole number from 1 to 18446744073709551615, not '0'"},
+        {{"-j", "257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
+        {{"-qv"}, "--quiet and --verbose contradict each other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.front());
@@ -109,11 +125,14 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          "refused name 'c1\\xc2\\x9b': a name may not contain control "
          "characters"},
         {{"-n", "bad\xFFutf8"}, "refused name 'bad\\xffutf8': a name must be valid UTF-8"},
+        {{"-n", "txt.\xE2\x80\xAE/exe"},
+         "refused name 'txt.\\xe2\\x80\\xae/exe': a name may not contain '/', as the report is "
+         "written in the current directory"},
         {{"-n", "back\\slash\x7f"},
          "refused name 'back\\\\slash\\x7f': a name may not contain control characters"},
         {{"-n", at_limit + "a"},
          "refused name '" + at_limit +
-             "a': a name may be at most 251 "
+             "...': a name may be at most 251 "
              "bytes long, so that NAME.txt fits in a file name"},
         {{"-n", at_limit, "-c", "10"},
          "refused name '" + at_limit +
@@ -130,6 +149,21 @@ TEST(CommandLine, NamesFollowTheNameRule) {
     }
     EXPECT_EQ(parse({"-n", at_limit, "-c", "10", "--stdout"}).error, "")
         << "no file, no file name limit beyond the name's own";
+}
+
+TEST(CommandLine, HelpGivesTheNameLimitOfEachFormat) {
+    std::string help(usage_text);
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    const auto limit = [](report_format format) {
+        return std::to_string(max_name_bytes(file_extension(format)));
+    };
+    EXPECT_EQ(limit(report_format::json), limit(report_format::html));
+    EXPECT_EQ(limit(report_format::text), limit(report_format::svg));
+    const std::string limits = "at most " + limit(report_format::text) +
+                               " bytes for NAME.txt and NAME.svg, " +
+                               limit(report_format::markdown) + " for NAME.md, " +
+                               limit(report_format::json) + " for NAME.json and NAME.html";
+    EXPECT_NE(help.find(limits), std::string::npos) << limits;
 }
 
 TEST(CommandLine, EditDistanceCountsSingleEdits) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/name_entry.hpp"
+#include "app/piped_name.hpp"
 
 namespace {
 
@@ -184,7 +185,7 @@ int file_holding(const std::string& content) {
 }
 
 const entry_request name_request{
-    .prompt = "Name?\n", .the_string = default_name, .max_bytes = name_limit};
+    .prompt = "Name?\n", .default_answer = default_name, .max_bytes = name_limit};
 
 // Two prompts read from one pipe: the second answer comes from what the first read ahead.
 TEST(NameEntry, AnswersFollowOneAnotherOnAPipe) {
@@ -195,9 +196,9 @@ TEST(NameEntry, AnswersFollowOneAnotherOnAPipe) {
     close(in.write);
 
     key_reader keys{.fd = in.read};
-    const name_answer first = get_string(keys, out.write, name_request);
-    const name_answer second = get_string(keys, out.write, name_request);
-    const name_answer third = get_string(keys, out.write, name_request);
+    const name_answer first = read_answer(keys, out.write, name_request);
+    const name_answer second = read_answer(keys, out.write, name_request);
+    const name_answer third = read_answer(keys, out.write, name_request);
     close(out.write);
 
     EXPECT_EQ(first.name, "ac");
@@ -216,7 +217,7 @@ TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
     const int in = file_holding("Zorg\nrest\n");
     const pipe_fds out = open_pipe();
     key_reader keys{.fd = in};
-    EXPECT_EQ(get_string(keys, out.write, name_request).name, "Zorg");
+    EXPECT_EQ(read_answer(keys, out.write, name_request).name, "Zorg");
     return_unread(keys);
     EXPECT_EQ(read_to_end(in), "rest\n");
     close(in);
@@ -224,20 +225,58 @@ TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
     close(out.read);
 }
 
-// A long piped name is read in blocks up to its line end; only the limit is kept.
-TEST(NameEntry, AnOverlongLineIsCutAtTheLimitAndTheNextLineReadWhole) {
+// A long piped name is read in blocks up to its line end; one byte past the limit is kept, to
+// tell it is too long, and the next reader of the file starts on the next line.
+TEST(NameEntry, AnOverlongPipedLineIsReadToItsEndAndCut) {
     const int in = file_holding(std::string(1 << 20, 'x') + "\nZorg\n");
-    const pipe_fds out = open_pipe();
     key_reader keys{.fd = in};
-    const name_answer long_one = get_string(keys, out.write, name_request);
-    EXPECT_EQ(long_one.name, std::string(name_limit, 'x'));
-    EXPECT_TRUE(long_one.too_long);
-    const name_answer next = get_string(keys, out.write, name_request);
-    EXPECT_EQ(next.name, "Zorg");
-    EXPECT_FALSE(next.too_long);
+    EXPECT_EQ(read_first_line(keys, name_limit).text, std::string(name_limit + 1, 'x'));
+    return_unread(keys);
+    EXPECT_EQ(read_to_end(in), "Zorg\n");
     close(in);
-    close(out.write);
-    close(out.read);
+}
+
+// A piped name is its first line as it stands: no byte is a key that edits it.
+TEST(NameEntry, APipedLineIsTakenAsItStands) {
+    struct line_case {
+        const char* what;
+        std::string input;
+        std::string text;
+        std::string rest;  // what the next reader of the file finds
+        std::size_t max_bytes = name_limit;
+    };
+    const std::vector<line_case> cases = {
+        {"a line", "Zorg\nnext\n", "Zorg", "next\n"},
+        {"the end of the input ends it too", "Zorg", "Zorg", ""},
+        {"nothing at all", "", "", ""},
+        {"an empty line", "\nZorg\n", "", "Zorg\n"},
+        {"a carriage return ends it, with its line feed", "Zorg\r\nnext", "Zorg", "next"},
+        {"or alone", "Zorg\rnext", "Zorg", "next"},
+        {"spaces around it are dropped", "  Big  Zorg \t \n", "Big  Zorg \t", ""},
+        {"editing keys are bytes of the line",
+         "ab\bc\x7f\x15\x17\x04"
+         "d\n",
+         "ab\bc\x7f\x15\x17\x04"
+         "d",
+         ""},
+        {"escape sequences too", "\x1b[A\x1b]0;t\x07\n", "\x1b[A\x1b]0;t\x07", ""},
+        {"and bytes that are not UTF-8", "\xff\xc3(\n", "\xff\xc3(", ""},
+        {"a line over the limit keeps one byte more", "abcdef\nnext", "abcd", "next", 3},
+        {"spaces after the limit do not count", "abc     \nnext", "abc", "next", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int in = file_holding(c.input);
+        key_reader keys{.fd = in};
+        const piped_line line = read_first_line(keys, c.max_bytes);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.read_error, 0);
+        return_unread(keys);
+        EXPECT_EQ(read_to_end(in), c.rest);
+        close(in);
+    }
+    key_reader closed{.fd = -1};
+    EXPECT_EQ(read_first_line(closed, name_limit).read_error, EBADF);
 }
 
 TEST(NameEntry, ReadErrorsAreReportedNotTakenForTheEnd) {
@@ -255,7 +294,7 @@ TEST(NameEntry, ReadErrorsAreReportedNotTakenForTheEnd) {
         SCOPED_TRACE(c.what);
         const pipe_fds out = open_pipe();
         key_reader keys{.fd = c.fd};
-        const name_answer answer = get_string(keys, out.write, name_request);
+        const name_answer answer = read_answer(keys, out.write, name_request);
         close(out.write);
         EXPECT_EQ(answer.end, entry_end::read_failed);
         EXPECT_EQ(answer.read_error, c.error);

@@ -137,14 +137,59 @@ TEST(Program, CountSeedsEachSpeciesFreshAndNumbersTheNames) {
         reports_in(wrapped.out)[1].starts_with(labelled("KESH-CREATURE NAME", "Kesh_Species-2")));
 }
 
-TEST(Program, CountWritesNumberedFilesQuietly) {
+TEST(Program, CountWritesNumberedFiles) {
     program_dir dir;
     const auto result = dir.run("--seed 3 --count 2 --name Zorg");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "");
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Zorg-1.txt", "Zorg-2.txt"}));
     EXPECT_EQ(read_file(dir.path() / "Zorg-2.txt"), dir.run("-s 4 -n Zorg-2 --stdout").out);
+}
+
+// A run that writes files without the prompt ends by naming them and the command that makes
+// them again, unless --quiet; a clock-seeded batch would lose its seeds otherwise.
+TEST(Program, FilesWrittenWithoutThePromptAreNamedWithTheirRemakeCommand) {
+    struct case_type {
+        std::string args;
+        std::string err;
+    };
+    const std::vector<case_type> cases = {
+        {"-s 5 -c 2 -n Clock",
+         "Wrote Clock-1.txt \u2026 Clock-2.txt (seeds 5 to 6: xenogen --seed 5 --count 2 --name "
+         "Clock makes them again)\n"},
+        {"-s 18446744073709551615 -c 2 -f markdown",
+         "Wrote Kesh_Species-1.md \u2026 Kesh_Species-2.md (seeds 18446744073709551615 to 0: "
+         "xenogen --seed 18446744073709551615 --count 2 --name Kesh_Species --format markdown "
+         "makes them again)\n"},
+        {"-s 7 -n 'Big =Un'",
+         "Wrote Big =Un.txt (seed 7: xenogen --seed 7 --name 'Big =Un' makes it again)\n"},
+        {"-s 5 -c 2 -n Clock -q", ""},
+        {"-s 5 -c 2 -n Clock --quiet -v",
+         "xenogen: --quiet and --verbose contradict each other (see xenogen --help)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        program_dir dir;
+        const auto result = dir.run(c.args);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+    }
+    // The command makes the same files again, with names --auto-name chose too.
+    for (const std::string args : {"-s 5 -c 2 -n Clock", "-s 1 -c 3 --auto-name"}) {
+        SCOPED_TRACE(args);
+        program_dir first;
+        program_dir again;
+        const std::string told = first.run(args).err;
+        const std::string command = told.substr(told.find(": xenogen ") + 10);
+        EXPECT_TRUE(command.ends_with(" makes them again)\n")) << told;
+        again.run(command.substr(0, command.find(" makes them again)")));
+        const auto files = entries(first.path());
+        EXPECT_EQ(files.size(), args.ends_with("--auto-name") ? 3u : 2u);
+        EXPECT_EQ(entries(again.path()), files);
+        for (const std::string& file : files) {
+            EXPECT_EQ(read_file(first.path() / file), read_file(again.path() / file)) << file;
+        }
+    }
 }
 
 TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
@@ -152,7 +197,11 @@ TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
     fs::create_directory(dir.path() / "X-2.txt");
     const auto result = dir.run("-s 1 -c 3 -n X");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "xenogen: cannot create 'X-2.txt': Is a directory\n");
+    EXPECT_EQ(
+        result.err,
+        "xenogen: cannot create 'X-2.txt': Is a directory\n"
+        "Wrote 2 of 3 files, X-1.txt \u2026 X-3.txt (seeds 1 to 3: xenogen --seed 1 --count 3 "
+        "--name X makes them again)\n");
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"X-1.txt", "X-2.txt", "X-3.txt"}));
     EXPECT_EQ(read_file(dir.path() / "X-3.txt"), dir.run("-s 3 -n X-3 --stdout").out);
 }
@@ -178,9 +227,10 @@ TEST(Program, BatchStopsAtOnceWhenTheDiskIsFull) {
     ASSERT_TRUE(WIFEXITED(raw));
     if (WEXITSTATUS(raw) == 99) GTEST_SKIP() << "cannot mount a tmpfs";
     EXPECT_EQ(WEXITSTATUS(raw), 1);
-    const std::string err = read_file(dir.path() / ".err");
-    EXPECT_EQ(lines_of(err).size(), 1u) << err;
-    EXPECT_TRUE(err.ends_with(": No space left on device\n")) << err;
+    const auto err = lines_of(read_file(dir.path() / ".err"));
+    ASSERT_EQ(err.size(), 2u);
+    EXPECT_TRUE(err[0].ends_with(": No space left on device")) << err[0];
+    EXPECT_TRUE(err[1].starts_with("Wrote ")) << err[1];
     const std::string listing = read_file(dir.path() / ".listing");
     EXPECT_TRUE(contains(listing, "X-1.txt")) << listing;
     EXPECT_FALSE(contains(listing, "X-50.txt")) << listing;
@@ -220,19 +270,25 @@ TEST(Program, VerboseFailsWhenTheSeedCannotBeShown) {
     EXPECT_EQ(dir.run("-n Zorg", "", "2>&-").status, 0) << "quiet runs need no standard error";
 }
 
-TEST(Program, InteractiveRunNamesTheSpeciesAndSaysHowToMakeItAgain) {
+// The plain run writes the prompt and the echo and nothing else; with -v it shows the species
+// and its seed first, and the file and the command that makes it again after.
+TEST(Program, InteractiveRunNamesTheSpeciesAndWithVerboseSaysHowToMakeItAgain) {
     program_dir dir;
     const auto result = dir.run("--seed 9", "Zorg\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, prompt + "Zorg\n");
-    EXPECT_EQ(result.err, "Wrote Zorg.txt (seed 9: xenogen --seed 9 --name Zorg makes it again)\n");
+    EXPECT_EQ(result.err, "");
     EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), dir.run("-s 9 -n Zorg --stdout").out);
 
-    const auto spaced = dir.run("--seed 9", "  Big 'Un  \n");
-    EXPECT_EQ(spaced.err,
-              "Wrote Big 'Un.txt (seed 9: xenogen --seed 9 --name 'Big '\\''Un' "
-              "makes it again)\n");
-    EXPECT_TRUE(fs::exists(dir.path() / "Big 'Un.txt"));
+    const auto spaced = dir.run("--seed 9 -v -f json", "  Big 'Un  \n");
+    EXPECT_EQ(spaced.out, prompt + "Big 'Un\n");
+    const auto told = lines_of(spaced.err);
+    ASSERT_EQ(told.size(), 2u) << spaced.err;
+    EXPECT_TRUE(told[0].starts_with("A ") && told[0].ends_with(". (seed 9)")) << told[0];
+    EXPECT_EQ(told[1],
+              "Wrote Big 'Un.json (seed 9: xenogen --seed 9 --name 'Big '\\''Un' --format json "
+              "makes it again)");
+    EXPECT_TRUE(fs::exists(dir.path() / "Big 'Un.json"));
 
     const auto enter_only = dir.run("--seed 9", "\n");
     EXPECT_EQ(enter_only.status, 0);
@@ -241,26 +297,50 @@ TEST(Program, InteractiveRunNamesTheSpeciesAndSaysHowToMakeItAgain) {
     EXPECT_EQ(no_input.status, 0) << "end of piped input keeps the default name";
 }
 
-TEST(Program, RefusedOrUnwritableNamesAreAskedAgain) {
-    program_dir dir;
-    fs::create_directory(dir.path() / "Taken.txt");
-    const std::string too_long(1 << 20, 'a');
-    const auto result = dir.run("--seed 1", "a/b\n" + too_long + "\n.hidden\nTaken\nZorg\n");
-    EXPECT_EQ(result.status, 0);
-    const auto complaints = lines_of(result.err);
-    ASSERT_EQ(complaints.size(), 5u) << result.err;
-    EXPECT_TRUE(contains(complaints[0], "'/'"));
-    EXPECT_EQ(complaints[1], "xenogen: refused name '" + std::string(251, 'a') +
-                                 "...': a name may be at most 251 bytes long, so that NAME.txt "
-                                 "fits in a file name");
-    EXPECT_TRUE(contains(complaints[2], "start with '.'"));
-    EXPECT_EQ(complaints[3], "xenogen: cannot create 'Taken.txt': Is a directory");
-    EXPECT_TRUE(complaints[4].starts_with("Wrote Zorg.txt"));
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Taken.txt", "Zorg.txt"}));
+// Piped in, the name is the first line as it stands: no byte edits it, and a name --name would
+// refuse ends the run the same way, with the same message, writing nothing.
+TEST(Program, APipedNameIsTheFirstLineAsItStands) {
+    struct case_type {
+        const char* what;
+        std::string line;
+        std::string file;  // the report written, or empty for a refused name
+    };
+    const std::vector<case_type> cases = {
+        {"a name", "Zorg", "Zorg.txt"},
+        {"spaces around it are dropped", "  Big Zorg  ", "Big Zorg.txt"},
+        {"an empty line keeps the default", "", "Kesh_Species.txt"},
+        {"Ctrl-U is no key to obey",
+         "Secret\x15"
+         "Bob",
+         ""},
+        {"nor is delete", "del\x7f", ""},
+        {"an escape sequence is refused whole", "a\x1b[31mred", ""},
+        {"a byte that is not UTF-8", "\xff", ""},
+        {"300 control bytes, then a name", std::string(300, '\x08') + "Zorg", ""},
+        {"a name too long", std::string(300, 'a'), ""},
+        {"a slash", "a/b", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program_dir dir;
+        const auto piped = dir.run("-s 7", c.line + "\nZorg\n");
+        if (c.file.empty()) {
+            EXPECT_EQ(piped.status, 2);
+            EXPECT_EQ(piped.out, prompt + "\n");
+            const auto given = dir.run("-s 7 --name \"$(head -n 1 .input)\"", c.line + "\n");
+            EXPECT_EQ(given.status, 2);
+            EXPECT_EQ(piped.err, given.err) << "the same refusal as --name";
+            EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(piped.status, 0) << piped.err;
+            EXPECT_EQ(piped.err, "");
+            EXPECT_EQ(entries(dir.path()), std::vector<std::string>{c.file});
+        }
+    }
 }
 
-// After a refused or failed name, the end of input is no licence to take the default name.
-TEST(Program, EndOfInputAfterARefusalWritesNothing) {
+// A refused or unwritable piped name ends the run; the default name is not taken instead.
+TEST(Program, APipedNameThatFailsWritesNothing) {
     struct case_type {
         const char* what;
         std::string input;

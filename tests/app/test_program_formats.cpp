@@ -22,7 +22,7 @@ struct format_case {
 };
 
 const std::vector<format_case> formats{
-    {"text", ".txt"}, {"markdown", ".md"}, {"json", ".json"}, {"html", ".html"}};
+    {"text", ".txt"}, {"markdown", ".md"}, {"json", ".json"}, {"html", ".html"}, {"svg", ".svg"}};
 
 }  // namespace
 
@@ -66,8 +66,8 @@ TEST(ProgramFormats, InteractiveNamingWritesTheChosenFormat) {
     EXPECT_EQ(read_file(dir.path() / "Zorg.md"), dir.run("-s 9 -n Zorg -f markdown --stdout").out);
 }
 
-// JSON Lines: one object a line; Markdown: documents separated by one empty line; HTML: one
-// document with a card for each species.
+// JSON Lines: one object a line; Markdown notes and SVG portraits: one after another, separated
+// by one empty line; HTML: one document with a card for each species.
 TEST(ProgramFormats, SeveralSpeciesOnStandardOutput) {
     program_dir dir;
     const auto json = dir.run("--seed 18446744073709551614 --count 3 -f json --stdout");
@@ -81,14 +81,16 @@ TEST(ProgramFormats, SeveralSpeciesOnStandardOutput) {
         EXPECT_EQ(species["seed"], seeds[k]);
     }
 
-    std::string notes;
-    for (int k = 1; k <= 3; ++k) {
-        if (k > 1) notes += "\n";
-        notes += dir.run("-s " + std::to_string(4 + k) + " -n Zorg-" + std::to_string(k) +
-                         " -f markdown --stdout")
-                     .out;
+    for (const std::string format : {"markdown", "svg"}) {
+        std::string documents;
+        for (int k = 1; k <= 3; ++k) {
+            if (k > 1) documents += "\n";
+            documents += dir.run("-s " + std::to_string(4 + k) + " -n Zorg-" + std::to_string(k) +
+                                 " -f " + format + " --stdout")
+                             .out;
+        }
+        EXPECT_EQ(dir.run("-s 5 -c 3 -n Zorg -f " + format + " --stdout").out, documents) << format;
     }
-    EXPECT_EQ(dir.run("-s 5 -c 3 -n Zorg -f markdown --stdout").out, notes);
 
     const std::string cards = dir.run("-s 5 -c 3 -n Zorg -f html --stdout").out;
     EXPECT_EQ(count_of(cards, "<!DOCTYPE html>"), 1u);
@@ -109,6 +111,6 @@ TEST(ProgramFormats, UnknownFormatIsAUsageError) {
         EXPECT_EQ(result.out, "");
     }
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
-    EXPECT_NE(dir.run("-f yaml").err.find("text, markdown, json or html"), std::string::npos);
+    EXPECT_NE(dir.run("-f yaml").err.find("text, markdown, json, html or svg"), std::string::npos);
     EXPECT_NE(dir.run("--help").out.find("-f, --format FMT"), std::string::npos);
 }

@@ -60,11 +60,19 @@ TEST(Search, StopsAtTheWantedMatchOrAtMaxTries) {
     const auto conditions = conditions_of({"society=hive"});
     const auto all = brute_force(1, 30000, conditions);
     ASSERT_GE(all.size(), 4u);
+    // The largest limits leave no room to round a block up to: the search must still run.
+    const std::uint64_t largest = 18446744073709551615ULL;
     for (const unsigned jobs : {1u, 2u}) {
-        const scan_result three =
-            scan({.first_seed = 1, .conditions = conditions, .wanted = 3, .jobs = jobs});
-        EXPECT_EQ(three.seeds, std::vector<std::uint64_t>(all.begin(), all.begin() + 3));
-        EXPECT_EQ(three.progress.tried, all[2]);  // seeds 1 .. all[2]
+        for (const std::uint64_t limit : {default_max_tries, largest, largest - 4095}) {
+            SCOPED_TRACE(limit);
+            const scan_result three = scan({.first_seed = 1,
+                                            .conditions = conditions,
+                                            .wanted = 3,
+                                            .max_tries = limit,
+                                            .jobs = jobs});
+            EXPECT_EQ(three.seeds, std::vector<std::uint64_t>(all.begin(), all.begin() + 3));
+            EXPECT_EQ(three.progress.tried, all[2]);  // seeds 1 .. all[2]
+        }
 
         const std::uint64_t tries = all[1];  // seeds 1 .. all[1] - 1 hold one match only
         const scan_result short_of = scan({.first_seed = 1,

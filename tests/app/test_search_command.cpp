@@ -36,6 +36,11 @@ TEST(SearchCommand, MatchesAreTheSpeciesOfTheirSeedsNamedAsABatch) {
         EXPECT_EQ(read_file(dir.path() / ("Hive-" + std::to_string(k + 1) + ".txt")),
                   report_text(expected));
     }
+    // Their seeds do not follow on, so the closing line gives each.
+    EXPECT_EQ(lines_of(found.err).back(),
+              "Wrote Hive-1.txt (seed " + seeds[0] + "), Hive-2.txt (seed " + seeds[1] +
+                  "), Hive-3.txt (seed " + seeds[2] + "): xenogen --seed " + seeds[0] +
+                  " --name Hive-1 makes the first again");
 }
 
 TEST(SearchCommand, OneJobOrTwoGiveTheSameOutput) {
@@ -115,6 +120,10 @@ TEST(SearchCommand, StatsSummariseTheSpeciesOrTheMatches) {
     EXPECT_TRUE(hives.out.starts_with("20 species meeting the conditions, among ")) << hives.out;
     EXPECT_NE(hives.out.find("\n  Hive                     "), std::string::npos);
     EXPECT_NE(hives.out.find("  20  100.0%"), std::string::npos);
+    const auto unlimited =
+        dir.run("--stats -s 1 -c 20 --where society=hive --max-tries 18446744073709551615");
+    EXPECT_EQ(unlimited.status, 0) << unlimited.err;
+    EXPECT_EQ(unlimited.out, hives.out);
 }
 
 // A run long enough that on a terminal it shows a progress line (the test below) shows none
@@ -130,16 +139,26 @@ TEST(SearchCommand, NoProgressLineWhenStandardErrorIsNotATerminal) {
 
 // On a terminal (here `script` gives the program one), the line shows the count and the rate,
 // is redrawn in place, and is erased when the run ends.
+namespace {
+
+// What a run writes to its terminal (`script` gives it one), its standard output aside.
+std::string seen_on_a_terminal(const program_dir& dir, const std::string& args) {
+    const std::string command = "cd '" + dir.path().string() + "' && script -qec \"'" +
+                                XENOGEN_BINARY + "' " + args +
+                                " > /dev/null\" /dev/null > terminal";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return read_file(dir.path() / "terminal");
+}
+
+}  // namespace
+
 TEST(SearchCommand, ProgressLineOnATerminalIsKeptUpToDateAndErased) {
     const program_dir dir;
-    const std::string command = "cd '" + dir.path().string() + "' && script -qec \"'" +
-                                XENOGEN_BINARY + "' " + std::string(long_run) +
-                                " > /dev/null\" /dev/null > terminal";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string seen = read_file(dir.path() / "terminal");
+    const std::string seen = seen_on_a_terminal(dir, std::string(long_run));
     const std::string erase = "\r\033[K";
     EXPECT_TRUE(seen.starts_with(erase + "xenogen: ")) << seen.substr(0, 80);
     EXPECT_NE(seen.find(" of 1,500,000 species, "), std::string::npos);
     EXPECT_NE(seen.find(" species/s" + erase), std::string::npos);
     EXPECT_TRUE(seen.ends_with(erase)) << seen.substr(seen.size() > 40 ? seen.size() - 40 : 0);
+    EXPECT_EQ(seen_on_a_terminal(dir, "-s 1 -c 1500000 --stdout --quiet"), "");
 }

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "names/suggested_names.hpp"
+#include "report/model.hpp"
+#include "report/summary.hpp"
 #include "stages/driver.hpp"
 
 // The real program at its name prompt on a pseudo-terminal, as a game master would see it.
@@ -41,7 +43,8 @@ struct session {
     pid_t child = -1;
     pid_t job = -1;  // the program itself, when it runs as a job under `child` as its shell
     bool ended = false;
-    termios before{};  // the terminal's settings before the program started
+    std::vector<std::string> options;  // after --seed 1
+    termios before{};                  // the terminal's settings before the program started
     fs::path folder;
     std::string seen;  // everything the program wrote to the terminal
 };
@@ -86,22 +89,25 @@ void take_terminal(const char* terminal, const fs::path& folder) {
     for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
 }
 
-[[noreturn]] void exec_program() {
-    execl(XENOGEN_BINARY, "xenogen", "--seed", "1", static_cast<char*>(nullptr));
+[[noreturn]] void exec_program(const std::vector<std::string>& options) {
+    std::vector<const char*> argv{"xenogen", "--seed", "1"};
+    for (const std::string& option : options) argv.push_back(option.c_str());
+    argv.push_back(nullptr);
+    execv(XENOGEN_BINARY, const_cast<char* const*>(argv.data()));
     _exit(127);
 }
 
 // In the child, as a job-control shell would: the program runs as a job in its own process
 // group in the foreground, so that Ctrl-Z can stop it. Its pid goes to `report_fd`; the
 // shell ends as the job ends.
-[[noreturn]] void run_program_as_job(int report_fd) {
+[[noreturn]] void run_program_as_job(int report_fd, const std::vector<std::string>& options) {
     const pid_t job = fork();
     if (job == 0) {
         setpgid(0, 0);
         signal(SIGTTOU, SIG_IGN);
         tcsetpgrp(STDIN_FILENO, getpid());
         signal(SIGTTOU, SIG_DFL);
-        exec_program();
+        exec_program(options);
     }
     setpgid(job, job);
     if (write(report_fd, &job, sizeof job) != sizeof job) _exit(126);
@@ -128,8 +134,8 @@ void start_session(session& s, bool as_job = false) {
         close(s.slave);
         close(job_pid[0]);
         take_terminal(terminal.c_str(), s.folder);
-        if (as_job) run_program_as_job(job_pid[1]);
-        exec_program();
+        if (as_job) run_program_as_job(job_pid[1], s.options);
+        exec_program(s.options);
     }
     close(job_pid[1]);
     if (as_job && read(job_pid[0], &s.job, sizeof s.job) != sizeof s.job) s.job = -1;
@@ -228,11 +234,53 @@ TEST(TerminalSession, TypedNameIsSavedAndTheTerminalRestored) {
     ASSERT_TRUE(status.has_value()) << "the program hung";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
     EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt"));
-    // Each key shows once: the program echoes it and the terminal does not.
-    const std::string after_prompt = s.seen.substr(s.seen.find(prompt) + prompt.size());
-    const std::string wrote =
-        "Wrote Zorg.txt (seed 1: xenogen --seed 1 --name Zorg makes it again)";
-    EXPECT_EQ(after_prompt, "\r\nZorg\r\n" + wrote + "\r\n") << "each key shows once";
+    // The prompt line and the echo are all the plain program writes, and each key shows once:
+    // the program echoes it and the terminal does not.
+    EXPECT_EQ(s.seen, prompt + "\r\nZorg\r\n");
+    expect_terminal_restored(s);
+}
+
+// With -v the species is shown in one sentence, with its seed, before it is named, and the
+// command that makes it again after.
+TEST(TerminalSession, VerboseShowsTheSpeciesBeforeThePromptAndTheCommandAfter) {
+    session s;
+    s.options = {"-v"};
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+
+    type(s, "Zorg\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    report_model model;
+    build_model(generate_species(1), model);
+    EXPECT_EQ(s.seen,
+              summary_sentence(model) + " (seed 1)\r\n" + prompt + "\r\nZorg\r\n" +
+                  "Wrote Zorg.txt (seed 1: xenogen --seed 1 --name Zorg makes it again)\r\n");
+}
+
+TEST(TerminalSession, RefusedOrUnwritableNamesAreAskedAgain) {
+    session s;
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+    fs::create_directory(s.folder / "Taken.txt");
+
+    type(s, "a/b\r");
+    ASSERT_TRUE(wait_for_text(s, "refused name 'a/b'")) << s.seen;
+    ASSERT_TRUE(wait_for_text(s, prompt, s.seen.find("refused name 'a/b'"))) << s.seen;
+    type(s, "Taken\r");
+    ASSERT_TRUE(wait_for_text(s, "cannot create 'Taken.txt'")) << s.seen;
+    ASSERT_TRUE(wait_for_text(s, prompt, s.seen.find("cannot create 'Taken.txt'"))) << s.seen;
+    type(s, "Zorg\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_NE(s.seen.find("xenogen: refused name 'a/b': a name may not contain '/'"),
+              std::string::npos);
+    EXPECT_NE(s.seen.find("xenogen: cannot create 'Taken.txt': Is a directory"), std::string::npos);
+    EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt"));
     expect_terminal_restored(s);
 }
 

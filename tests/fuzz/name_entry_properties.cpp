@@ -1,8 +1,8 @@
 #include <string_view>
 
 #include "app/name_entry.hpp"
-#include "core/utf8.hpp"
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 #include "properties.hpp"
 
 namespace {

@@ -140,8 +140,8 @@ expect 'xenogen -j '
 expect 'xenogen --max-tries '
 expect 'xenogen --suggest '
 expect 'xenogen --name '           # a free name, not a file's
-expect 'xenogen -f ' text markdown json html
-expect 'xenogen --format=' text markdown json html
+expect 'xenogen -f ' text markdown json html svg
+expect 'xenogen --format=' text markdown json html svg
 expect 'xenogen --stdout --format m' markdown
 expect 'xenogen --where=' "${offered_keys[@]}"
 expect 'xenogen --where soc' "society$suffix"

@@ -35,7 +35,7 @@ inline std::string html_of(const creature_data_type& creature, std::uint64_t see
     build_model(creature, model);
     text_buffer out;
     start_html_document(out, creature.name);
-    render_html_card(model, {seed, test_version}, out);
+    render_html_card(model, creature, {seed, test_version}, out);
     end_html_document(out);
     return std::string(view(out));
 }

@@ -37,6 +37,10 @@ TEST(Escaping, MarkdownEscapesEveryCharacterThatCouldStartMarkup) {
         {"&amp; ~strike~ $x$", "\\&amp; \\~strike\\~ \\$x\\$"},
         {"Zorg #", "Zorg \\#"},
         {"line\nbreak\ttab", "line&#10;break&#9;tab"},
+        {"www.evil.example WWW.x", "www\\.evil.example WWW\\.x"},
+        {"see http://x ftp://y at 10:30", "see http\\://x ftp\\://y at 10:30"},
+        {"foo@bar.example a.b+c-d_@e", "foo<!-- -->@bar.example a.b+c-d\\_<!-- -->@e"},
+        {"@home, a @b", "@home, a @b"},
     };
     for (const auto& [text, escaped] : cases) {
         EXPECT_EQ(written(put_markdown, text), escaped) << text;
@@ -86,7 +90,11 @@ TEST(Escaping, ShellQuotingLeavesPlainWordsAndQuotesTheRest) {
         {"'", "''\\'''"},
         {"$(rm -rf ~)", "'$(rm -rf ~)'"},
         {"`id`; echo", "'`id`; echo'"},
-        {"back\\slash", "'back\\slash'"},
+        {"back\\slash", "'back'\\\\'slash'"},
+        {"end\\", "'end'\\\\''"},
+        {"=ls", "'=ls'"},
+        {"%self", "'%self'"},
+        {"a=b%c", "'a=b%c'"},
         {"*", "'*'"},
         {"~home", "'~home'"},
         {"line\nbreak", "'line\nbreak'"},
@@ -115,7 +123,8 @@ std::string through_the_shell(const std::string& word) {
 TEST(Escaping, ShellWordsComeBackFromTheShellUnchanged) {
     for (const std::string text :
          {"Zorg", "Big Un", "it's", "$(rm -rf x)", "`x`", "a*b?[c]", "~user", "semi;colon&amp",
-          "\"quoted\"", "back\\slash", "#hash", "\xC3\xA9t\xC3\xA9", "'"}) {
+          "\"quoted\"", "back\\slash", "two\\\\back\\'", "#hash", "\xC3\xA9t\xC3\xA9", "'", "=ls",
+          "%self", "{a,b}"}) {
         EXPECT_EQ(through_the_shell(shell_quoted(text)), text) << shell_quoted(text);
     }
 }

@@ -10,16 +10,19 @@
 
 namespace {}  // namespace
 
-// Printed or opened anywhere, the card needs nothing but itself.
+// Printed or opened anywhere, the card needs nothing but itself: its portrait refers only to its
+// own parts (url(#...), href="#..."), and names no address but its SVG namespace.
 TEST(HtmlRenderer, CardIsSelfContained) {
     const std::string card = html_of(named(generate_species(7), "Zorg"));
     EXPECT_EQ(card.rfind("<!DOCTYPE html>\n", 0), 0u);
     EXPECT_TRUE(contains(card, "<meta charset=\"utf-8\">"));
     EXPECT_TRUE(contains(card, "<style>"));
-    for (const std::string outside :
-         {"<script", "://", "url(", "@import", "@font-face", "<link", "src=", "href="}) {
+    for (const std::string outside : {"<script", "@import", "@font-face", "<link", "src="}) {
         EXPECT_FALSE(contains(card, outside)) << outside;
     }
+    EXPECT_EQ(count_of(card, "://"), count_of(card, "xmlns=\"http://www.w3.org/2000/svg\""));
+    EXPECT_EQ(count_of(card, "url("), count_of(card, "url(#"));
+    EXPECT_EQ(count_of(card, "href="), count_of(card, "href=\"#"));
     EXPECT_EQ(card.substr(card.size() - 16), "</body>\n</html>\n");
 }
 
@@ -27,9 +30,11 @@ TEST(HtmlRenderer, SeedSevenCardShowsTheSummarySectionsAndFooter) {
     const std::string card = html_of(named(generate_species(7), "Zorg"));
     EXPECT_TRUE(contains(card, "<title>Zorg</title>"));
     EXPECT_TRUE(contains(card,
-                         "<h1>Zorg</h1>\n<p class=\"summary\">A tall, slight, hyperactive "
-                         "carnivore of the tundra that hunts by pouncing and lives in "
-                         "family groups.</p>"));
+                         "<h1>Zorg</h1>\n<header class=\"lead\"><p class=\"summary\">A tall, "
+                         "slight, hyperactive carnivore of the tundra that hunts by pouncing and "
+                         "lives in family groups.</p>\n<svg "));
+    EXPECT_EQ(count_of(card, "<svg "), 1u) << "the portrait";
+    EXPECT_TRUE(contains(card, "</svg>\n</header>"));
     EXPECT_TRUE(contains(card, "<section><h2>Home Environment</h2>\n<p>Tundra or Steppe</p>"));
     EXPECT_TRUE(contains(card, "<tr><th>Curiosity</th><td>Curious, Curiosity 1</td></tr>"));
     EXPECT_TRUE(contains(card,
@@ -74,7 +79,7 @@ TEST(HtmlRenderer, SeveralCardsAreOneDocumentWithAPageBreakBetween) {
         report_model model;
         const creature_data_type creature = generate_species(seed);
         build_model(creature, model);
-        render_html_card(model, {seed, test_version}, out);
+        render_html_card(model, creature, {seed, test_version}, out);
     }
     end_html_document(out);
     const std::string document(view(out));

@@ -109,7 +109,7 @@ TEST(MarkdownRenderer, NamesShowAsTypedInTheTitleAndTheCommand) {
          "```sh\nxenogen --seed 7 --name 'a|b *c* _d_'\n```"},
         {"it's \"q\"", "# it's \"q\"", "```sh\nxenogen --seed 7 --name 'it'\\''s \"q\"'\n```"},
         {"back\\slash #", "# back\\\\slash \\#",
-         "```sh\nxenogen --seed 7 --name 'back\\slash #'\n```"},
+         "```sh\nxenogen --seed 7 --name 'back'\\\\'slash #'\n```"},
         {"a```b`", "# a\\`\\`\\`b\\`", "````sh\nxenogen --seed 7 --name 'a```b`'\n````"},
         {"two\nlines", "# two&#10;lines", "```sh\nxenogen --seed 7 --name 'two\nlines'\n```"},
     };

@@ -49,8 +49,8 @@ TEST(PageRender, RefusesWhatItCannotRenderAndSaysWhy) {
          "the seed '18446744073709551616' is not a whole number from 0 to 18446744073709551615"},
         {"-3", "text", "the seed '-3' is not a whole number from 0 to 18446744073709551615"},
         {"", "text", "the seed '' is not a whole number from 0 to 18446744073709551615"},
-        {"7", "pdf", "no format 'pdf'; the formats are text, markdown, json and html"},
-        {"7", "", "no format ''; the formats are text, markdown, json and html"},
+        {"7", "pdf", "no format 'pdf'; the formats are text, markdown, json, html and svg"},
+        {"7", "", "no format ''; the formats are text, markdown, json, html and svg"},
     };
     page_session session;
     for (const auto& [seed, format, reason] : cases) {

@@ -1,7 +1,7 @@
 // The engine's calls, as methods of the loaded module, for the page, the search worker and the
 // tests. Seeds are decimal texts throughout, never JavaScript numbers, which hold whole numbers
 // exactly only up to 2^53. A call that fails throws an Error with the engine's reason.
-//   render(seed, name, format)  the report: format is text, markdown, json or html
+//   render(seed, name, format)  the report: format is text, markdown, json, html or svg
 //   searchSeeds(firstSeed, conditions, fromTry, tries)  the seeds from firstSeed + fromTry on,
 //       `tries` of them, whose species meet every condition (an array like ['diet=Herbivore'])
 //   fieldValues(key)  the values a filter on an enumerated field can offer

@@ -1,6 +1,8 @@
 // The WebAssembly engine writes the very text reports of the native program, byte for byte:
 // 10,000 seeds in four runs, one across 2^53 (past which a JavaScript number cannot hold every
-// seed) and one across the wrap from 2^64 - 1 to 0; and it suggests the very same names.
+// seed) and one across the wrap from 2^64 - 1 to 0; it suggests the very same names; and it
+// draws the very same portraits, whose whole numbers must not come out differently in
+// WebAssembly.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { test } from 'node:test';
@@ -15,8 +17,9 @@ const runs = [
   { first: wrap - 1000n, count: 2000 },
 ];
 
-function nativeReports(first, count, name) {
-  const args = ['--seed', String(first), '--count', String(count), '--name', name, '--stdout'];
+function nativeReports(first, count, name, format = 'text') {
+  const args = ['--seed', String(first), '--count', String(count), '--name', name,
+                '--format', format, '--stdout'];
   return execFileSync(nativeProgram, args, { maxBuffer: 1 << 28 });
 }
 
@@ -45,6 +48,24 @@ test('the engine writes the native text report for 10,000 seeds', async () => {
     if (Buffer.from(reports.join('\n')).equals(native)) continue;
     const difference = firstDifference(seeds, reports, native);
     assert.equal(difference.page, difference.native, `the report of seed ${difference.seed}`);
+  }
+});
+
+test('the engine draws the native portraits for 1,000 seeds', async () => {
+  const engine = await loadEngine();
+  for (const { first, count } of [{ first: 0n, count: 500 }, { first: wrap - 500n, count: 500 }]) {
+    const seeds = Array.from({ length: count }, (_, k) => String((first + BigInt(k)) % wrap));
+    // Several portraits on standard output are separated by one empty line, as reports are.
+    const portraits = seeds.map((seed, k) => engine.render(seed, `X-${k + 1}`, 'svg'));
+    const native = nativeReports(first, count, 'X', 'svg');
+    if (Buffer.from(portraits.join('\n')).equals(native)) continue;
+    // A portrait is one long line: show where the first one that differs starts to differ.
+    const difference = firstDifference(seeds, portraits, native);
+    let at = 0;
+    while (difference.page[at] === difference.native[at]) ++at;
+    const around = (text) => text.slice(Math.max(0, at - 60), at + 60);
+    assert.equal(around(difference.page), around(difference.native),
+      `the portrait of seed ${difference.seed}, from character ${at}`);
   }
 });
 

@@ -93,6 +93,9 @@ test('an address shows the same card, for seeds past 2^53 and the last seed too'
     const first = await openPage(hash);
     const expected = await expectedCard(first.page, seed, 'Zorg the Great');
     assert.equal(await shownCard(first.page), expected);
+    // the card shows the species' portrait beside its summary
+    const portrait = await first.page.locator('#card svg.portrait').boundingBox();
+    assert.ok(portrait.width > 150 && portrait.height > 100, JSON.stringify(portrait));
     await first.page.reload();
     await first.page.waitForSelector('#card > :not(noscript)');
     assert.equal(await shownCard(first.page), expected);
@@ -222,7 +225,7 @@ test('Copy Markdown and the downloads hand out what xenogen --format writes', as
 
   // The file name keeps the name but for the characters no file system takes.
   const downloads = [['Download .txt', 'text', '.txt'], ['Download .md', 'markdown', '.md'],
-                     ['Download .json', 'json', '.json']];
+                     ['Download .json', 'json', '.json'], ['Download .svg', 'svg', '.svg']];
   for (const [button, format, extension] of downloads) {
     const [download] = await Promise.all([
       page.waitForEvent('download'),

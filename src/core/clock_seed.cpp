@@ -1,4 +1,6 @@
-#include "web/page_clock_seed.hpp"
+#include "core/clock_seed.hpp"
+
+#include <unistd.h>
 
 #include <chrono>
 
@@ -12,8 +14,9 @@ std::uint64_t nanoseconds(auto time_point) {
 
 }  // namespace
 
-std::uint64_t page_clock_seed() {
+std::uint64_t clock_seed() {
     const std::uint64_t now = nanoseconds(std::chrono::system_clock::now());
     const std::uint64_t ticks = nanoseconds(std::chrono::steady_clock::now());
-    return now ^ (ticks * 0x9E3779B97F4A7C15ULL);
+    const auto process = static_cast<std::uint64_t>(::getpid());
+    return now ^ ((ticks ^ (process << 40)) * 0x9E3779B97F4A7C15ULL);
 }

@@ -1,0 +1,81 @@
+#include "app/piped_name.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+enum class byte_read { byte, ended, failed };
+
+byte_read next_byte(key_reader& keys, unsigned char& byte) {
+    if (keys.next == keys.size) {
+        ssize_t got = 0;
+        do {
+            got = ::read(keys.fd, keys.buffer.data(), keys.buffer.size());
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) return byte_read::failed;
+        if (got == 0) return byte_read::ended;
+        keys.next = 0;
+        keys.size = static_cast<std::size_t>(got);
+    }
+    byte = keys.buffer[keys.next++];
+    return byte_read::byte;
+}
+
+bool is_regular_file(int fd) {
+    struct stat entry {};
+    return ::fstat(fd, &entry) == 0 && S_ISREG(entry.st_mode);
+}
+
+// After a carriage return, takes the line feed of a CR LF line end, so that the next reader of
+// a file starts on the next line. It reads ahead for it only from a regular file, where a read
+// cannot wait: the writer of a pipe may be waiting for the program.
+void take_line_feed_after_return(key_reader& keys) {
+    if (keys.next == keys.size && !is_regular_file(keys.fd)) return;
+    unsigned char byte = 0;
+    if (next_byte(keys, byte) == byte_read::byte && byte != '\n') --keys.next;
+}
+
+// The line as it comes in, without its surrounding spaces: spaces are held back until a byte
+// that is not a space follows them.
+struct line_builder {
+    std::string& text;
+    std::size_t keep = 0;  // bytes to keep at most
+    std::size_t held_spaces = 0;
+
+    void add(unsigned char byte) {
+        if (byte == ' ') {
+            if (!text.empty()) ++held_spaces;
+            return;
+        }
+        for (; held_spaces > 0 && text.size() < keep; --held_spaces) text += ' ';
+        held_spaces = 0;
+        if (text.size() < keep) text += static_cast<char>(byte);
+    }
+};
+
+}  // namespace
+
+piped_line read_first_line(key_reader& keys, std::size_t max_bytes) {
+    piped_line line;
+    line_builder builder{.text = line.text, .keep = max_bytes + 1};
+    for (;;) {
+        unsigned char byte = 0;
+        switch (next_byte(keys, byte)) {
+            case byte_read::failed:
+                return {.text = {}, .read_error = errno};
+            case byte_read::ended:
+                return line;
+            case byte_read::byte:
+                break;
+        }
+        if (byte == '\n') return line;
+        if (byte == '\r') {
+            take_line_feed_after_return(keys);
+            return line;
+        }
+        builder.add(byte);
+    }
+}

@@ -1,0 +1,56 @@
+#include "app/wrote_line.hpp"
+
+#include "core/quoting.hpp"
+#include "report/origin.hpp"
+
+namespace {
+
+// The command made printable, with its --format when that is not text.
+std::string shown_command(const std::string& command, report_format format) {
+    if (format == report_format::text) return printable_command(command);
+    return printable_command(command + " --format " + std::string(format_name(format)));
+}
+
+// The command that makes the batch again; the names --auto-name gave come again with it, each
+// repeat numbered as before, as they depend on the batch from its first species.
+std::string batch_command(const written_batch& batch) {
+    if (!batch.auto_named) return remake_command(batch.base_name, batch.first_seed, batch.made);
+    return "xenogen --seed " + std::to_string(batch.first_seed) + " --count " +
+           std::to_string(batch.made) + " --auto-name";
+}
+
+}  // namespace
+
+std::string wrote_one(std::string_view file, std::string_view name, std::uint64_t seed,
+                      report_format format) {
+    return "Wrote " + printable(file) + " (seed " + std::to_string(seed) + ": " +
+           shown_command(remake_command(name, seed), format) + " makes it again)";
+}
+
+std::string wrote_batch(const written_batch& batch, report_format format) {
+    if (batch.written == 0) return {};
+    if (batch.made == 1) {
+        return wrote_one(batch.first_file, batch.first_name, batch.first_seed, format);
+    }
+    std::string line = "Wrote ";
+    if (batch.written < batch.made) {
+        line += std::to_string(batch.written) + " of " + std::to_string(batch.made) + " files, ";
+    }
+    const std::uint64_t last_seed = batch.first_seed + (batch.made - 1);  // wraps modulo 2^64
+    return line + printable(batch.first_file) + " … " + printable(batch.last_file) + " (seeds " +
+           std::to_string(batch.first_seed) + " to " + std::to_string(last_seed) + ": " +
+           shown_command(batch_command(batch), format) + " makes them again)";
+}
+
+std::string wrote_matches(const std::vector<written_match>& matches, report_format format) {
+    if (matches.empty()) return {};
+    const written_match& first = matches.front();
+    if (matches.size() == 1) return wrote_one(first.file, first.name, first.seed, format);
+    std::string line = "Wrote ";
+    for (const written_match& match : matches) {
+        if (&match != &first) line += ", ";
+        line += printable(match.file) + " (seed " + std::to_string(match.seed) + ")";
+    }
+    return line + ": " + shown_command(remake_command(first.name, first.seed), format) +
+           " makes the first again";
+}
