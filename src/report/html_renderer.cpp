@@ -8,32 +8,44 @@
 
 namespace {
 
-// Sized for the smaller of both papers: A4's width (210 mm) and Letter's height (279.4 mm).
-// Two columns of small type hold the longest report with room to spare; a section is never
-// split between columns.
+// Printed, a card fills one page of the smaller of both papers: A4's width (210 mm) and
+// Letter's height (279.4 mm). Its type is the largest at which the longest card among the
+// first 100,000 seeds still fits there (web/longest-card.mjs finds it); every size and space
+// that goes with the text is in em, so the one size in `html` sets them all. On a screen the
+// card is set larger, and on a narrow one (a phone) in one column, its portrait below the
+// summary. A section is never split between columns.
 constexpr std::string_view style = R"(@page { margin: 10mm; }
 html { font: 7.5pt/1.3 sans-serif; color: #111; }
 body { margin: 0; }
 .card + .card { break-before: page; }
-h1 { font-size: 17pt; line-height: 1.15; margin: 0 0 1mm; overflow-wrap: anywhere; }
-.lead { display: flex; gap: 5mm; align-items: flex-start; margin: 0 0 3mm; }
-.summary { flex: 1; font-size: 9pt; font-style: italic; margin: 0; }
-.portrait { flex: none; width: 60mm; height: 45mm; border-radius: 1.5mm; }
+h1 { font-size: 2.2em; line-height: 1.15; margin: 0 0 0.15em; overflow-wrap: anywhere; }
+.lead { display: flex; gap: 5mm; align-items: flex-start; margin: 0 0 0.9em; }
+.summary { flex: 1; font-size: 1.2em; font-style: italic; margin: 0; }
+.portrait { flex: none; width: 48mm; height: 36mm; border-radius: 1.5mm; }
 .sections { column-count: 2; column-gap: 7mm; }
-section { break-inside: avoid; margin: 0 0 2.2mm; }
-h2 { font-size: 8pt; text-transform: uppercase; letter-spacing: 0.04em; margin: 0 0 0.8mm;
+section { break-inside: avoid; margin: 0 0 0.8em; }
+h2 { font-size: 1.05em; text-transform: uppercase; letter-spacing: 0.04em; margin: 0 0 0.3em;
      border-bottom: 0.3mm solid #999; }
 p { margin: 0; }
 table { border-collapse: collapse; width: 100%; }
-th, td { vertical-align: top; padding: 0.15mm 0; text-align: left; }
-th { font-weight: normal; color: #555; width: 40%; padding-right: 2mm; }
-ol { margin: 0; padding-left: 4mm; }
-footer { margin-top: 2mm; padding-top: 1mm; border-top: 0.3mm solid #999; font-size: 7pt;
-         color: #555; }
-code { font-family: monospace; overflow-wrap: anywhere; }
+th, td { vertical-align: top; padding: 0.05em 0; text-align: left; overflow-wrap: anywhere; }
+th { font-weight: normal; color: #4d4d4d; width: 40%; padding-right: 0.7em; }
+ol { margin: 0; padding-left: 1.6em; }
+footer { margin-top: 0.6em; padding-top: 0.3em; border-top: 0.3mm solid #999; font-size: 0.9em;
+         color: #333; }
+code { font-family: monospace, monospace; overflow-wrap: anywhere; }
 @media screen {
+  html { font-size: 16px; }
   body { background: #ddd; }
-  .card { background: #fff; max-width: 190mm; margin: 8mm auto; padding: 10mm; }
+  .card { box-sizing: border-box; max-width: 60em; margin: 1.5em auto; padding: 2em 2.5em;
+          background: #fff; }
+  .portrait { width: 20em; height: 15em; }
+}
+@media screen and (max-width: 700px) {
+  .card { margin: 0; padding: 1.25em 1em; }
+  .lead { flex-direction: column; }
+  .portrait { width: 100%; max-width: 24em; height: auto; aspect-ratio: 4 / 3; }
+  .sections { column-count: 1; }
 }
 )";
 
