@@ -167,8 +167,11 @@
     const findButton = $('#find');
     const cancelButton = $('#cancel-search');
     const progress = $('#search-progress');
-    const count = $('#search-count');
     const status = $('#search-status');
+    // The status is read out by screen readers, so the count of seeds tried goes into it only
+    // every few seconds; the progress bar follows every step.
+    const announceMilliseconds = 3000;
+    let announced = 0;
     let worker = null;
     let running = null; // { id } of the search under way
     let lastId = 0;
@@ -195,7 +198,6 @@
 
     function finish(text) {
       setRunning(null);
-      count.textContent = '';
       status.textContent = text;
     }
 
@@ -206,7 +208,10 @@
         case 'progress':
           progress.value = data.tried / maxTries;
           progress.setAttribute('aria-valuetext', `${tried} seeds tried`);
-          count.textContent = `${tried} seeds tried`;
+          if (performance.now() - announced >= announceMilliseconds) {
+            announced = performance.now();
+            status.textContent = `Searching… ${tried} seeds tried`;
+          }
           break;
         case 'found':
           finish(`Found at seed ${data.seed}, after ${tried} seeds.`);
@@ -240,6 +245,7 @@
       worker.postMessage({ type: 'search', id: search.id, firstSeed, conditions, maxTries });
       setRunning(search);
       status.textContent = 'Searching…';
+      announced = performance.now();
     });
 
     function cancel() {

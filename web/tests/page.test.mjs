@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { launchChromium } from '../chromium.mjs';
 import { serveSite } from '../serve.mjs';
+import { accessibilityViolations } from './axe.mjs';
 import { loadEngine, nativeProgram, siteFolder } from './engine.mjs';
 
 let browser;
@@ -26,8 +27,9 @@ after(async () => {
 });
 
 // A fresh page (a fresh profile each time) that fails the test on any script error.
-async function openPage(hash = '') {
-  const context = await browser.newContext();
+async function openPage(hash = '', { viewport, initScript } = {}) {
+  const context = await browser.newContext(viewport ? { viewport } : {});
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -248,11 +250,17 @@ test('the page works with the keyboard alone', async () => {
   const { page, errors, close } = await openPage();
   const focused = () =>
     page.evaluate(() => document.activeElement?.id || document.activeElement?.dataset.key || '');
+  // The width of the outline that shows where the keyboard is, 0 for none.
+  const focusOutline = () => page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    return style.outlineStyle === 'none' ? 0 : parseFloat(style.outlineWidth);
+  });
   async function tabTo(id) {
     for (let presses = 0; presses < 20 && (await focused()) !== id; ++presses) {
       await page.keyboard.press('Tab');
     }
     assert.equal(await focused(), id);
+    assert.ok(await focusOutline() >= 2, `no visible focus on ${id}`);
   }
 
   const firstSeed = addressOf(page).get('seed');
@@ -287,14 +295,85 @@ test('the page works with the keyboard alone', async () => {
   await page.keyboard.type('Exotic');
   assert.equal(await page.locator('select[data-key="environment"]').inputValue(),
     'Exotic Environment');
+  // Its progress is read out from the status region now and then, not at every step.
+  await page.evaluate(() => {
+    window.changes = { status: 0, progress: 0 };
+    const count = (kind) => (records) => { window.changes[kind] += records.length; };
+    new MutationObserver(count('status')).observe(document.querySelector('#search-status'),
+      { childList: true, characterData: true, subtree: true });
+    new MutationObserver(count('progress')).observe(document.querySelector('#search-progress'),
+      { attributeFilter: ['aria-valuetext'] });
+  });
   await tabTo('find');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
   assert.equal(await focused(), 'cancel-search');
+  await page.getByRole('status').filter({ hasText: /^Searching… [\d,]+ seeds tried$/ }).waitFor();
+  const changes = await page.evaluate(() => window.changes);
+  assert.ok(changes.status < changes.progress, JSON.stringify(changes));
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#search-status').textContent(), 'Search cancelled.');
   assert.equal(await page.locator('#cancel-search').isHidden(), true);
   assert.equal(await focused(), 'find');
   assert.deepEqual(errors, []);
   await close();
+});
+
+// A name that cannot wrap, for the longest card.
+const longName = 'Quetzalcoatlusmegatheriumdinotheriumparaceratherium';
+
+test('from 320 px wide up nothing scrolls sideways, controls fit a finger, text reads', async () => {
+  const seed = longestSeed();
+  const hash = `#${new URLSearchParams({ seed, name: longName })}`;
+  const widths = [[320, 1], [360, 1], [390, 1], [768, 2], [1100, 2]];
+  for (const [width, columns] of widths) {
+    const { page, errors, close } = await openPage(hash, { viewport: { width, height: 740 } });
+    const layout = await page.evaluate(() => {
+      const shown = (element) => element.getClientRects().length > 0;
+      const controls = Array.from(document.querySelectorAll('button, input, select'), (control) =>
+        ({ control, box: control.getBoundingClientRect() })).filter(({ control }) => shown(control));
+      const texts = Array.from(document.querySelectorAll('#card *')).filter((element) =>
+        Array.from(element.childNodes).some((node) => node.nodeType === 3 && node.data.trim()));
+      return {
+        overflow: document.documentElement.scrollWidth - window.innerWidth,
+        small: controls.filter(({ box }) => box.width < 44 || box.height < 44)
+          .map(({ control }) => control.id || control.textContent),
+        smallestText: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize))),
+        columns: getComputedStyle(document.querySelector('#card .sections')).columnCount,
+      };
+    });
+    assert.ok(layout.overflow <= 0, `${width} px: ${layout.overflow} px too wide`);
+    assert.deepEqual(layout.small, [], `${width} px: controls under 44 px`);
+    assert.ok(layout.smallestText >= 14, `${width} px: text of ${layout.smallestText} px`);
+    assert.equal(layout.columns, String(columns), `${width} px`);
+    assert.deepEqual(errors, []);
+    await close();
+  }
+
+  // The HTML file opened on its own reads as large.
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.setContent(nativeReport(seed, longName, 'html'));
+  const sizes = await page.locator('th, td, li, p, h2, footer, code')
+    .evaluateAll((elements) => elements.map((element) => parseFloat(getComputedStyle(element).fontSize)));
+  assert.ok(Math.min(...sizes) >= 14, `the HTML file's card: ${Math.min(...sizes)} px`);
+  await context.close();
+});
+
+test('axe-core finds nothing to fault with a species shown and during a search', async () => {
+  for (const width of [360, 1100]) {
+    const { page, errors, close } =
+      await openPage('#seed=7&name=Zorg', { viewport: { width, height: 740 } });
+    assert.deepEqual(await accessibilityViolations(page), [], `a species shown, ${width} px`);
+
+    // A search that cannot succeed, with its progress and Cancel showing.
+    await page.locator('select[data-key="environment"]').selectOption('Exotic Environment');
+    await page.locator('select[data-key="diet"]').selectOption('Herbivore');
+    await page.locator('#find').click();
+    await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
+    assert.deepEqual(await accessibilityViolations(page), [], `during a search, ${width} px`);
+    await page.locator('#cancel-search').click();
+    assert.deepEqual(errors, []);
+    await close();
+  }
 });
