@@ -1,6 +1,6 @@
 // The page. It shows the species that the address names (#seed=…&name=…), so a link or a
 // reload shows the same species; it rolls new ones, suggests names, hands a species out in every
-// format, prints its card, and runs the trait search in a worker. It is the tail of xenogen.js and starts only
+// format, prints its card, shares its link, and runs the trait search in a worker. It is the tail of xenogen.js and starts only
 // in a window: in the search worker and under Node.js the same file is the engine alone.
 //
 // The name is the user's text: it reaches the page only through textContent, form values and
@@ -19,6 +19,7 @@
   const nameInput = $('#name');
   const card = $('#card');
   const message = $('#message');
+  const shareStatus = $('#share-status');
   const grouped = (count) => count.toLocaleString('en-US');
 
   function showMessage(text) {
@@ -81,6 +82,7 @@
       shown = { seed, name };
       document.title = `${name || defaults.name}: xenogen`;
       showMessage('');
+      shareStatus.textContent = '';
       return true;
     }
 
@@ -127,6 +129,27 @@
       }
     }
 
+    // Hands the species' link to the system's share sheet where the browser has one (phones),
+    // and otherwise puts it on the clipboard. Closing the share sheet is no failure.
+    async function share() {
+      if (!shown) return;
+      const url = new URL(addressOf(shown.seed, shown.name), location.href).href;
+      if (typeof navigator.share === 'function') {
+        try {
+          await navigator.share({ title: document.title, url });
+        } catch (error) {
+          if (error.name !== 'AbortError') showMessage(`Sharing failed: ${error.message}`);
+        }
+        return;
+      }
+      try {
+        await navigator.clipboard.writeText(url);
+        shareStatus.textContent = 'Copied';
+      } catch {
+        showMessage('This browser did not allow copying here; the address bar holds the link.');
+      }
+    }
+
     // Suggest names the species with its first suggested name and each further press with the
     // next, as Tab does at the prompt; the history keeps one entry for the species.
     let suggested = { seed: null, count: 0 };
@@ -153,6 +176,7 @@
       button.addEventListener('click', () => download(button));
     }
     $('#print').addEventListener('click', () => window.print());
+    $('#share').addEventListener('click', share);
     window.addEventListener('hashchange', showFromAddress);
 
     startSearchForm(engine, defaults.maxTries, (seed) => go(seed, nameInput.value));

@@ -377,3 +377,42 @@ test('axe-core finds nothing to fault with a species shown and during a search',
     await close();
   }
 });
+
+test('Share copies the link where the browser cannot share, and says so', async () => {
+  const name = 'Zorg & Co';
+  const hash = `#${new URLSearchParams({ seed: '7', name })}`;
+  // Chromium on Linux has no share sheet; this makes sure whatever the build.
+  const { page, context, errors, close } =
+    await openPage(hash, { initScript: () => { delete Navigator.prototype.share; } });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: siteUrl });
+  await page.getByRole('button', { name: 'Share' }).click();
+  await page.getByRole('status').filter({ hasText: 'Copied' }).waitFor();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), siteUrl + hash);
+  assert.equal(await page.locator('#share-status').isVisible(), true);
+
+  // Another species clears it.
+  await page.getByRole('button', { name: 'New species' }).click();
+  await page.waitForURL((url) => url.hash !== hash);
+  assert.equal(await page.locator('#share-status').textContent(), '');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('Share hands the link to the share sheet where the browser has one', async () => {
+  const hash = '#seed=42&name=Keyed';
+  const { page, context, errors, close } = await openPage(hash, {
+    initScript: () => {
+      navigator.share = async (data) => { window.sharedData = data; };
+    },
+  });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: siteUrl });
+  await page.evaluate(() => navigator.clipboard.writeText('before'));
+  await page.getByRole('button', { name: 'Share' }).click();
+  await page.waitForFunction(() => window.sharedData !== undefined);
+  assert.deepEqual(await page.evaluate(() => window.sharedData),
+    { title: 'Keyed: xenogen', url: siteUrl + hash });
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before');
+  assert.equal(await page.locator('#share-status').textContent(), '');
+  assert.deepEqual(errors, []);
+  await close();
+});
