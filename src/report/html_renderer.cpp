@@ -9,11 +9,11 @@
 namespace {
 
 // Printed, a card fills one page of the smaller of both papers: A4's width (210 mm) and
-// Letter's height (279.4 mm). Its type is the largest at which the longest card among the
-// first 100,000 seeds still fits there (web/longest-card.mjs finds it); every size and space
-// that goes with the text is in em, so the one size in `html` sets them all. On a screen the
-// card is set larger, and on a narrow one (a phone) in one column, its portrait below the
-// summary. A section is never split between columns.
+// Letter's height (279.4 mm). Its type, 7.5 pt, is the largest at which the tallest card among
+// the first 100,000 seeds still fits there (docs/printing.md tells how web/longest-card.mjs found
+// it); every size and space that goes with the text is in em, so the one size in `html` sets
+// them all. On a screen the card is set larger, and on a narrow one (a phone) in one column, its
+// portrait below the summary. A section is never split between columns.
 constexpr std::string_view style = R"(@page { margin: 10mm; }
 html { font: 7.5pt/1.3 sans-serif; color: #111; }
 body { margin: 0; }
