@@ -10,7 +10,7 @@ set(site ${CMAKE_CURRENT_SOURCE_DIR}/web/site)
 set(page_scripts ${site}/engine.js ${site}/page.js ${site}/search_worker.js)
 
 set(exported_functions _xenogen_open_session _xenogen_close_session _xenogen_result
-  _xenogen_result_size _xenogen_render _xenogen_search _xenogen_field_values
+  _xenogen_result_size _xenogen_render _xenogen_render_list _xenogen_search _xenogen_field_values
   _xenogen_suggest_names _xenogen_species_name _xenogen_defaults _xenogen_formats
   _xenogen_clock_seed _malloc _free)
 list(JOIN exported_functions "," exported_functions)
