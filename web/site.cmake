@@ -1,14 +1,14 @@
 # The static site of `make web`, gathered in XENOGEN_SITE_DIR: index.html, xenogen.css, the web
 # app manifest and its icons, xenogen.js with xenogen.wasm, and the service worker. xenogen.js is
 # one script for three places: the engine module (Emscripten's loader with engine.js inside it),
-# then the page (offline.js and page.js) and the search worker (search_worker.js),
+# then the page (offline.js, history.js and page.js) and the search worker (search_worker.js),
 # each starting only where it belongs. Under Node.js it is the engine module alone, as the
 # exactness test loads it.
 
 set(XENOGEN_SITE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/build/web CACHE PATH
   "Where the static site is gathered")
 set(site ${CMAKE_CURRENT_SOURCE_DIR}/web/site)
-set(page_scripts ${site}/engine.js ${site}/offline.js ${site}/page.js
+set(page_scripts ${site}/engine.js ${site}/offline.js ${site}/history.js ${site}/page.js
   ${site}/search_worker.js)
 
 set(exported_functions _xenogen_open_session _xenogen_close_session _xenogen_result
@@ -33,6 +33,7 @@ target_link_options(xenogen_site PRIVATE
   -sDYNAMIC_EXECUTION=0
   "SHELL:--post-js ${site}/engine.js"
   "SHELL:--extern-post-js ${site}/offline.js"
+  "SHELL:--extern-post-js ${site}/history.js"
   "SHELL:--extern-post-js ${site}/page.js"
   "SHELL:--extern-post-js ${site}/search_worker.js")
 
@@ -61,7 +62,7 @@ enable_testing()
 find_program(XENOGEN_NODE node REQUIRED)
 set(XENOGEN_NATIVE_PROGRAM ${CMAKE_CURRENT_SOURCE_DIR}/build/default/xenogen CACHE FILEPATH
   "The native program whose reports the page's engine must match")
-foreach(test exactness page offline serve)
+foreach(test exactness page offline history serve)
   add_test(NAME web_${test}
     COMMAND ${XENOGEN_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/${test}.test.mjs)
   set_tests_properties(web_${test} PROPERTIES TIMEOUT 900
