@@ -47,7 +47,7 @@ std::string erase_last(name_editor& editor) {
     return std::string(erase_one);
 }
 
-std::string erase_line(name_editor& editor) {
+std::string erase_whole_name(name_editor& editor) {
     std::string echo;
     while (!editor.typed.empty()) echo += erase_last(editor);
     return echo;
@@ -63,7 +63,7 @@ std::string erase_word(name_editor& editor) {
 
 // Tab: whatever was typed gives way to the next suggested name.
 std::string take_suggestion(name_editor& editor) {
-    std::string echo = erase_line(editor);
+    std::string echo = erase_whole_name(editor);
     for (const char letter : editor.suggest()) echo += append_char(editor, std::string(1, letter));
     return echo;
 }
@@ -113,7 +113,7 @@ bool sequence_takes(name_editor& editor, unsigned char key) {
 std::string plain_key(name_editor& editor, unsigned char key) {
     if (key == '\r' || key == '\n') return finish_line(editor);
     if (key == backspace_key || key == delete_key) return erase_last(editor);
-    if (key == editor.keys.erase_line) return erase_line(editor);
+    if (key == editor.keys.erase_line) return erase_whole_name(editor);
     if (key == editor.keys.erase_word) return erase_word(editor);
     if (key == tab_key && editor.suggest) return take_suggestion(editor);
     if (key == escape_key) {

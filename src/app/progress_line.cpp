@@ -16,7 +16,7 @@ constexpr milliseconds quiet_start{1000};
 constexpr milliseconds redraw_every{250};
 
 // Back to the start of the line and erase it.
-constexpr std::string_view erase_line = "\r\033[K";
+constexpr std::string_view clear_terminal_line = "\r\033[K";
 
 std::string rate_text(double per_second) {
     char text[32];
@@ -50,11 +50,11 @@ double seconds_since_start(const progress_line& line) {
 
 void draw(progress_line& line, int fd, const std::string& text) {
     line.shown = true;
-    write_all(fd, std::string(erase_line) + text);  // a progress line may be lost
+    write_all(fd, std::string(clear_terminal_line) + text);  // a progress line may be lost
 }
 
 void finish(progress_line& line, int fd) {
-    if (line.shown) write_all(fd, erase_line);
+    if (line.shown) write_all(fd, clear_terminal_line);
     line.shown = false;
 }
 

@@ -95,6 +95,15 @@ void put_field(std::string& out, field_id field, const field_tally& tally, std::
     if (tally.shown < total) put_share(out, {"(no line)", total - tally.shown}, total);
 }
 
+// "1 in 341 species" for a rare match; a common one as a share, as "1 in 1" would say nothing.
+std::string match_rate(std::uint64_t matches, std::uint64_t tried) {
+    if (tried / matches >= 10) {
+        return "1 in " + grouped_number((tried + matches / 2) / matches) + " species";
+    }
+    std::string share = percent(matches, tried);
+    return share.substr(share.find_first_not_of(' ')) + " of species";
+}
+
 std::string heading(const species_stats& stats, const stats_origin& origin) {
     std::string text = grouped_number(stats.species) + " species";
     if (!origin.searched) {
@@ -102,10 +111,7 @@ std::string heading(const species_stats& stats, const stats_origin& origin) {
     }
     text += " meeting the conditions, among " + grouped_number(origin.tried) +
             " seeds tried from " + std::to_string(origin.first_seed);
-    if (stats.species > 0) {
-        text += ": 1 in " + grouped_number((origin.tried + stats.species / 2) / stats.species) +
-                " species";
-    }
+    if (stats.species > 0) text += ": " + match_rate(stats.species, origin.tried);
     return text + "\n";
 }
 

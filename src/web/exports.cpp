@@ -56,6 +56,12 @@ int xenogen_render(page_session* session, const char* seed, std::size_t seed_siz
                           text_of(format, format_size));
 }
 
+int xenogen_render_list(page_session* session, const char* species, std::size_t species_size,
+                        const char* format, std::size_t format_size) {
+    return render_species_list(*session, text_of(species, species_size),
+                               text_of(format, format_size));
+}
+
 int xenogen_search(page_session* session, const char* first_seed, std::size_t first_seed_size,
                    const char* conditions, std::size_t conditions_size, double from_try,
                    double tries) {

@@ -10,3 +10,10 @@
 // or a name the program refuses), in the session's result.
 bool render_species(page_session& session, std::string_view seed, std::string_view name,
                     std::string_view format);
+
+// The reports of several species as one stream, as `xenogen --stdout` writes a batch: Markdown
+// reports separated by one empty line, JSON as JSON Lines (one object a line), and so on for
+// each format. `species` holds a species a line, its seed and its name separated by a tab (a
+// name holds no control character). Leaves the stream, or why there is none (the first seed,
+// name or format refused), in the session's result.
+bool render_species_list(page_session& session, std::string_view species, std::string_view format);

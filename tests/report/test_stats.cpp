@@ -74,6 +74,11 @@ TEST(Stats, SummaryListsEnumeratedValuesInTableOrderAndTheMatchRate) {
         text.starts_with("200 species meeting the conditions, among 68,200 seeds tried "
                          "from 1: 1 in 341 species\n"))
         << text.substr(0, 200);
+    const std::string common = stats_text(stats, {.first_seed = 1, .tried = 250, .searched = true});
+    EXPECT_TRUE(
+        common.starts_with("200 species meeting the conditions, among 250 seeds tried "
+                           "from 1: 80.0% of species\n"))
+        << common.substr(0, 200);
     const auto carnivore = text.find("\n  Carnivore ");
     const auto omnivore = text.find("\n  Omnivore ");
     const auto ergivore = text.find("\n  Ergivore ");

@@ -89,3 +89,39 @@ TEST(PageRender, NamesASpeciesByTheProgramsRule) {
         }
     }
 }
+
+// A list of species is one stream, as the program writes a batch on standard output: the batch
+// of seeds 7 and 8 named Zorg is the list of those seeds named Zorg-1 and Zorg-2.
+TEST(PageRender, WritesAListAsTheProgramWritesABatch) {
+    const program_dir dir;
+    page_session session;
+    for (const std::string format : {"text", "markdown", "json", "svg"}) {
+        const program_result batch = dir.run("-s 7 -c 2 -n Zorg --stdout -f " + format);
+        ASSERT_EQ(batch.status, 0) << batch.err;
+        ASSERT_TRUE(render_species_list(session, "7\tZorg-1\n8\tZorg-2", format)) << format;
+        EXPECT_EQ(result_of(session), batch.out) << format;
+    }
+    ASSERT_TRUE(render_species_list(session, "", "json"));
+    EXPECT_EQ(result_of(session), "");
+}
+
+TEST(PageRender, RefusesAListWithASpeciesItCannotRender) {
+    struct case_type {
+        std::string_view species;
+        std::string_view reason;
+    };
+    const case_type cases[]{
+        {"7\tZorg\n-1\tBlob", "the seed '-1' is not a whole number from 0 to 18446744073709551615"},
+        {"7\tZorg\n8\tBl/ob",
+         "a name may not contain '/', as the report is written in the current directory"},
+        {"7 Zorg", "no tab between the seed and the name in '7 Zorg'"},
+    };
+    page_session session;
+    for (const auto& [species, reason] : cases) {
+        EXPECT_FALSE(render_species_list(session, species, "markdown")) << species;
+        EXPECT_EQ(result_of(session), reason);
+    }
+    EXPECT_FALSE(render_species_list(session, "7\tZorg", "pdf"));
+    EXPECT_EQ(result_of(session),
+              "no format 'pdf'; the formats are text, markdown, json, html and svg");
+}

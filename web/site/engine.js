@@ -2,6 +2,8 @@
 // tests. Seeds are decimal texts throughout, never JavaScript numbers, which hold whole numbers
 // exactly only up to 2^53. A call that fails throws an Error with the engine's reason.
 //   render(seed, name, format)  the report: format is text, markdown, json, html or svg
+//   renderList(species, format)  the reports of [{ seed, name }] as one stream, as the program
+//       writes a batch with --stdout (Markdown separated by empty lines, JSON one object a line)
 //   searchSeeds(firstSeed, conditions, fromTry, tries)  the seeds from firstSeed + fromTry on,
 //       `tries` of them, whose species meet every condition (an array like ['diet=Herbivore'])
 //   fieldValues(key)  the values a filter on an enumerated field can offer
@@ -49,6 +51,8 @@
   const lines = (text) => text.split('\n').filter((line) => line !== '');
 
   Module['render'] = (seed, name, format) => call(_xenogen_render, [seed, name, format]);
+  Module['renderList'] = (species, format) => call(_xenogen_render_list,
+    [species.map((one) => one.seed + '\t' + one.name).join('\n'), format]);
   Module['searchSeeds'] = (firstSeed, conditions, fromTry, tries) =>
     lines(call(_xenogen_search, [firstSeed, conditions.join('\n')], [fromTry, tries]));
   Module['fieldValues'] = (key) => lines(call(_xenogen_field_values, [key]));

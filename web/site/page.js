@@ -36,6 +36,7 @@
     const cardStyle = document.createElement('style');
     document.head.prepend(cardStyle);
     let shown = null; // { seed, name } of the species on the page
+    const speciesHistory = startSpeciesHistory(engine, (seed, name) => go(seed, name));
 
     function addressOf(seed, name) {
       const parameters = new URLSearchParams({ seed });
@@ -80,6 +81,7 @@
       }
       nameInput.value = name;
       shown = { seed, name };
+      speciesHistory.add(seed, name);
       document.title = `${name || defaults.name}: xenogen`;
       showMessage('');
       shareStatus.textContent = '';

@@ -26,6 +26,8 @@ before(async () => {
   await mkdir(site);
   await writeFile(path.join(site, 'index.html'), '<p>the page</p>\n');
   await writeFile(path.join(site, 'rebuilt.js'), 'first();\n');
+  await writeFile(path.join(site, 'manifest.webmanifest'), '{}\n');
+  await writeFile(path.join(site, 'icon.svg'), '<svg/>\n');
   await writeFile(path.join(site, 'locked.css'), 'p {}\n');
   await chmod(path.join(site, 'locked.css'), 0o000);
   await symlink('/', path.join(site, 'up'));
@@ -103,4 +105,18 @@ test('a file replaced while it is served comes whole, in one version or the othe
     assert.ok(versions.includes(body), body);
   }
   assert.equal(server.exitCode, null);
+});
+
+// A browser takes the manifest and the service worker only with their own types.
+test('the server names the type of each of the site\'s kinds of file', async () => {
+  const types = [
+    ['index.html', 'text/html; charset=utf-8'],
+    ['rebuilt.js', 'text/javascript; charset=utf-8'],
+    ['manifest.webmanifest', 'application/manifest+json'],
+    ['icon.svg', 'image/svg+xml'],
+  ];
+  for (const [address, type] of types) {
+    const response = await fetch(new URL(address, siteUrl));
+    assert.equal(response.headers.get('content-type'), type, address);
+  }
 });
