@@ -201,11 +201,15 @@ const pageCount = (pdf) =>
   String(pdf.toString('latin1').match(/\/Type\s*\/Page\b(?!s)/g)?.length ?? 0);
 
 test('printing gives the card alone, on one page of A4 and of Letter', async () => {
-  const seed = longestSeed();
-  const hash = `#${new URLSearchParams({ seed, name: 'A Rather Long Species Name' })}`;
-  const { page, errors, close } = await openPage(hash);
-  for (const format of ['A4', 'Letter']) {
-    assert.equal(pageCount(await page.pdf({ format })), '1', `${format}, seed ${seed}`);
+  const { page, errors, close } = await openPage();
+  // the longest report of the first thousand, and the tallest card of seeds 0 to 99,999
+  for (const seed of [longestSeed(), '88994']) {
+    const hash = `#${new URLSearchParams({ seed, name: 'A Rather Long Species Name' })}`;
+    await page.goto(siteUrl + hash);
+    await page.waitForFunction((shown) => document.querySelector('#seed').value === shown, seed);
+    for (const format of ['A4', 'Letter']) {
+      assert.equal(pageCount(await page.pdf({ format })), '1', `${format}, seed ${seed}`);
+    }
   }
   await page.emulateMedia({ media: 'print' });
   assert.equal(await page.locator('.controls').isVisible(), false);
