@@ -364,11 +364,21 @@ test('from 320 px wide up nothing scrolls sideways, controls fit a finger, text 
   await context.close();
 });
 
-test('axe-core finds nothing to fault with a species shown and during a search', async () => {
+test('axe-core finds nothing to fault with a species shown, the history open and during a search',
+  async () => {
   for (const width of [360, 1100]) {
     const { page, errors, close } =
       await openPage('#seed=7&name=Zorg', { viewport: { width, height: 740 } });
     assert.deepEqual(await accessibilityViolations(page), [], `a species shown, ${width} px`);
+
+    // The history open, with a second species in it and one of them starred.
+    await page.locator('#seed').fill('8');
+    await page.locator('#seed').press('Enter');
+    await page.waitForURL((url) => url.hash === '#seed=8&name=Zorg' || url.hash === '#seed=8');
+    await page.getByRole('button', { name: 'History' }).click();
+    await page.locator('#history-list .star').first().click();
+    assert.deepEqual(await accessibilityViolations(page), [], `the history open, ${width} px`);
+    await page.getByRole('button', { name: 'History' }).click();
 
     // A search that cannot succeed, with its progress and Cancel showing.
     await page.locator('select[data-key="environment"]').selectOption('Exotic Environment');
