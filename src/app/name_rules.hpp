@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/species_name.hpp"
+#include "core/creature_name.hpp"
 
 // The report file a species name names: the name followed by its format's extension
 // (file_extension), Zorg.txt or Zorg.md, Zorg.json, Zorg.html; and the names of a batch's
-// species. The rule a name follows is core's (species_name.hpp), which the web page shares.
+// species. The rule a name follows is core's (creature_name.hpp), which the web page shares.
 
 // The report file of a species name: the name followed by `extension`.
 std::string report_file_name(std::string_view name, std::string_view extension);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/creature_name.hpp"
 #include "core/enumerations.hpp"
-#include "core/species_name.hpp"
 
 // Texts come in two kinds. A fixed text is a std::string_view of a string literal: it costs no
 // allocation and never dangles. A text composed at run time (a number inside a sentence, a phrase

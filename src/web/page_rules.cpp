@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/species_name.hpp"
+#include "core/creature_name.hpp"
 #include "core/text.hpp"
 #include "report/report_format.hpp"
 #include "search/seed_match.hpp"

@@ -144,7 +144,7 @@ void expect_shipped(const std::string& file, const json& schema) {
 }  // namespace
 
 TEST(JsonSchema, SpeciesSchemaIsTheFieldTable) {
-    expect_shipped("species.schema.json", species_schema());
+    expect_shipped("creature.schema.json", species_schema());
 }
 
 TEST(JsonSchema, StatsSchemaIsTheFieldTable) {

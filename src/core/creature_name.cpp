@@ -1,4 +1,4 @@
-#include "core/species_name.hpp"
+#include "core/creature_name.hpp"
 
 #include "core/text.hpp"
 #include "core/utf8.hpp"
