@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/communication.hpp"
 #include "core/enumerations.hpp"
 #include "report/field_reading.hpp"
 
@@ -336,17 +337,17 @@ inline constexpr std::array<std::string_view, 74> integument_values{
 };
 // An ordinary voice box is written with its frequency range.
 inline constexpr std::array<std::string_view, 6> voice_box_values{
-    "No Voice Box",
-    "Grunts, Purrs and Howls only (emotions only)",
+    no_voice_box,
+    emotions_only_voice_box,
     "Ordinary Voice Box; Very Low Frequency Range (subsonic)",
     "Ordinary Voice Box; Normal Frequency Range (human-like)",
     "Ordinary Voice Box; Very High Frequency Range (ultrasonic)",
     "Ordinary Voice Box; Extraordinary Frequency Range",
 };
 inline constexpr std::array<std::string_view, 3> special_comms_values{
-    "Pheromones or other chemical methods",
-    "Colour patterns or cillia flickers",
-    "Radio frequency communications",
+    pheromone_signals,
+    colour_signals,
+    radio_signals,
 };
 inline constexpr std::array<std::string_view, 6> eye_placement_values{
     "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
