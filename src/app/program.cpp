@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/auto_names.hpp"
+#include "names/auto_names.hpp"
 #include "app/command_line.hpp"
 #include "app/creature_source.hpp"
 #include "app/messages.hpp"
