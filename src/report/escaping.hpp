@@ -18,6 +18,9 @@ void put_markdown(text_buffer& out, std::string_view text);
 // and a start that would open a list, quote or heading ("- ", "+ ", "> ", "1. ") is escaped too.
 void put_markdown_block(text_buffer& out, std::string_view text);
 
+// A shell command as a fenced code block that no backtick run inside it can close.
+void put_markdown_shell_block(text_buffer& out, std::string_view command);
+
 // HTML text or attribute value: & < > " ' as character references.
 void put_html(text_buffer& out, std::string_view text);
 

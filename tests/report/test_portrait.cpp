@@ -382,3 +382,20 @@ TEST(Portrait, TheNameIsItsTitleEscaped) {
         EXPECT_TRUE(contains(portrait(creature, 7), "<title>" + title + "</title>")) << title;
     }
 }
+
+// The silhouette is the portrait's body and limbs, laid out by the same dice: a path for each.
+TEST(PortraitSilhouette, DrawsEachPartAndLimbOfThePortrait) {
+    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const creature_data_type creature = generate_species(seed);
+        dice_type dice = feature_dice(seed, "portrait");
+        const portrait_plan plan = lay_out(creature, dice);
+        text_buffer out;
+        write_silhouette(creature, seed, "s<1>", out);
+        const std::string symbol(view(out));
+        EXPECT_TRUE(symbol.starts_with("<symbol id=\"s&lt;1&gt;\" viewBox=\"0 0 200 200\">"));
+        EXPECT_TRUE(symbol.ends_with("</symbol>"));
+        EXPECT_EQ(count_of(symbol, "<path "),
+                  static_cast<std::size_t>(plan.part_count + plan.limb_count));
+    }
+}
