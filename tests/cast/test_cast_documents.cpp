@@ -9,6 +9,7 @@
 #include "cast/cast.hpp"
 #include "cast/cast_documents.hpp"
 #include "cast/sector_map.hpp"
+#include "program_runner.hpp"
 #include "report/report_format.hpp"
 #include "report/text_renderer.hpp"
 #include "text_search.hpp"
@@ -186,4 +187,22 @@ TEST(CastNotes, ASectorNameThatWouldBreakLinksIsRefused) {
     for (const std::string_view name : {"A|B", "A#B", "[A]", "A^B"}) {
         EXPECT_NE(notes_folder_refusal(name), "") << name;
     }
+}
+
+// The schema names the keys and the kinds of relation that the cast's JSON has.
+TEST(CastDocuments, TheSchemaNamesWhatTheJsonHolds) {
+    const nlohmann::json schema =
+        nlohmann::json::parse(read_file(std::string(XENOGEN_SCHEMAS) + "/cast.schema.json"));
+    const nlohmann::ordered_json document =
+        nlohmann::ordered_json::parse(cast_document(cast_of(4, 2), report_format::json));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.items()) keys.push_back(key);
+    EXPECT_EQ(schema["required"], keys);
+    std::vector<std::string> kinds;
+    for (const relation_kind kind :
+         {relation_kind::patron, relation_kind::alliance, relation_kind::trade,
+          relation_kind::rivalry, relation_kind::distrust}) {
+        kinds.emplace_back(kind_name(kind));
+    }
+    EXPECT_EQ(schema["$defs"]["relation"]["properties"]["kind"]["enum"], kinds);
 }
