@@ -12,8 +12,9 @@ set(page_scripts ${site}/engine.js ${site}/offline.js ${site}/history.js ${site}
   ${site}/search_worker.js)
 
 set(exported_functions _xenogen_open_session _xenogen_close_session _xenogen_result
-  _xenogen_result_size _xenogen_render _xenogen_render_list _xenogen_search _xenogen_field_values
-  _xenogen_suggest_names _xenogen_species_name _xenogen_defaults _xenogen_formats
+  _xenogen_result_size _xenogen_render _xenogen_render_list _xenogen_search
+  _xenogen_check_conditions _xenogen_complete_conditions _xenogen_quick_filters
+  _xenogen_set_condition _xenogen_field_values _xenogen_suggest_names _xenogen_species_name _xenogen_defaults _xenogen_formats
   _xenogen_clock_seed _malloc _free)
 list(JOIN exported_functions "," exported_functions)
 
