@@ -187,6 +187,66 @@ test('Suggest names the species as Tab does at the prompt, and again with the ne
     await close();
   });
 
+test('the Conditions field searches as --where does, refusing at once what no species meets',
+  async () => {
+    const { page, errors, close } = await openPage('#seed=7');
+    const conditions = page.locator('#conditions');
+    const offered = () => page.locator('#condition-completions option')
+      .evaluateAll((options) => options.map((option) => option.value));
+
+    // Keys and values are offered as they are typed; the quick filters write into the field and
+    // show what it holds.
+    await conditions.pressSequentially('socie');
+    assert.deepEqual(await offered(), ['society=']);
+    await conditions.pressSequentially('ty=hive|h');
+    assert.deepEqual(await offered(), ['society=hive|Herd', 'society=hive|Hive']);
+    await conditions.pressSequentially('erd & size>');
+    assert.ok((await offered()).includes('society=hive|herd & size>Tall'));
+    await page.locator('select[data-key="size"]').selectOption('Huge');
+    await page.locator('select[data-key="diet"]').selectOption('Herbivore');
+    assert.equal(await conditions.inputValue(), 'society=hive|herd & size=Huge & diet=Herbivore');
+    await page.locator('select[data-key="diet"]').selectOption('');
+    await conditions.fill('society=hive|herd & size>=big');
+    assert.equal(await page.locator('select[data-key="size"]').inputValue(), '');
+    await conditions.fill('Society = herd');
+    assert.equal(await page.locator('select[data-key="society"]').inputValue(), 'Herd');
+
+    // The species found meets the conditions, by the native program's own report.
+    await conditions.fill('society=hive|herd & size>=big');
+    await conditions.press('Enter');
+    await page.waitForURL((url) => new URLSearchParams(url.hash.slice(1)).get('seed') !== '7');
+    const found = addressOf(page).get('seed');
+    const species = JSON.parse(nativeReport(found, 'X', 'json'));
+    assert.ok(['Hive', 'Herd'].includes(species.society), species.society);
+    assert.ok(['Big', 'Huge'].includes(species.size), species.size);
+
+    // Conditions no species meets are refused with the program's reason, and no search runs.
+    const refusal = (conditions) => {
+      try {
+        execFileSync(nativeProgram, conditions.flatMap((each) => ['--where', each]),
+          { stdio: 'pipe' });
+      } catch (error) {
+        return String(error.stderr);
+      }
+      return assert.fail(`the program took ${conditions}`);
+    };
+    for (const typed of [['iq>=12'], ['size>big', 'diet=herbivore', 'size<tall']]) {
+      await conditions.fill(typed.join(' & '));
+      await page.getByRole('button', { name: 'Find' }).click();
+      const reason = await page.locator('#search-status').textContent();
+      assert.equal(`xenogen: --where: ${reason} (see xenogen --help)\n`, refusal(typed));
+      assert.equal(await conditions.getAttribute('aria-invalid'), 'true');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'conditions');
+      assert.equal(await page.locator('#cancel-search').isHidden(), true);
+      assert.equal(addressOf(page).get('seed'), found);
+    }
+    await conditions.press('End');
+    await conditions.pressSequentially('=');
+    assert.equal(await conditions.getAttribute('aria-invalid'), null);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
 // The seed whose report has the most lines among the first thousand: the longest card to print.
 function longestSeed() {
   let longest = { seed: '0', lines: 0 };
@@ -289,7 +349,8 @@ test('the page works with the keyboard alone', async () => {
   await page.keyboard.press('Enter');
   await page.waitForURL((url) => url.hash !== '#seed=42&name=Keyed');
   const found = addressOf(page).get('seed');
-  assert.deepEqual(engine.searchSeeds(found, ['diet=Herbivore'], 0, 1), [found]);
+  assert.equal(await page.locator('#conditions').inputValue(), 'diet=Herbivore');
+  assert.deepEqual(engine.searchSeeds(found, 'diet=Herbivore', 0, 1), [found]);
   assert.equal(addressOf(page).get('name'), 'Keyed');
   assert.match(await page.locator('#search-status').textContent(), /^Found at seed \d+/);
 
@@ -387,6 +448,12 @@ test('axe-core finds nothing to fault with a species shown, the history open and
     await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
     assert.deepEqual(await accessibilityViolations(page), [], `during a search, ${width} px`);
     await page.locator('#cancel-search').click();
+
+    // Conditions refused, the field marked and the reason beside it.
+    await page.locator('#conditions').fill('iq>=12');
+    await page.locator('#find').click();
+    await page.locator('#conditions[aria-invalid="true"]').waitFor();
+    assert.deepEqual(await accessibilityViolations(page), [], `conditions refused, ${width} px`);
     assert.deepEqual(errors, []);
     await close();
   }
