@@ -36,6 +36,7 @@
     const cardStyle = document.createElement('style');
     document.head.prepend(cardStyle);
     let shown = null; // { seed, name } of the species on the page
+    let nameTyped = false; // whether the name field was typed in since the species was shown
     const speciesHistory = startSpeciesHistory(engine, (seed, name) => go(seed, name));
 
     function addressOf(seed, name) {
@@ -80,6 +81,7 @@
         return false;
       }
       nameInput.value = name;
+      nameTyped = false;
       shown = { seed, name };
       speciesHistory.add(seed, name);
       document.title = `${name || defaults.name}: xenogen`;
@@ -154,24 +156,37 @@
 
     // Suggest names the species with its first suggested name and each further press with the
     // next, as Tab does at the prompt; the history keeps one entry for the species.
-    let suggested = { seed: null, count: 0 };
+    const suggested = new Map(); // seed → { name, count }: the last name Suggest gave each seed
     function suggestName() {
       if (!shown) return;
-      const count = suggested.seed === shown.seed ? suggested.count + 1 : 1;
+      const seed = shown.seed;
+      const count = (suggested.get(seed)?.count ?? 0) + 1;
       try {
-        const name = engine.suggestNames(shown.seed, count)[count - 1];
-        suggested = { seed: shown.seed, count };
-        go(shown.seed, name, { replace: true });
+        const name = engine.suggestNames(seed, count)[count - 1];
+        suggested.set(seed, { name, count });
+        go(seed, name, { replace: true });
       } catch (error) {
         showMessage(error.message);
       }
     }
 
+    // A species made by New species, by Find or from a seed typed without a name takes the name
+    // Suggest gave it, or else the default name: never the name of the species before it.
+    function goToSeed(seed) {
+      go(seed, suggested.get(seed)?.name ?? '');
+    }
+
     $('#species-form').addEventListener('submit', (event) => {
       event.preventDefault();
-      go(seedInput.value.trim(), nameInput.value);
+      const seed = seedInput.value.trim();
+      if (seed !== shown?.seed && !nameTyped) {
+        goToSeed(seed);
+      } else {
+        go(seed, nameInput.value);
+      }
     });
-    $('#new-species').addEventListener('click', () => go(engine.clockSeed(), nameInput.value));
+    nameInput.addEventListener('input', () => { nameTyped = true; });
+    $('#new-species').addEventListener('click', () => goToSeed(engine.clockSeed()));
     $('#suggest-name').addEventListener('click', suggestName);
     $('#copy-markdown').addEventListener('click', copyMarkdown);
     for (const button of document.querySelectorAll('button.download')) {
@@ -181,7 +196,7 @@
     $('#share').addEventListener('click', share);
     window.addEventListener('hashchange', showFromAddress);
 
-    startSearchForm(engine, scriptUrl, (seed) => go(seed, nameInput.value));
+    startSearchForm(engine, scriptUrl, goToSeed);
     showFromAddress();
   }
 })();

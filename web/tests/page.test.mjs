@@ -187,6 +187,54 @@ test('Suggest names the species as Tab does at the prompt, and again with the ne
     await close();
   });
 
+// The species' seed and the name the address gives it, null for the default name.
+const speciesIn = (page) => [addressOf(page).get('seed'), addressOf(page).get('name')];
+
+const seedChanged = (from) => (url) => new URLSearchParams(url.hash.slice(1)).get('seed') !== from;
+
+test('a species made by New species, Find or a typed seed never takes the name before it',
+  async () => {
+    const { page, errors, close } = await openPage('#seed=7&name=Zorg');
+    await page.getByRole('button', { name: 'New species' }).click();
+    await page.waitForURL(seedChanged('7'));
+    const [rolled, rolledName] = speciesIn(page);
+    assert.equal(rolledName, null);
+    assert.equal(await page.locator('#name').inputValue(), '');
+    assert.equal(await shownCard(page), await expectedCard(page, rolled, 'Kesh_Species'));
+
+    // Suggest names it; Find then makes another species, with the default name again.
+    const [suggestion] = String(execFileSync(nativeProgram, ['--seed', rolled, '--suggest', '1']))
+      .split('\n');
+    await page.getByRole('button', { name: 'Suggest' }).click();
+    await page.waitForURL((url) => url.hash === `#${new URLSearchParams({ seed: rolled, name: suggestion })}`);
+    await page.locator('#conditions').fill('society=hive');
+    await page.getByRole('button', { name: 'Find' }).click();
+    await page.waitForURL(seedChanged(rolled));
+    const [found, foundName] = speciesIn(page);
+    assert.equal(foundName, null);
+    assert.equal(await shownCard(page), await expectedCard(page, found, 'Kesh_Species'));
+
+    // A seed typed alone takes its own suggestion where Suggest gave one, and the default name
+    // otherwise; typed with a name, it takes that name.
+    for (const [seed, name, expected] of [[rolled, null, suggestion], ['8', null, null],
+      ['9', 'Vell', 'Vell']]) {
+      const before = addressOf(page).get('seed');
+      await page.locator('#seed').fill(seed);
+      if (name !== null) await page.locator('#name').fill(name);
+      await page.locator('#seed').press('Enter');
+      await page.waitForURL(seedChanged(before));
+      assert.deepEqual(speciesIn(page), [seed, expected]);
+    }
+
+    // The history holds each species under its own name, Zorg once.
+    const history = await page.evaluate(() =>
+      JSON.parse(localStorage.getItem('xenogen.history')).species.map(({ seed, name }) => [seed, name]));
+    assert.deepEqual(history, [['9', 'Vell'], ['8', ''], [rolled, suggestion], [found, ''],
+      ['7', 'Zorg']]);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
 test('the Conditions field searches as --where does, refusing at once what no species meets',
   async () => {
     const { page, errors, close } = await openPage('#seed=7');
@@ -214,7 +262,7 @@ test('the Conditions field searches as --where does, refusing at once what no sp
     // The species found meets the conditions, by the native program's own report.
     await conditions.fill('society=hive|herd & size>=big');
     await conditions.press('Enter');
-    await page.waitForURL((url) => new URLSearchParams(url.hash.slice(1)).get('seed') !== '7');
+    await page.waitForURL(seedChanged('7'));
     const found = addressOf(page).get('seed');
     const species = JSON.parse(nativeReport(found, 'X', 'json'));
     assert.ok(['Hive', 'Herd'].includes(species.society), species.society);
@@ -351,7 +399,7 @@ test('the page works with the keyboard alone', async () => {
   const found = addressOf(page).get('seed');
   assert.equal(await page.locator('#conditions').inputValue(), 'diet=Herbivore');
   assert.deepEqual(engine.searchSeeds(found, 'diet=Herbivore', 0, 1), [found]);
-  assert.equal(addressOf(page).get('name'), 'Keyed');
+  assert.equal(addressOf(page).get('name'), null);
   assert.match(await page.locator('#search-status').textContent(), /^Found at seed \d+/);
 
   // A search that cannot succeed (a species of an exotic environment is always a carnivore, and
