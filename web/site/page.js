@@ -49,10 +49,23 @@
     // the history as it is, otherwise Back returns to the species before. A seed that makes no
     // species leaves the page and the address as they were, with the reason.
     function go(seed, name, { replace = false } = {}) {
-      if (!show(seed, name)) return;
+      if (!show(seed, name)) return false;
       const address = addressOf(shown.seed, shown.name);
       if (location.hash !== address) {
         history[replace ? 'replaceState' : 'pushState'](null, '', address);
+      }
+      return true;
+    }
+
+    // Brings the species' name and summary into view where they are out of it, as on a phone,
+    // where the card starts below the controls; where they are in view the page stays still.
+    function bringIntoView() {
+      const name = card.querySelector('h1');
+      if (!name) return;
+      const summary = card.querySelector('.summary') ?? name;
+      const top = name.getBoundingClientRect().top;
+      if (top < 0 || summary.getBoundingClientRect().bottom > window.innerHeight) {
+        card.scrollIntoView({ block: 'start' });
       }
     }
 
@@ -164,7 +177,7 @@
       try {
         const name = engine.suggestNames(seed, count)[count - 1];
         suggested.set(seed, { name, count });
-        go(seed, name, { replace: true });
+        if (go(seed, name, { replace: true })) bringIntoView();
       } catch (error) {
         showMessage(error.message);
       }
@@ -173,7 +186,7 @@
     // A species made by New species, by Find or from a seed typed without a name takes the name
     // Suggest gave it, or else the default name: never the name of the species before it.
     function goToSeed(seed) {
-      go(seed, suggested.get(seed)?.name ?? '');
+      if (go(seed, suggested.get(seed)?.name ?? '')) bringIntoView();
     }
 
     $('#species-form').addEventListener('submit', (event) => {
@@ -181,8 +194,8 @@
       const seed = seedInput.value.trim();
       if (seed !== shown?.seed && !nameTyped) {
         goToSeed(seed);
-      } else {
-        go(seed, nameInput.value);
+      } else if (go(seed, nameInput.value)) {
+        bringIntoView();
       }
     });
     nameInput.addEventListener('input', () => { nameTyped = true; });

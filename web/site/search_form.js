@@ -61,8 +61,10 @@ function startSearchForm(engine, workerUrl, showSeed) {
   }
   conditionsChanged();
 
+  // Shows the outcome of a search in the status, in view on a narrow screen too.
   function tell(text) {
     status.textContent = text;
+    status.scrollIntoView({ block: 'nearest' });
   }
 
   function setRunning(search) {

@@ -295,6 +295,69 @@ test('the Conditions field searches as --where does, refusing at once what no sp
     await close();
   });
 
+// Whether the whole of the element is inside the window, to the nearest pixel.
+const inView = (page, selector) => page.locator(selector).evaluate((element) => {
+  const box = element.getBoundingClientRect();
+  return Math.round(box.top) >= 0 && Math.round(box.bottom) <= window.innerHeight;
+});
+
+test('on a phone the species comes into view after New species, Suggest and Find', async () => {
+  const { page, errors, close } =
+    await openPage('#seed=7&name=Zorg', { viewport: { width: 360, height: 740 } });
+  assert.equal(await inView(page, '#card h1'), false);
+  const actions = [
+    () => page.getByRole('button', { name: 'New species' }).click(),
+    () => page.getByRole('button', { name: 'Suggest' }).click(),
+    async () => {
+      await page.locator('#conditions').fill('society=hive|herd & size>=big');
+      await page.getByRole('button', { name: 'Find' }).click();
+    },
+  ];
+  for (const act of actions) {
+    await page.evaluate(() => window.scrollTo(0, 0));
+    const before = page.url();
+    await act();
+    await page.waitForURL((url) => url.href !== before);
+    assert.equal(await inView(page, '#card h1'), true);
+    assert.equal(await inView(page, '#card .summary'), true);
+  }
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('on a phone a search that finds no species says so in view', async () => {
+  // The search tries five million seeds here, a second or so, not a hundred million.
+  const fewerTries = () => {
+    let create;
+    Object.defineProperty(window, 'createXenogen', {
+      configurable: true,
+      set: (value) => { create = value; },
+      get: () => (options) => create(options).then((engine) => {
+        const defaults = engine.defaults;
+        engine.defaults = () => ({ ...defaults(), maxTries: 5000000 });
+        return engine;
+      }),
+    });
+  };
+  const { page, errors, close } =
+    await openPage('#seed=7', { viewport: { width: 360, height: 740 }, initScript: fewerTries });
+  // each condition alone can be met, but no species of an exotic environment is a herbivore
+  await page.locator('#conditions').fill('environment=exotic environment & diet=herbivore');
+  await page.locator('#find').click();
+  // the user reads the card while it searches, Cancel no longer in focus
+  await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
+  await page.evaluate(() => {
+    document.activeElement.blur();
+    window.scrollTo(0, document.body.scrollHeight);
+  });
+  assert.equal(await inView(page, '#search-form'), false);
+  await page.getByRole('status')
+    .filter({ hasText: 'No species has all these traits in 5,000,000 seeds.' }).waitFor();
+  assert.equal(await inView(page, '#search-status'), true);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 // The seed whose report has the most lines among the first thousand: the longest card to print.
 function longestSeed() {
   let longest = { seed: '0', lines: 0 };
