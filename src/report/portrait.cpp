@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "report/escaping.hpp"
+#include "core/markup_escaping.hpp"
 #include "report/portrait_backdrop.hpp"
 #include "report/portrait_draw.hpp"
 #include "report/portrait_frame.hpp"
