@@ -2,8 +2,8 @@
 
 #include "core/markup_escaping.hpp"
 #include "core/text.hpp"
+#include "portrait/portrait.hpp"
 #include "report/line_values.hpp"
-#include "report/portrait.hpp"
 #include "report/summary.hpp"
 
 namespace {
