@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "portrait/drawing.hpp"
-#include "portrait/plan.hpp"
+#include "portrait/ids.hpp"
+#include "portrait/pick.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ void close_stroked(svg_out& svg, colour ink, int width) {
 void rectangle(svg_out& svg, int top, int bottom, colour fill) {
     put_text(svg, "<rect");
     put_attribute(svg, "y", top);
-    put_attribute(svg, "width", canvas_width);
+    put_attribute(svg, "width", canvas.width);
     put_attribute(svg, "height", bottom - top);
     put_attribute(svg, "fill", fill);
     put_text(svg, "/>");
@@ -48,7 +48,7 @@ void rectangle(svg_out& svg, int top, int bottom, colour fill) {
 void humps(svg_out& svg, int ground, int count, int high, colour fill, dice_type& dice) {
     open_path(svg);
     command(svg, 'M', 0, ground);
-    const int width = canvas_width / count;
+    const int width = canvas.width / count;
     int x = 0;
     for (int k = 0; k < count; ++k) {
         const int top = ground - high * pick(dice, 45, 100) / 100;
@@ -58,7 +58,7 @@ void humps(svg_out& svg, int ground, int count, int high, colour fill, dice_type
         put_xy(svg, x + width, ground - high / 6);
         x += width;
     }
-    command(svg, 'L', canvas_width, ground);
+    command(svg, 'L', canvas.width, ground);
     put_text(svg, "Z");
     close_filled(svg, fill);
 }
@@ -67,14 +67,14 @@ void humps(svg_out& svg, int ground, int count, int high, colour fill, dice_type
 void peaks(svg_out& svg, int ground, int count, int high, colour fill, dice_type& dice) {
     open_path(svg);
     command(svg, 'M', 0, ground);
-    const int width = canvas_width / count;
+    const int width = canvas.width / count;
     for (int k = 0; k < count; ++k) {
         const int x = width * k + width / 2 + pick(dice, -width / 5, width / 5);
         const int top = ground - high * pick(dice, 50, 100) / 100;
         command(svg, 'L', x, top);
         command(svg, 'L', width * (k + 1), ground - high / 5);
     }
-    command(svg, 'L', canvas_width, ground);
+    command(svg, 'L', canvas.width, ground);
     put_text(svg, "Z");
     close_filled(svg, fill);
 }
@@ -87,7 +87,7 @@ void tufts(svg_out& svg, int ground, int count, bool tall, colour ink, dice_type
     constexpr std::string_view reed = "q-8 -40 -22 -80m22 80q0 -45 0 -90m0 90q8 -40 22 -80";
     open_path(svg);
     for (int k = 0; k < count; ++k) {
-        const int x = canvas_width * k / count + pick(dice, 0, canvas_width / count - 20);
+        const int x = canvas.width * k / count + pick(dice, 0, canvas.width / count - 20);
         const int y = ground + pick(dice, 20, 220);
         command(svg, 'M', x, y);
         put_text(svg, tall ? reed : (y - ground < 110 ? far_tuft : near_tuft));
@@ -99,7 +99,7 @@ void tufts(svg_out& svg, int ground, int count, bool tall, colour ink, dice_type
 void stones(svg_out& svg, int ground, int count, colour fill, dice_type& dice) {
     open_path(svg);
     for (int k = 0; k < count; ++k) {
-        const int x = canvas_width * k / count + pick(dice, 0, canvas_width / count - 90);
+        const int x = canvas.width * k / count + pick(dice, 0, canvas.width / count - 90);
         const int y = ground + pick(dice, 30, 200);
         command(svg, 'M', x, y);
         put_text(svg, y - ground < 110 ? "q22 -28 44 0Z" : "q38 -48 76 0Z");
@@ -111,8 +111,8 @@ void stones(svg_out& svg, int ground, int count, colour fill, dice_type& dice) {
 void ripples(svg_out& svg, int ground, int count, colour ink, dice_type& dice) {
     open_path(svg);
     for (int k = 0; k < count; ++k) {
-        const int y = ground + 40 + (canvas_height - ground - 60) * k / count;
-        const int x = pick(dice, -100, canvas_width / 2);
+        const int y = ground + 40 + (canvas.height - ground - 60) * k / count;
+        const int x = pick(dice, -100, canvas.width / 2);
         command(svg, 'M', x, y);
         put_text(svg, "q");
         put_xy(svg, 160, -24);
@@ -227,7 +227,7 @@ void deep_water(svg_out& svg, int ground, const palette& colours, dice_type& dic
     close_stroked(svg, colours.detail, 12);
     open_path(svg);
     for (int k = 0; k < 7; ++k) {
-        const int x = pick(dice, 40, canvas_width - 40);
+        const int x = pick(dice, 40, canvas.width - 40);
         const int y = pick(dice, 80, ground - 100);
         const int r = pick(dice, 5, 12);
         command(svg, 'M', x - r, y);
@@ -285,8 +285,8 @@ void put_sky_gradient(svg_out& svg, const palette& colours) {
 void draw_backdrop(svg_out& svg, habitat home, const palette& colours, dice_type& dice) {
     const int ground = ground_line(home);
     put_text(svg, "<g class=\"backdrop\"><rect");
-    put_attribute(svg, "width", canvas_width);
-    put_attribute(svg, "height", home == habitat::ocean ? canvas_height : ground);
+    put_attribute(svg, "width", canvas.width);
+    put_attribute(svg, "height", home == habitat::ocean ? canvas.height : ground);
     put_text(svg, " fill=\"");
     put_url(svg, portrait_ids::sky);
     put_text(svg, "\"/>");
@@ -325,7 +325,7 @@ void draw_backdrop(svg_out& svg, habitat home, const palette& colours, dice_type
             crystals(svg, ground, colours, dice);
             break;
     }
-    rectangle(svg, ground, canvas_height, colours.ground);
+    rectangle(svg, ground, canvas.height, colours.ground);
     switch (home) {
         case habitat::desert:
             ripples(svg, ground, 3, colours.detail, dice);

@@ -3,6 +3,7 @@
 #include "core/dice.hpp"
 #include "portrait/palette.hpp"
 #include "portrait/svg_writer.hpp"
+#include "portrait/traits.hpp"
 
 // The home environment behind the species: sky and ground, and what marks the place (dunes,
 // grass, trees, the sea, snow, peaks, a burrow, reeds, the deep water). Drawn on the canvas

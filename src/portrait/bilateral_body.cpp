@@ -1,16 +1,12 @@
-// The bilateral body plans, seen from the side: horizontal, centauroid, semi-upright and
-// upright. Each lays out a torso, the walking limbs in pairs along its underside (the near leg
-// of a pair on the body, the far one behind it), the handling limbs at the shoulders, a neck
-// and a head, and a tail.
-
-#include "portrait/body_plans.hpp"
+#include "portrait/bilateral_body.hpp"
 
 #include <algorithm>
 
+#include "portrait/extra_limbs.hpp"
+#include "portrait/head.hpp"
 #include "portrait/limbs.hpp"
-
-// Each draw from the portrait's dice is a statement of its own: two in one call's arguments
-// would be taken in an order the compiler chooses, and the picture would differ between builds.
+#include "portrait/pick.hpp"
+#include "portrait/tail.hpp"
 
 namespace {
 
@@ -27,9 +23,9 @@ stations stations_of(int walking) {
 
 // An upright body carries a larger head than one that walks on all its legs.
 int head_length(const layout_context& context) {
-    const bool upright = context.creature.posture == posture_type::upright;
+    const bool upright = context.traits.posture == posture_type::upright;
     return percent(context.size,
-                   (context.creature.diet == diet_type::ergivore ? 15 : 19) + (upright ? 3 : 0));
+                   (context.traits.diet == diet_type::ergivore ? 15 : 19) + (upright ? 3 : 0));
 }
 
 // The legs at station x: a pair, or the odd limb alone, stepping forward or back by `phase`.
@@ -122,7 +118,7 @@ point lay_out_serpent(layout_context& context, int rise) {
 }
 
 void lay_out_horizontal(layout_context& context, int walking) {
-    const creature_data_type& creature = context.creature;
+    const portrait_traits& traits = context.traits;
     const int girth = context.girth;
     if (walking == 0) {
         const point neck = lay_out_serpent(context, percent(context.size, 18));
@@ -138,7 +134,7 @@ void lay_out_horizontal(layout_context& context, int walking) {
     add_barrel(context, rear, front);
     add_legs_along(context, rear + point{percent(girth, 55), percent(girth, 40)},
                    front + point{-percent(girth, 45), percent(girth, 50)}, walking);
-    const bool long_neck = creature.diet == diet_type::herbivore;
+    const bool long_neck = traits.diet == diet_type::herbivore;
     const point neck = front + point{-percent(girth, 25), -percent(girth, 30)};
     add_neck_and_head(context, neck, long_neck ? -62 : -45,
                       percent(context.size, long_neck ? 22 : 13) + pick(context.dice, 0, girth / 2),
@@ -245,10 +241,10 @@ void lay_out_upright(layout_context& context, int walking, int handling) {
 }  // namespace
 
 void lay_out_bilateral(layout_context& context) {
-    const creature_data_type& creature = context.creature;
-    const int walking = creature.walking_limbs;
-    const int handling = creature.handling_limbs;
-    switch (creature.posture) {
+    const portrait_traits& traits = context.traits;
+    const int walking = traits.walking_limbs;
+    const int handling = traits.handling_limbs;
+    switch (traits.posture) {
         case posture_type::horizontal:
             lay_out_horizontal(context, walking);
             break;

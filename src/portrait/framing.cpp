@@ -23,7 +23,7 @@ int fitting_scale(const box& extent, const box& area, int ground, bool airborne)
     const int across = fit(area.right - area.left, extent.right - extent.left);
     if (airborne) return std::min(across, fit(area.bottom - area.top, extent.bottom - extent.top));
     return std::min({across, fit(ground - area.top, -extent.top),
-                     fit(canvas_height - 16 - ground, extent.bottom)});
+                     fit(canvas.height - 16 - ground, extent.bottom)});
 }
 
 int scaled_length(int length, int num) {
@@ -35,8 +35,8 @@ int scaled_length(int length, int num) {
 svg_frame frame_for(const box& extent, int ground, bool airborne) {
     constexpr int margin = 56;
     const int floor = airborne ? ground - 60 : ground;
-    const box beside{scale_panel.right + 24, margin, canvas_width - margin, floor};
-    const box below{margin, scale_panel.bottom + 24, canvas_width - margin, floor};
+    const box beside{scale_panel.right + 24, margin, canvas.width - margin, floor};
+    const box below{margin, scale_panel.bottom + 24, canvas.width - margin, floor};
     const int beside_scale = fitting_scale(extent, beside, ground, airborne);
     const int below_scale = fitting_scale(extent, below, ground, airborne);
     const box& area = beside_scale >= below_scale ? beside : below;

@@ -1,12 +1,15 @@
-// The ends of the limbs: a glyph for each foot and hand type, drawn at the limb's end and turned
-// with it. A foot on the ground stands flat with its toes forward, whatever its leg's slant.
+// A foot on the ground stands flat with its toes forward, whatever its leg's slant.
+
+#include "portrait/limb_ends.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
 
-#include "portrait/drawing.hpp"
+#include "portrait/fixed_list.hpp"
+#include "portrait/ids.hpp"
+#include "portrait/smooth_paths.hpp"
 
 namespace {
 
@@ -104,7 +107,7 @@ claw_places draw_digits(portrait_drawing& drawing, const end_frame& frame, int c
     for (int k = 0; k < count; ++k) {
         const int across =
             count == 1 ? 0 : (2 * k - (count - 1)) * percent(frame.width, spread) / (count - 1);
-        places.tips[places.count++] =
+        appended(places.tips, places.count, "claws") =
             frame.at(length - percent(length, 8) * k, across * 3 / 2 + curl);
     }
     // the digits' outline, then the digits themselves over it, drawn from the same path
@@ -113,9 +116,10 @@ claw_places draw_digits(portrait_drawing& drawing, const end_frame& frame, int c
     put_attribute(svg, "stroke", drawing.colours.outline);
     put_attribute(svg, "stroke-width", width + 2 * drawing.stroke);
     put_text(svg, "><path");
-    char name_text[12] = {'d'};
+    char name_text[12];
+    const std::size_t prefix = portrait_ids::digits.copy(name_text, portrait_ids::digits.size());
     const char* const name_end =
-        std::to_chars(name_text + 1, name_text + sizeof name_text, drawing.pieces++).ptr;
+        std::to_chars(name_text + prefix, name_text + sizeof name_text, drawing.pieces++).ptr;
     const std::string_view name{name_text, static_cast<std::size_t>(name_end - name_text)};
     put_id(svg, name);
     put_text(svg, " d=\"");
@@ -170,7 +174,7 @@ claw_places draw_hoof(portrait_drawing& drawing, const end_frame& frame, bool cl
     }
     close_shape(drawing, {drawing.colours.horn});
     claw_places places;
-    places.tips[places.count++] = sole + point{w * 3 / 2, -frame.size / 2};
+    appended(places.tips, places.count, "claws") = sole + point{w * 3 / 2, -frame.size / 2};
     return places;
 }
 
@@ -187,7 +191,7 @@ claw_places draw_paw(portrait_drawing& drawing, const end_frame& frame, paint fi
     close_shape(drawing, fill);
     claw_places places;
     for (int k = 0; k < 3; ++k) {
-        places.tips[places.count++] =
+        appended(places.tips, places.count, "claws") =
             frame.at(length - percent(w, 35) * k, w / 2 + percent(w, 20) * k);
     }
     return places;
@@ -208,7 +212,7 @@ claw_places draw_fluke(portrait_drawing& drawing, const end_frame& frame, paint 
     put_loop(drawing, flipper);
     close_shape(drawing, fill.of_use ? fill : paint{darker(fill.shade, 12)});
     claw_places places;
-    places.tips[places.count++] = frame.origin + scaled(frame.down, w, unit);
+    appended(places.tips, places.count, "claws") = frame.origin + scaled(frame.down, w, unit);
     return places;
 }
 
@@ -262,11 +266,10 @@ claw_places draw_foot(portrait_drawing& drawing, const end_frame& frame, limb_en
 // has them, or weapon claws.
 void draw_claws_of(portrait_drawing& drawing, const limb_part& limb, const end_frame& frame,
                    const claw_places& places) {
-    const creature_data_type& creature = drawing.creature;
+    const armament& weapons = drawing.traits.weapons;
     const int w = frame.width;
-    const bool large = has_weapon(creature, "Large Claws");
-    const bool armed =
-        limb.role != limb_role::extra && (large || has_weapon(creature, "Small Claws"));
+    const bool large = weapons.large_claws;
+    const bool armed = limb.role != limb_role::extra && (large || weapons.small_claws);
     if (limb.digging) {
         draw_claws(drawing, frame, places, w * 2, armed ? "digging weapon claws" : "digging");
     } else if (armed) {
@@ -296,7 +299,7 @@ void draw_end(portrait_drawing& drawing, const limb_part& limb) {
 
 // The shared foot a standing limb uses: digging feet have one of their own.
 std::string_view foot_name(const limb_part& limb) {
-    return limb.digging ? "q" : "p";
+    return limb.digging ? portrait_ids::digging_foot : portrait_ids::foot;
 }
 
 // A foot standing on the ground, drawn once at the origin with its toes forward, in the colour
@@ -304,8 +307,8 @@ std::string_view foot_name(const limb_part& limb) {
 void put_foot(portrait_drawing& drawing, const limb_part& limb) {
     svg_out& svg = drawing.svg;
     svg_out at_origin{svg.out, make_frame({}, svg.frame.num, svg.frame.den), svg.id_prefix};
-    portrait_drawing local{at_origin,        drawing.creature, drawing.plan,  drawing.colours,
-                           drawing.covering, drawing.stroke,   drawing.pieces};
+    portrait_drawing local{at_origin,       drawing.traits, drawing.plan,
+                           drawing.colours, drawing.stroke, drawing.pieces};
     end_frame frame = frame_of(limb);
     frame.origin = {};
     frame.forward = {unit, 0};

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "portrait/plan.hpp"
-#include "portrait/skin.hpp"
+#include "portrait/pick.hpp"
 
 namespace {
 
@@ -154,30 +153,9 @@ constexpr std::array<colour, 5> irises{hex(0xe0a526), hex(0xc8512c), hex(0x7fae3
 
 }  // namespace
 
-habitat habitat_of(const creature_data_type& creature) {
-    switch (creature.unusual_env) {
-        case unusual_env_type::ice_desert:
-            return habitat::ice;
-        case unusual_env_type::mountains_cliff:
-            return habitat::mountains;
-        case unusual_env_type::burrower:
-            return habitat::burrows;
-        case unusual_env_type::swamp_bog:
-            return habitat::swamp;
-        case unusual_env_type::aquatic:
-            return habitat::ocean;
-        case unusual_env_type::exotic:
-            return habitat::exotic;
-        case unusual_env_type::none:
-            break;
-    }
-    if (creature.environment > environment_type::seashore) return habitat::exotic;
-    return static_cast<habitat>(creature.environment);  // the first five habitats in order
-}
-
-palette palette_of(const creature_data_type& creature, habitat home, dice_type& dice) {
-    const habitat_colours& place = habitats[static_cast<std::size_t>(home)];
-    const skin covering = skin_of(creature.integument);
+palette palette_of(const portrait_traits& traits, dice_type& dice) {
+    const habitat_colours& place = habitats[static_cast<std::size_t>(traits.home)];
+    const skin& covering = traits.covering;
     palette colours;
     colours.sky_top = place.sky_top;
     colours.sky_low = place.sky_low;

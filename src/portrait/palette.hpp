@@ -1,25 +1,8 @@
 #pragma once
 
-#include "core/creature.hpp"
 #include "core/dice.hpp"
-#include "portrait/svg_writer.hpp"
-
-// Where a species lives, as its portrait's backdrop shows it.
-enum class habitat : std::uint8_t {
-    desert,
-    tundra,
-    grassland,
-    forest,
-    seashore,
-    ice,
-    mountains,
-    burrows,
-    swamp,
-    ocean,
-    exotic,
-};
-
-habitat habitat_of(const creature_data_type& creature);
+#include "portrait/colour.hpp"
+#include "portrait/traits.hpp"
 
 // The colours of one portrait: the backdrop's from the habitat, the species' from the habitat
 // shifted by its covering, each varied a little by the portrait's dice.
@@ -39,4 +22,4 @@ struct palette {
     colour horn;   // hooves
 };
 
-palette palette_of(const creature_data_type& creature, habitat home, dice_type& dice);
+palette palette_of(const portrait_traits& traits, dice_type& dice);

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "core/creature.hpp"
-#include "core/dice.hpp"
-#include "portrait/shapes.hpp"
+#include "portrait/geometry.hpp"
+#include "portrait/traits.hpp"
+#include "portrait/tube.hpp"
 
 // A species laid out for its portrait: every part placed, in millimetres, facing right, with
 // the ground at y = 0 and up towards negative y. Laying out is apart from drawing, so that the
@@ -16,19 +16,6 @@
 enum class depth : std::uint8_t { far, body, front };
 
 enum class limb_role : std::uint8_t { walking, handling, extra };
-
-// What a limb ends in.
-enum class limb_end : std::uint8_t {
-    none,
-    hoof,
-    cloven_hoof,
-    paw,
-    grasping_paw,
-    crude_hand,
-    hand,
-    fluke,
-    feeler,
-};
 
 struct limb_part {
     tube shape;
@@ -81,7 +68,7 @@ struct membrane_plan {
 };
 
 struct portrait_plan {
-    std::array<body_part, 8> parts{};
+    std::array<body_part, 8> parts{};  // the torso first
     int part_count = 0;
     std::array<limb_part, 24> limbs{};
     int limb_count = 0;
@@ -107,6 +94,31 @@ struct portrait_plan {
     int girth = 100;             // the half thickness of its body
 };
 
+// Each add puts one more piece into its list; a full list throws std::length_error.
+int add_part(portrait_plan& plan, const tube& shape, depth layer);
+limb_part& add_limb(portrait_plan& plan, const tube& shape, limb_role role, depth layer);
+void add_fin(portrait_plan& plan, const fin_plan& fin);
+void add_wing(portrait_plan& plan, const wing_plan& wing);
+membrane_plan& add_membrane(portrait_plan& plan, depth layer);
+void add_fringe_root(portrait_plan& plan, point root);
+
+// Every body plan lays out its torso first.
+inline const tube& torso_of(const portrait_plan& plan) {
+    return plan.parts[0].shape;
+}
+
+// The torso's node `k` from its rear, raised to a point on its outline `up` percent of its width
+// above.
+point above_torso(const portrait_plan& plan, int k, int up);
+
+// The limb of `role` in `layer` that lies frontmost (`front`) or rearmost along the body, or
+// none.
+const limb_part* end_limb(const portrait_plan& plan, limb_role role, depth layer, bool front);
+
+// Whether any part or limb lies in `layer`; whether the species has any walking or handling limb.
+bool has_layer(const portrait_plan& plan, depth layer);
+bool has_main_limbs(const portrait_plan& plan);
+
 struct box {
     int left = 0;
     int top = 0;
@@ -117,12 +129,5 @@ struct box {
 // The smallest box that holds every part of the plan.
 box bounds(const portrait_plan& plan);
 
-int add_part(portrait_plan& plan, const tube& shape, depth layer);
-limb_part& add_limb(portrait_plan& plan, const tube& shape, limb_role role, depth layer);
-
-// Lays out the species of `creature`, with the variety the record leaves open drawn from
-// `dice` (the portrait's own generator, never the species' dice).
-portrait_plan lay_out(const creature_data_type& creature, dice_type& dice);
-
-// A whole number from low to high, each equally likely, from the portrait's dice.
-int pick(dice_type& dice, int low, int high);
+// Every part of the plan moved by `by`.
+void move_plan(portrait_plan& plan, point by);

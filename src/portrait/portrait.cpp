@@ -5,9 +5,16 @@
 
 #include "core/markup_escaping.hpp"
 #include "portrait/backdrop.hpp"
-#include "portrait/drawing.hpp"
+#include "portrait/body_layers.hpp"
+#include "portrait/eyes.hpp"
 #include "portrait/framing.hpp"
+#include "portrait/ids.hpp"
+#include "portrait/layout.hpp"
+#include "portrait/limb_ends.hpp"
 #include "portrait/scale_panel.hpp"
+#include "portrait/skin_patterns.hpp"
+#include "portrait/species.hpp"
+#include "portrait/traits.hpp"
 
 namespace {
 
@@ -15,9 +22,9 @@ namespace {
 constexpr int outline_width = 7;
 
 // A body's slant, which the covering's bands and plates follow.
-int slant_of(const creature_data_type& creature) {
-    if (creature.symmetry == symmetry_type::radial) return 90;
-    switch (creature.posture) {
+int slant_of(const portrait_traits& traits) {
+    if (traits.symmetry == symmetry_type::radial) return 90;
+    switch (traits.posture) {
         case posture_type::semi_upright:
             return 45;
         case posture_type::upright:
@@ -25,6 +32,19 @@ int slant_of(const creature_data_type& creature) {
         default:
             return 0;
     }
+}
+
+// `<svg ...>` with the canvas as its viewBox, shown at half the canvas's size unless the page
+// around it sizes it.
+void open_svg(svg_out& svg) {
+    put_text(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"portrait\" viewBox=\"0 0 ");
+    put_number(svg, canvas.width);
+    put_text(svg, " ");
+    put_number(svg, canvas.height);
+    put_text(svg, "\"");
+    put_attribute(svg, "width", canvas.width / 2);
+    put_attribute(svg, "height", canvas.height / 2);
+    put_text(svg, " role=\"img\">");
 }
 
 // Light from above over the whole species: lighter on its back, darker towards its feet.
@@ -43,7 +63,7 @@ void put_shade_gradient(svg_out& svg, const box& extent) {
 // The mask that shows a combined covering's second half over the front of the body.
 void put_front_half_mask(svg_out& svg, int middle) {
     put_text(svg, "<linearGradient");
-    put_id(svg, "h");
+    put_id(svg, portrait_ids::front_half_fade);
     put_text(svg, " gradientUnits=\"userSpaceOnUse\" y1=\"0\" y2=\"0\"");
     put_attribute(svg, "x1", middle - 50);
     put_attribute(svg, "x2", middle + 50);
@@ -52,21 +72,23 @@ void put_front_half_mask(svg_out& svg, int middle) {
              "</linearGradient><mask");
     put_id(svg, portrait_ids::front_half);
     put_text(svg, " maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\"");
-    put_attribute(svg, "width", canvas_width);
-    put_attribute(svg, "height", canvas_height);
+    put_attribute(svg, "width", canvas.width);
+    put_attribute(svg, "height", canvas.height);
     put_text(svg, "><rect");
-    put_attribute(svg, "width", canvas_width);
-    put_attribute(svg, "height", canvas_height);
+    put_attribute(svg, "width", canvas.width);
+    put_attribute(svg, "height", canvas.height);
     put_text(svg, " fill=\"");
-    put_url(svg, "h");
+    put_url(svg, portrait_ids::front_half_fade);
     put_text(svg, "\"/></mask>");
 }
 
+// The shared pieces the picture uses: gradients, the covering's patterns, the eyes, the feet and
+// the groups of the species' parts.
 void put_definitions(portrait_drawing& drawing, const box& extent) {
     svg_out& svg = drawing.svg;
     const palette& colours = drawing.colours;
-    const skin& covering = drawing.covering;
-    const int slant = slant_of(drawing.creature);
+    const skin& covering = drawing.traits.covering;
+    const int slant = slant_of(drawing.traits);
     put_text(svg, "<defs>");
     put_sky_gradient(svg, colours);
     put_shade_gradient(svg, extent);
@@ -86,12 +108,12 @@ void put_definitions(portrait_drawing& drawing, const box& extent) {
 }  // namespace
 
 void write_portrait(const creature_data_type& creature, std::uint64_t seed, text_buffer& out) {
+    const portrait_traits traits = traits_of(creature);
     dice_type dice = feature_dice(seed, "portrait");
-    const portrait_plan plan = lay_out(creature, dice);
-    const habitat home = habitat_of(creature);
-    const palette colours = palette_of(creature, home, dice);
+    const portrait_plan plan = lay_out(traits, dice);
+    const palette colours = palette_of(traits, dice);
     const box extent = bounds(plan);
-    const int ground = ground_line(home);
+    const int ground = ground_line(traits.home);
 
     char prefix[2 + std::numeric_limits<std::uint64_t>::digits10 + 1] = {'x'};
     char* const end = std::to_chars(prefix + 1, prefix + sizeof prefix - 1, seed).ptr;
@@ -99,16 +121,14 @@ void write_portrait(const creature_data_type& creature, std::uint64_t seed, text
     svg_out svg{out,
                 frame_for(extent, ground, plan.airborne),
                 {prefix, static_cast<std::size_t>(end + 1 - prefix)}};
-    portrait_drawing drawing{svg,          creature, plan, colours, skin_of(creature.integument),
-                             outline_width};
+    portrait_drawing drawing{svg, traits, plan, colours, outline_width};
 
-    put_text(svg,
-             "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"portrait\" viewBox=\"0 0 1600 "
-             "1200\" width=\"800\" height=\"600\" role=\"img\"><title>");
-    put_xml(out, creature.name);
+    open_svg(svg);
+    put_text(svg, "<title>");
+    put_xml(out, traits.name);
     put_text(svg, "</title>");
     put_definitions(drawing, extent);
-    draw_backdrop(svg, home, colours, dice);
+    draw_backdrop(svg, traits.home, colours, dice);
     draw_species(drawing);
     draw_scale(drawing, extent);
     put_text(svg, "</svg>\n");

@@ -5,7 +5,7 @@
 // is a plane seen from above, so a foot on the near side stands lower in the picture: y = 0 is
 // the far edge of the limbs' reach and every foot stands at or below it.
 
-#include "portrait/body_plans.hpp"
+#include "portrait/radial_body.hpp"
 
 namespace {
 
@@ -45,7 +45,7 @@ void add_radial_leg(layout_context& context, point centre, int width, int radius
     const int reach = percent(radius, 135) + percent(context.leg, 55);
     const point root = around(percent(width, 70), azimuth, centre.y + percent(width, 35));
     const point knee = around(percent(radius + reach, 62), azimuth, centre.y - percent(radius, 25));
-    const limb_end end = walking_end(context.creature);
+    const limb_end end = context.traits.walking_end;
     const int foot = end == limb_end::fluke ? percent(context.leg, 22) : percent(context.leg, 12);
     const point ground = on_ground(reach, azimuth);
     const int thick = percent(radius, 20);
@@ -75,7 +75,7 @@ void add_radial_arm(layout_context& context, point upper, int radius, int azimut
                                     percent(radius, 17), percent(radius, 10), 4);
     limb_part& limb =
         add_limb(context.plan, shape, limb_role::handling, side_of(azimuth, depth::front));
-    limb.end = handling_end(context.creature);
+    limb.end = context.traits.handling_end;
     limb.end_size = percent(context.size, 6);
 }
 
@@ -93,26 +93,26 @@ void add_ground_tentacle(layout_context& context, int radius, int azimuth) {
     }
     limb_part& limb =
         add_limb(context.plan, shape, limb_role::handling, side_of(azimuth, depth::front));
-    limb.end = handling_end(context.creature);
+    limb.end = context.traits.handling_end;
     limb.end_size = percent(context.size, 5);
 }
 
 // Extra limbs round the body: feelers on its crown (`top`, the top of its middle line),
 // tendrils and tentacles from its rim, "many" as a fringe round its lower edge.
 void add_radial_extras(layout_context& context, point top, int radius) {
-    const creature_data_type& creature = context.creature;
-    const int count = creature.num_extra_limbs;
+    const portrait_traits& traits = context.traits;
+    const int count = traits.extra_limbs;
     portrait_plan& plan = context.plan;
     if (count == many_extra_limbs) {
-        plan.fringe_count = 15;
+        constexpr int strands = 15;
         plan.fringe_length = percent(radius, 55);
-        for (int k = 0; k < plan.fringe_count; ++k) {
-            plan.fringe[k] =
-                around(percent(radius, 92), 12 * k + 6, plan.dome_centre.y + percent(radius, 35));
+        for (int k = 0; k < strands; ++k) {
+            add_fringe_root(plan, around(percent(radius, 92), 12 * k + 6,
+                                         plan.dome_centre.y + percent(radius, 35)));
         }
         return;
     }
-    const bool feelers = creature.ext_limb_st.starts_with("Flimsy");
+    const bool feelers = traits.extras == extra_kind::feeler;
     for (int k = 0; k < count; ++k) {
         const int azimuth = first_azimuth(count) + 360 * k / count + 20;
         const int outward = cosine(azimuth);
@@ -139,13 +139,13 @@ void add_radial_extras(layout_context& context, point top, int radius) {
 }  // namespace
 
 void lay_out_radial(layout_context& context) {
-    const creature_data_type& creature = context.creature;
+    const portrait_traits& traits = context.traits;
     portrait_plan& plan = context.plan;
     const int radius = percent(context.girth, 190);
-    const int walking = creature.walking_limbs;
-    const int handling = creature.handling_limbs;
-    const bool mound = creature.posture == posture_type::invertebrate;
-    const bool column = creature.posture == posture_type::upright;
+    const int walking = traits.walking_limbs;
+    const int handling = traits.handling_limbs;
+    const bool mound = traits.posture == posture_type::invertebrate;
+    const bool column = traits.posture == posture_type::upright;
     // the body's half width at its middle, and how far its middle lies above and below its ends
     const int width = mound ? percent(radius, 80) : (column ? percent(radius, 80) : radius);
     const int half_height =

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "portrait/body_layers.hpp"
+
 namespace {
 
 // A human 1.8 m tall standing at x = 0, in centimetres: the outline of body, arms and legs, and

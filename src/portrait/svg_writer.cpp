@@ -4,10 +4,6 @@
 
 namespace {
 
-std::uint8_t channel_between(std::uint8_t from, std::uint8_t to, int percent) {
-    return static_cast<std::uint8_t>(from + (to - from) * percent / 100);
-}
-
 char digit(unsigned value) {
     return static_cast<char>('0' + value);
 }
@@ -68,20 +64,6 @@ constexpr std::size_t number_room = 11;
 
 }  // namespace
 
-colour mixed(colour from, colour to, int percent) {
-    return {channel_between(from.red, to.red, percent),
-            channel_between(from.green, to.green, percent),
-            channel_between(from.blue, to.blue, percent)};
-}
-
-colour darker(colour from, int percent) {
-    return mixed(from, {}, percent);
-}
-
-colour lighter(colour from, int percent) {
-    return mixed(from, {255, 255, 255}, percent);
-}
-
 void put_number(svg_out& svg, int value) {
     advance_to(svg.out, write_number(room(svg.out, number_room), value));
 }
@@ -119,10 +101,6 @@ char* write_colour(char* at, colour shade) {
 
 }  // namespace
 
-void put_colour(svg_out& svg, colour shade) {
-    advance_to(svg.out, write_colour(room(svg.out, 7), shade));
-}
-
 svg_frame make_frame(point origin, int num, int den) {
     return {origin, num, den, (std::int64_t{num} << 16) / den};
 }
@@ -134,8 +112,6 @@ int canvas_length(const svg_out& svg, int model_length) {
 point canvas_point(const svg_out& svg, point model) {
     return svg.frame.origin + point{canvas_length(svg, model.x), canvas_length(svg, model.y)};
 }
-
-namespace {}  // namespace
 
 void put_canvas_command(svg_out& svg, char letter, int x, int y) {
     char* at = room(svg.out, 2 * number_room + 2);
@@ -169,12 +145,6 @@ void line_to(svg_out& svg, point p) {
 
 void quad_to(svg_out& svg, point control, point p) {
     put_command(svg, 'Q', control);
-    put_command(svg, ' ', p);
-}
-
-void curve_to(svg_out& svg, point first, point second, point p) {
-    put_command(svg, 'C', first);
-    put_command(svg, ' ', second);
     put_command(svg, ' ', p);
 }
 

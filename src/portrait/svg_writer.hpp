@@ -4,15 +4,20 @@
 #include <string_view>
 
 #include "core/text_buffer.hpp"
+#include "portrait/colour.hpp"
 #include "portrait/geometry.hpp"
 
 // Writing the portrait's SVG: whole numbers only, each written digit by digit, so the bytes are
 // the same on every machine. The species is laid out in millimetres and drawn through a frame
 // that maps them onto the picture's canvas.
 
-// The canvas, in the units of the picture's viewBox.
-inline constexpr int canvas_width = 1600;
-inline constexpr int canvas_height = 1200;
+// The canvas: the picture's viewBox is "0 0 width height", and the whole picture is drawn in
+// its units.
+struct canvas_size {
+    int width = 0;
+    int height = 0;
+};
+inline constexpr canvas_size canvas{1600, 1200};
 
 // Canvas point = origin + model point * num / den, computed as a multiplication by a fixed-point
 // factor (num / den in units of 2^-16), since a thousand divisions would cost more than the rest.
@@ -24,17 +29,6 @@ struct svg_frame {
 };
 
 svg_frame make_frame(point origin, int num, int den);
-
-struct colour {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-};
-
-// `from` mixed with `to`, `percent` of the way.
-colour mixed(colour from, colour to, int percent);
-colour darker(colour from, int percent);
-colour lighter(colour from, int percent);
 
 // The SVG being written, and the frame its species' points go through.
 struct svg_out {
@@ -52,18 +46,16 @@ inline void put_text(svg_out& svg, std::string_view text) {
 void put_number(svg_out& svg, int value);
 // A whole number of thousandths as a decimal: 1250 as "1.25", 5 as "0.005".
 void put_thousandths(svg_out& svg, int thousandths);
-void put_colour(svg_out& svg, colour shade);
 
 // A model point through the frame, as "x y"; a model length through the frame.
 void put_point(svg_out& svg, point model);
 int canvas_length(const svg_out& svg, int model_length);
 point canvas_point(const svg_out& svg, point model);
 
-// A path command and its points: "M", "L", "Q" or "C" followed by one, two or three points.
+// A path command and its points: "M", "L" or "Q" followed by one or two points.
 void move_to(svg_out& svg, point p);
 void line_to(svg_out& svg, point p);
 void quad_to(svg_out& svg, point control, point p);
-void curve_to(svg_out& svg, point first, point second, point p);
 // A path command at a canvas point, written as it is: "M", "L", "q", ... followed by "x y".
 void put_canvas_command(svg_out& svg, char letter, int x, int y);
 

@@ -10,6 +10,7 @@
 
 #include "portrait/backdrop.hpp"
 #include "portrait/framing.hpp"
+#include "portrait/layout.hpp"
 #include "portrait/plan.hpp"
 #include "portrait/scale_panel.hpp"
 #include "stages/driver.hpp"
@@ -299,7 +300,8 @@ bool on_some_part(const portrait_plan& plan, point p, int parts) {
 // above, at or in front of the ground line); and the picture holds it all, clear of the panel.
 void expect_whole_anatomy(const creature_data_type& creature, std::uint64_t seed) {
     dice_type dice = feature_dice(seed, "portrait");
-    const portrait_plan plan = lay_out(creature, dice);
+    const portrait_traits traits = traits_of(creature);
+    const portrait_plan plan = lay_out(traits, dice);
     for (int k = 1; k < plan.part_count; ++k) {
         EXPECT_TRUE(on_some_part(plan, plan.parts[k].shape.nodes[0].at, k)) << "part " << k;
     }
@@ -318,15 +320,15 @@ void expect_whole_anatomy(const creature_data_type& creature, std::uint64_t seed
         }
     }
     const box extent = bounds(plan);
-    const int ground = ground_line(habitat_of(creature));
+    const int ground = ground_line(traits.home);
     text_buffer unused;
     const svg_out frame{unused, frame_for(extent, ground, plan.airborne), {}};
     const point top_left = canvas_point(frame, {extent.left, extent.top});
     const point bottom_right = canvas_point(frame, {extent.right, extent.bottom});
     EXPECT_GE(top_left.x, 0);
     EXPECT_GE(top_left.y, 0);
-    EXPECT_LE(bottom_right.x, canvas_width);
-    EXPECT_LE(bottom_right.y, canvas_height);
+    EXPECT_LE(bottom_right.x, canvas.width);
+    EXPECT_LE(bottom_right.y, canvas.height);
     EXPECT_TRUE(top_left.x >= scale_panel.right || top_left.y >= scale_panel.bottom)
         << "the species overlaps the scale panel";
     if (!plan.airborne) {

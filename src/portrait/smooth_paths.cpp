@@ -1,6 +1,6 @@
-#include "portrait/shapes.hpp"
+#include "portrait/smooth_paths.hpp"
 
-#include <cassert>
+#include <array>
 
 namespace {
 
@@ -41,18 +41,10 @@ void put_side(svg_out& svg, std::span<const point> points) {
 
 }  // namespace
 
-void add_node(tube& shape, point at, int half_width) {
-    assert(shape.count < static_cast<int>(shape.nodes.size()));
-    shape.nodes[shape.count++] = {at, half_width};
-}
-
-int end_angle(const tube& shape) {
-    return angle_of(shape.nodes[shape.count - 2].at, shape.nodes[shape.count - 1].at);
-}
-
 void put_tube(svg_out& svg, const tube& shape) {
-    std::array<point, 7> left;
-    std::array<point, 7> right;
+    constexpr std::size_t most = std::tuple_size_v<decltype(tube::nodes)>;
+    std::array<point, most> left;
+    std::array<point, most> right;
     const int last = shape.count - 1;
     for (int i = 0; i <= last; ++i) {
         const point side = scaled(quarter_turn(tangent(shape, i)), shape.nodes[i].half_width, unit);
@@ -65,13 +57,6 @@ void put_tube(svg_out& svg, const tube& shape) {
     put_side(svg, {right.data(), static_cast<std::size_t>(shape.count)});
     arc_to(svg, shape.nodes[0].half_width, false, left[0]);
     put_text(svg, "Z");
-}
-
-void put_smooth_line(svg_out& svg, std::span<const point> points) {
-    const int last = static_cast<int>(points.size()) - 1;
-    move_to(svg, points[0]);
-    const auto at = [&](int k) { return points[k < 0 ? 0 : (k > last ? last : k)]; };
-    for (int i = 0; i < last; ++i) put_spline_segment(svg, at, i);
 }
 
 void put_smooth_loop(svg_out& svg, std::span<const point> points) {

@@ -1,40 +1,6 @@
-#include "portrait/skin.hpp"
-
-#include <array>
+#include "portrait/skin_patterns.hpp"
 
 namespace {
-
-struct covering_name {
-    std::string_view text;
-    covering kind;
-};
-
-constexpr std::array<covering_name, 20> covering_names{{
-    {"Fur", covering::fur},
-    {"Thick Fur", covering::thick_fur},
-    {"Very Thin Fur", covering::thin_fur},
-    {"Thick, Sleek Fur", covering::sleek_fur},
-    {"Spiny Fur or Quills", covering::quills},
-    {"Feathers", covering::feathers},
-    {"Feathers Appropriate for Habitat", covering::feathers},
-    {"Skin", covering::skin},
-    {"Scales", covering::scales},
-    {"Heavy Scales", covering::heavy_scales},
-    {"Thick Hide", covering::hide},
-    {"Mucus Over Skin", covering::mucus},
-    {"Coat of Slime", covering::slime},
-    {"Hard Carapace (insect chitin or crustacean shell)", covering::hard_carapace},
-    {"Soft Carapace (insect chitin or crustacean shell)", covering::soft_carapace},
-    {"Armour Plates (bone, very heavy chitin and so on", covering::armour},
-    {"Cork or 'Barky' covering", covering::bark},
-}};
-
-covering covering_named(std::string_view text) {
-    for (const covering_name& entry : covering_names) {
-        if (entry.text == text) return entry.kind;
-    }
-    return covering::bare;
-}
 
 // The marks of a covering on one tile of its pattern.
 struct tile {
@@ -98,28 +64,6 @@ tile tile_of(covering kind) {
 }
 
 }  // namespace
-
-skin skin_of(std::string_view integument) {
-    skin result;
-    constexpr std::string_view combined = "Combined ";
-    constexpr std::string_view chameleon = " with Chameleon Properties";
-    if (integument.starts_with(combined)) {
-        integument.remove_prefix(combined.size());
-        const std::size_t joint = integument.find(" and ");
-        result.combined = true;
-        result.first = covering_named(integument.substr(0, joint));
-        if (joint != std::string_view::npos) {
-            result.second = covering_named(integument.substr(joint + 5));
-        }
-        return result;
-    }
-    if (integument.ends_with(chameleon)) {
-        integument.remove_suffix(chameleon.size());
-        result.chameleon = true;
-    }
-    result.first = covering_named(integument);
-    return result;
-}
 
 bool is_feathered(covering kind) {
     return kind == covering::feathers;
