@@ -1,7 +1,7 @@
 #include "cast/cast_documents.hpp"
 #include "cast/cast_words.hpp"
 #include "cast/sector_map.hpp"
-#include "report/escaping.hpp"
+#include "core/markup_escaping.hpp"
 #include "report/html_renderer.hpp"
 #include "report/model.hpp"
 #include "report/summary.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "report/escaping.hpp"
+#include "core/markup_escaping.hpp"
 
 namespace {
 

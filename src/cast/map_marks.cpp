@@ -1,7 +1,7 @@
 #include "cast/map_drawing.hpp"
 
-#include "report/escaping.hpp"
-#include "report/portrait_palette.hpp"
+#include "core/markup_escaping.hpp"
+#include "portrait/traits.hpp"
 
 namespace {
 
@@ -54,7 +54,7 @@ int disc_radius(standing_rank rank) {
 }
 
 std::size_t home_place_of(const creature_data_type& creature) {
-    return static_cast<std::size_t>(habitat_of(creature));
+    return static_cast<std::size_t>(traits_of(creature).home);
 }
 
 const home_look& home_look_at(std::size_t place) {

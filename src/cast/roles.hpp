@@ -20,5 +20,6 @@ struct parsed_role {
 };
 
 // Reads a role and refuses, as the trait search does, one no species can meet: a condition
-// that cannot be read or met, or conditions that cannot hold together.
+// that cannot be read or met, or conditions that cannot hold together (parse_conditions); and
+// one without a condition, which would be no role.
 parsed_role parse_role(std::string_view expression);

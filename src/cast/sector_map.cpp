@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "cast/map_drawing.hpp"
+#include "core/markup_escaping.hpp"
 #include "core/text.hpp"
-#include "report/escaping.hpp"
-#include "report/portrait.hpp"
+#include "portrait/portrait.hpp"
 
 namespace {
 

@@ -36,7 +36,7 @@ std::vector<std::uint64_t> seeds_of(const cast_choice& choice) {
 
 }  // namespace
 
-TEST(CastRoles, ConditionsJoinedByAnAmpersandAreReadLikeTheSearchs) {
+TEST(CastRoles, ARoleIsConditionsJoinedByAnAmpersand) {
     const parsed_role parsed = parse_role("society=hive & size>=big&iq>=5");
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.role.expression, "society=hive & size>=big&iq>=5");
@@ -48,9 +48,8 @@ TEST(CastRoles, ARoleNoSpeciesCanFillIsRefused) {
     const std::vector<std::pair<std::string_view, std::string_view>> refused{
         {"", "a role needs at least one condition"},
         {"  ", "a role needs at least one condition"},
-        {"society=hive &", "a condition is missing before or after '&'"},
-        {"& society=hive", "a condition is missing before or after '&'"},
-        {"society=hive && size=big", "a condition is missing before or after '&'"},
+        {"society=hive &", "cannot read 'society=hive &': a condition is missing"},
+        {"& society=hive", "cannot read '& society=hive': a condition is missing"},
         {"iq>9", "no species has iq>9: iq is 4 to 7 for every species"},
         {"size=tiny & size=huge", "no species has both size=tiny and size=huge"},
         {"colour=green", "no field 'colour'"},
