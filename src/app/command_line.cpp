@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/name_rules.hpp"
+#include "cast/cast_documents.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
@@ -22,12 +23,15 @@ const std::string_view usage_text =
     "  xenogen -s 1 -c 100 --stdout      100 species, seeds 1 to 100, on standard output\n"
     "  xenogen --where society=hive -c 3 the first 3 hive species, to Kesh_Species-1.txt ..\n"
     "  xenogen --stats -c 100000         how often each trait comes up in 100,000 species\n"
+    "  xenogen --cast 12 --role society=hive\n"
+    "                                    a campaign's cast of 12, a hive among them,\n"
+    "                                    with a sector map, in SECTOR.html\n"
     "\n"
     "Options:\n"
     "  -s, --seed N     seed the dice (0 to 18446744073709551615): the same seed\n"
     "                   gives the same species, byte for byte, on every machine\n"
     "  -n, --name NAME  name the species and do not prompt; an existing NAME.txt\n"
-    "                   is replaced\n"
+    "                   is replaced; with --cast, the sector's name\n"
     "      --auto-name  name each species with its first suggested name (see\n"
     "                   --suggest) and do not prompt; in a batch, a name that\n"
     "                   repeats takes -2, -3, ...\n"
@@ -55,7 +59,19 @@ const std::string_view usage_text =
     "                   it for several conditions; the first --count matches are\n"
     "                   written, named as a batch is\n"
     "      --max-tries N\n"
-    "                   give up a search after N seeds (default 100000000)\n"
+    "                   give up a search, or the search for a --role, after N\n"
+    "                   seeds (default 100000000)\n"
+    "      --cast N     make a campaign's cast: N species (2 to 64) from seeds SEED,\n"
+    "                   SEED+1, ..., each named with its first suggested name,\n"
+    "                   their relations (patrons, alliances, trade, rivals,\n"
+    "                   distrust) and a map of their sector, written to\n"
+    "                   SECTOR.html (a cover with the map and an index, then each\n"
+    "                   species' card), SECTOR.json, SECTOR.txt, SECTOR.svg (the\n"
+    "                   map), or with markdown to a new folder of notes SECTOR/;\n"
+    "                   SECTOR is --name or a name made from the seed\n"
+    "      --role EXPR  fill the cast's next slot with the first species from SEED\n"
+    "                   on that meets EXPR: conditions as --where takes them,\n"
+    "                   joined by '&' (society=hive & size>=big); repeatable\n"
     "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
     "      --stats      instead of reports, print how often each key shows each\n"
     "                   value over the --count species (or --where matches;\n"
@@ -84,13 +100,17 @@ const std::string_view usage_text =
     "byte, and a name that breaks the rules ends the run as it would with --name.\n"
     "\n"
     "A run that writes files without the prompt (--name, --auto-name, --count,\n"
-    "--where) ends with one line on standard error naming them and the command\n"
-    "that makes them again.\n"
+    "--where, --cast) ends with one line on standard error naming them and the\n"
+    "command that makes them again.\n"
+    "\n"
+    "A cast's notes folder is never written into: when SECTOR/ exists, a terminal\n"
+    "is asked for another sector name, and otherwise nothing is written.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
-    "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
-    "found fewer than --count matches; 2 a usage error, or a name on standard\n"
-    "input that breaks the rules.\n";
+    "not be read, the prompt was cancelled, --verbose could not write, a search\n"
+    "found fewer than --count matches, a --role was not met, or a cast's notes\n"
+    "folder exists; 2 a usage error, or a name on standard input that breaks the\n"
+    "rules.\n";
 
 std::string usage_error(std::string_view message) {
     return std::string(message) + " (see xenogen --help)";
@@ -165,6 +185,8 @@ std::optional<number_range> number_range_of(option_id id) {
             return number_range{1, largest};
         case option_id::jobs:
             return number_range{1, most_jobs};
+        case option_id::cast:
+            return number_range{smallest_cast, largest_cast};
         default:
             return std::nullopt;
     }
@@ -220,6 +242,7 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
                 return "--format takes text, markdown, json, html or svg, not " + quoted(argument);
             }
             options.format = *format;
+            options.format_given = true;
             return {};
         }
         case option_id::to_stdout:
@@ -234,6 +257,15 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::max_tries:
             options.max_tries = number;
             return {};
+        case option_id::cast:
+            options.cast = number;
+            return {};
+        case option_id::role: {
+            parsed_role parsed = parse_role(argument);
+            if (!parsed.error.empty()) return c("--role: ", printable(parsed.error));
+            options.roles.push_back(std::move(parsed.role));
+            return {};
+        }
         case option_id::jobs:
             options.jobs = static_cast<unsigned>(number);
             return {};
@@ -314,15 +346,52 @@ std::string_view report_option(const options_type& options) {
     return {};
 }
 
+// The first option given that a cast does not take, as it makes its own species and names
+// them itself, or empty.
+std::string_view option_a_cast_refuses(const options_type& options, bool count_given) {
+    if (count_given) return "--count";
+    if (!options.conditions.empty()) return "--where";
+    if (options.suggest) return "--suggest";
+    if (options.stats) return "--stats";
+    if (options.auto_name) return "--auto-name";
+    if (options.jobs != 0) return "--jobs";
+    return {};
+}
+
+// What is wrong with the options of a cast, or empty.
+std::string cast_error(const options_type& options, bool count_given) {
+    const std::string_view refused = option_a_cast_refuses(options, count_given);
+    if (!refused.empty()) return c("--cast makes a cast of its own species: it takes no ", refused);
+    if (options.roles.size() > *options.cast) {
+        return "--cast " + std::to_string(*options.cast) + " has " + std::to_string(*options.cast) +
+               " slots for " + std::to_string(options.roles.size()) + " roles";
+    }
+    if (options.to_stdout && options.format == report_format::markdown) {
+        return "a cast in Markdown is a folder of notes: --stdout writes html, json, svg or text";
+    }
+    if (!options.name) return {};
+    const std::string_view extension = sector_file_extension(options.format);
+    const std::string refusal = name_refusal_message(*options.name, extension);
+    if (!refusal.empty() || options.format != report_format::markdown) return refusal;
+    const std::string broken = notes_folder_refusal(*options.name);
+    if (broken.empty()) return {};
+    return "refused name '" + printable(*options.name) + "': " + broken;
+}
+
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
-std::string combination_error(const options_type& options) {
+std::string combination_error(const options_type& options, bool count_given) {
     const std::string conflict = conflict_among(options.conditions);
     if (!conflict.empty()) return c("--where: ", printable(conflict));
     if (options.quiet && options.verbose) return "--quiet and --verbose contradict each other";
-    if (options.max_tries && options.conditions.empty()) {
-        return "--max-tries limits a --where search; there is no --where";
+    if (!options.roles.empty() && !options.cast) {
+        return "--role fills a slot of a cast; there is no --cast";
     }
+    if (options.max_tries && options.conditions.empty() && options.roles.empty()) {
+        return "--max-tries limits a --where search or the search for a --role; there is "
+               "neither";
+    }
+    if (options.cast) return cast_error(options, count_given);
     if (options.name && options.auto_name) {
         return "--name and --auto-name both name the species; give one";
     }
@@ -398,8 +467,10 @@ parse_result parse_command_line(int argc, char* argv[]) {
     argument_cursor rest{.argc = argc, .argv = argv};
     options_type& options = result.options;
     result.error = parse_arguments(rest, options);
+    const bool count_given = options.count != 0;
     if (options.count == 0) options.count = options.stats ? stats_default_count : 1;
-    if (result.error.empty()) result.error = combination_error(options);
+    if (options.cast && !options.format_given) options.format = report_format::html;
+    if (result.error.empty()) result.error = combination_error(options, count_given);
     if (!result.error.empty()) result.error = usage_error(result.error);
     return result;
 }

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "search/query.hpp"
+#include "cast/roles.hpp"
 #include "report/report_format.hpp"
+#include "search/query.hpp"
 
 // What the command line asks for.
 struct options_type {
@@ -17,10 +18,13 @@ struct options_type {
     bool auto_name = false;                // name each species with its first suggested name
     std::optional<std::uint64_t> suggest;  // print this many suggested names instead of reports
     std::uint64_t count = 1;               // with --stats and no --count, stats_default_count
-    report_format format = report_format::text;
+    report_format format = report_format::text;  // a cast's is html unless --format says
+    bool format_given = false;
     bool to_stdout = false;
     std::vector<condition> conditions;       // --where: search for species that meet them all
     std::optional<std::uint64_t> max_tries;  // seeds a search may try; none: default_max_tries
+    std::optional<std::uint64_t> cast;       // make a cast of this many species
+    std::vector<cast_role> roles;            // --role: the cast's first slots
     unsigned jobs = 0;                       // threads that search; 0: one for each core
     bool stats = false;
     bool verbose = false;
@@ -39,6 +43,8 @@ enum class option_id {
     to_stdout,
     where,
     max_tries,
+    cast,
+    role,
     jobs,
     stats,
     verbose,
@@ -67,6 +73,8 @@ inline constexpr std::array option_table{
     option_spec{"stdout", '\0', false, option_id::to_stdout},
     option_spec{"where", '\0', true, option_id::where},
     option_spec{"max-tries", '\0', true, option_id::max_tries},
+    option_spec{"cast", '\0', true, option_id::cast},
+    option_spec{"role", '\0', true, option_id::role},
     option_spec{"jobs", 'j', true, option_id::jobs},
     option_spec{"stats", '\0', false, option_id::stats},
     option_spec{"verbose", 'v', false, option_id::verbose},
@@ -74,6 +82,10 @@ inline constexpr std::array option_table{
     option_spec{"help", 'h', false, option_id::help},
     option_spec{"version", 'V', false, option_id::version},
 };
+
+// The species a cast holds at the least and at the most.
+inline constexpr std::uint64_t smallest_cast = 2;
+inline constexpr std::uint64_t largest_cast = 64;
 
 // The species --stats takes without --count.
 inline constexpr std::uint64_t stats_default_count = 1000000;

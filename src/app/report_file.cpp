@@ -25,8 +25,6 @@ bool write_all(int fd, std::string_view content) {
 
 namespace {
 
-constexpr std::array<int, 6> removing_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ};
-
 // The temporary file that exists right now, for the signal handler: a short fixed name, so that
 // any name short enough for the report itself fits, held in a fixed buffer the handler can read.
 constexpr char temporary_pattern[] = ".xenogen-XXXXXX";

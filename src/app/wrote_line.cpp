@@ -54,3 +54,9 @@ std::string wrote_matches(const std::vector<written_match>& matches, report_form
     return line + ": " + shown_command(remake_command(first.name, first.seed), format) +
            " makes the first again";
 }
+
+std::string wrote_cast(std::string_view written, const std::string& cast_line,
+                       const std::string& command) {
+    return "Wrote " + printable(written) + " (" + cast_line + ": " + printable_command(command) +
+           " makes it again)";
+}

@@ -44,3 +44,9 @@ struct written_match {
 // Hive-1.txt (seed 12), Hive-2.txt (seed 40): xenogen --seed 12 --name Hive-1 makes the first
 // again". Empty when no file was written.
 std::string wrote_matches(const std::vector<written_match>& matches, report_format format);
+
+// What a cast run wrote, `written` (SECTOR.html, or the folder SECTOR/), and how to make it
+// again: "Wrote Vaelin Drift.html (12 species from seed 7: xenogen --cast 12 --seed 7 --name
+// 'Vaelin Drift' makes it again)".
+std::string wrote_cast(std::string_view written, const std::string& cast_line,
+                       const std::string& command);
