@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +15,12 @@
 struct map_point {
     int x = 0;
     int y = 0;
+};
+
+// A system's disc on the map.
+struct map_disc {
+    map_point centre;
+    int radius = 0;
 };
 
 struct map_area {
@@ -82,13 +87,13 @@ inline constexpr std::array<relation_kind, 5> every_kind{
     relation_kind::patron, relation_kind::alliance, relation_kind::trade, relation_kind::rivalry,
     relation_kind::distrust};
 
-// The lines of every relation of the cast, each from system to system (`centre` gives a member's
-// system), beside one another where two systems have several; a patron beyond the map is an
-// arrow from the client to an empty ring towards the nearest edge of `area`. Arrowheads are the
-// markers "arrow-KIND" of the map's ids (`id_prefix`).
-void put_relation_lines(text_buffer& out, const species_cast& cast,
-                        const std::function<map_point(std::size_t)>& centre,
-                        std::string_view id_prefix, map_area area);
+// The lines of the relations, each from disc to disc (`discs`, a member's at its index), beside
+// one another where two systems have several, and curved around a system in their way; a
+// patron beyond the map is an arrow from the client to an empty ring towards the nearest edge
+// of `area`. Arrowheads are the markers "arrow-KIND" of the map's ids (`id_prefix`).
+void put_relation_lines(text_buffer& out, const std::vector<relation>& relations,
+                        const std::vector<map_disc>& discs, std::string_view id_prefix,
+                        map_area area);
 
 // A short sample of a kind's line, from `from` to `to`.
 void put_line_sample(text_buffer& out, relation_kind kind, map_point from, map_point to,

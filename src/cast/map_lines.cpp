@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "core/text.hpp"
@@ -22,6 +23,8 @@ static_assert(line_styles.size() == every_kind.size());
 
 // Two relations between the same systems run this far apart.
 constexpr int parallel_gap = 8;
+// A line passes a system it does not join at least this far from its rim.
+constexpr int pass_gap = 12;
 // The gap between a disc's rim and a line's end, and the room an arrowhead takes.
 constexpr int rim_gap = 4;
 constexpr int arrow_room = 3;
@@ -43,14 +46,19 @@ map_point along(map_point from, int dx, int dy, int length, int distance) {
     return {from.x + dx * distance / length, from.y + dy * distance / length};
 }
 
-// A line of `kind`, marked with `classes`.
+std::string point_text(map_point at) {
+    return std::to_string(at.x) + " " + std::to_string(at.y);
+}
+
+// A line of `kind`, marked with `classes`: straight, or curved towards `control`.
 void put_path(text_buffer& out, relation_kind kind, const std::string& classes, map_point from,
-              map_point to, std::string_view id_prefix) {
+              map_point to, std::string_view id_prefix,
+              std::optional<map_point> control = std::nullopt) {
     const line_style& style = line_style_of(kind);
     append(out, "<path");
     put_attribute(out, "class", classes);
-    append(out, " d=\"M" + std::to_string(from.x) + " " + std::to_string(from.y) + "L" +
-                    std::to_string(to.x) + " " + std::to_string(to.y) + "\" fill=\"none\"");
+    const std::string way = control ? "Q" + point_text(*control) + " " : "L";
+    append(out, " d=\"M" + point_text(from) + way + point_text(to) + "\" fill=\"none\"");
     put_attribute(out, "stroke", style.colour);
     put_attribute(out, "stroke-width", style.width);
     append(out, " stroke-linecap=\"round\"");
@@ -72,19 +80,73 @@ int clearance(int radius, int dx, int dy) {
     return radius + rim_gap + (through_name ? name_clearance : 0);
 }
 
-// Between two discs, from rim to rim, moved `offset` to the side.
-void put_between(text_buffer& out, const relation& r, map_point a, int radius_a, map_point b,
-                 int radius_b, int offset, std::string_view id_prefix) {
+// How far the middle of a line from disc `from` to disc `to` bends to the side so that it passes
+// the systems in its way, as the offset of a quadratic curve's control point along the line's
+// left normal (negative: to the right); 0 when no system is in its way. A curve through that
+// point passes a system lying a share t along the line at 2 t (1 - t) of the control point's
+// offset, so the offset is as large as the closest of them asks for, and at most the line's
+// length.
+int bend_around(const std::vector<map_disc>& discs, std::size_t from, std::size_t to) {
+    const map_point a = discs[from].centre;
+    const map_point b = discs[to].centre;
+    const std::int64_t dx = b.x - a.x;
+    const std::int64_t dy = b.y - a.y;
+    const std::int64_t square = dx * dx + dy * dy;
+    const std::int64_t length = std::max(length_of(static_cast<int>(dx), static_cast<int>(dy)), 1);
+    std::int64_t bend = 0;
+    for (std::size_t k = 0; k < discs.size(); ++k) {
+        if (k == from || k == to) continue;
+        const std::int64_t cx = discs[k].centre.x - a.x;
+        const std::int64_t cy = discs[k].centre.y - a.y;
+        const std::int64_t along_line = cx * dx + cy * dy;  // t times the square of the length
+        if (along_line <= 0 || along_line >= square) continue;
+        const std::int64_t side = (dx * cy - dy * cx) / length;  // to the left when positive
+        const std::int64_t room = discs[k].radius + pass_gap;
+        if (std::abs(side) >= room) continue;
+        // 2 t (1 - t), in thousandths
+        const std::int64_t spread = 2000 * along_line / square * (square - along_line) / square;
+        const std::int64_t needed = std::min<std::int64_t>(
+            length, (std::abs(side) + room) * 1000 / std::max<std::int64_t>(spread, 1));
+        if (needed > std::abs(bend)) bend = side > 0 ? -needed : needed;
+    }
+    return static_cast<int>(bend);
+}
+
+// Between two discs, from rim to rim, moved `offset` to the side; bent around the systems in
+// its way.
+void put_between(text_buffer& out, const relation& r, const std::vector<map_disc>& discs,
+                 int offset, std::string_view id_prefix) {
+    const map_disc& from_disc = discs[r.from];
+    const map_disc& to_disc = discs[*r.to];
+    const map_point a = from_disc.centre;
+    const map_point b = to_disc.centre;
     const int dx = b.x - a.x;
     const int dy = b.y - a.y;
     const int length = std::max(length_of(dx, dy), 1);
-    const map_point side{-dy * offset / length, dx * offset / length};
     const int arrow = line_style_of(r.kind).arrow ? arrow_room : 0;
-    const map_point from =
-        along({a.x + side.x, a.y + side.y}, dx, dy, length, clearance(radius_a, dx, dy));
-    const map_point to = along({b.x + side.x, b.y + side.y}, dx, dy, length,
-                               -(clearance(radius_b, -dx, -dy) + arrow));
-    put_path(out, r.kind, c("relation ", kind_name(r.kind)), from, to, id_prefix);
+    const std::string classes = c("relation ", kind_name(r.kind));
+    const int bend = bend_around(discs, r.from, *r.to);
+    if (bend == 0) {
+        const map_point side{-dy * offset / length, dx * offset / length};
+        const map_point from = along({a.x + side.x, a.y + side.y}, dx, dy, length,
+                                     clearance(from_disc.radius, dx, dy));
+        const map_point to = along({b.x + side.x, b.y + side.y}, dx, dy, length,
+                                   -(clearance(to_disc.radius, -dx, -dy) + arrow));
+        put_path(out, r.kind, classes, from, to, id_prefix);
+        return;
+    }
+    // a curve through a control point beside the middle; its ends leave the discs towards it
+    const int sideways = bend + offset;
+    const map_point control{(a.x + b.x) / 2 - dy * sideways / length,
+                            (a.y + b.y) / 2 + dx * sideways / length};
+    const auto end_at = [&](map_point centre, int radius, int extra) {
+        const int ex = control.x - centre.x;
+        const int ey = control.y - centre.y;
+        const int reach = std::max(length_of(ex, ey), 1);
+        return along(centre, ex, ey, reach, clearance(radius, ex, ey) + extra);
+    };
+    put_path(out, r.kind, classes, end_at(a, from_disc.radius, 0), end_at(b, to_disc.radius, arrow),
+             id_prefix, control);
 }
 
 // From a client to a ring towards the nearest edge of the map: its patron lies beyond.
@@ -136,20 +198,18 @@ const line_style& line_style_of(relation_kind kind) {
     return line_styles[static_cast<std::size_t>(kind)];
 }
 
-void put_relation_lines(text_buffer& out, const species_cast& cast,
-                        const std::function<map_point(std::size_t)>& centre,
-                        std::string_view id_prefix, map_area area) {
-    const std::vector<int> offsets = offsets_of(cast.relations);
+void put_relation_lines(text_buffer& out, const std::vector<relation>& relations,
+                        const std::vector<map_disc>& discs, std::string_view id_prefix,
+                        map_area area) {
+    const std::vector<int> offsets = offsets_of(relations);
     append(out, "<g class=\"relations\">");
-    for (std::size_t k = 0; k < cast.relations.size(); ++k) {
-        const relation& r = cast.relations[k];
-        const int from_radius = disc_radius(cast.members[r.from].place.rank);
+    for (std::size_t k = 0; k < relations.size(); ++k) {
+        const relation& r = relations[k];
         if (!r.to) {
-            put_beyond(out, r, centre(r.from), from_radius, area, id_prefix);
+            put_beyond(out, r, discs[r.from].centre, discs[r.from].radius, area, id_prefix);
             continue;
         }
-        put_between(out, r, centre(r.from), from_radius, centre(*r.to),
-                    disc_radius(cast.members[*r.to].place.rank), offsets[k], id_prefix);
+        put_between(out, r, discs, offsets[k], id_prefix);
     }
     append(out, "</g>");
 }

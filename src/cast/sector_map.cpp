@@ -148,34 +148,74 @@ void put_grid(text_buffer& out, const species_cast& cast, const map_frame& frame
     append(out, "\"/></g>");
 }
 
-// The systems' names are no wider than a hex: a longer name is squeezed to fit.
+// A system's name under its disc, no wider than a hex: a name too wide for one line breaks at
+// the blank nearest its middle, and a line still too wide is set smaller, never squeezed.
 constexpr int name_width = 100;
+constexpr int smallest_name_size = 9;
+
+struct name_label {
+    std::vector<std::string_view> lines;
+    int size = name_size;
+};
+
+// How wide a line of sans-serif type is, about, at `size`.
+int width_of(std::string_view line, int size) {
+    return static_cast<int>(char_count(line)) * size * 55 / 100;
+}
+
+name_label label_for(std::string_view name) {
+    name_label label{{name}, name_size};
+    if (width_of(name, name_size) <= name_width) return label;
+    std::size_t best = std::string_view::npos;
+    for (std::size_t at = name.find(' '); at != std::string_view::npos;
+         at = name.find(' ', at + 1)) {
+        const auto off_middle = [&](std::size_t blank) {
+            return blank > name.size() / 2 ? blank - name.size() / 2 : name.size() / 2 - blank;
+        };
+        if (best == std::string_view::npos || off_middle(at) < off_middle(best)) best = at;
+    }
+    if (best != std::string_view::npos) label.lines = {name.substr(0, best), name.substr(best + 1)};
+    for (const std::string_view line : label.lines) {
+        while (label.size > smallest_name_size && width_of(line, label.size) > name_width) {
+            --label.size;
+        }
+    }
+    return label;
+}
+
+void put_name(text_buffer& out, std::string_view name, int radius) {
+    const name_label label = label_for(name);
+    append(out, "<text text-anchor=\"middle\"");
+    put_attribute(out, "y", radius + label.size + 2);
+    put_attribute(out, "font-size", label.size);
+    append(out,
+           " paint-order=\"stroke\" stroke=\"#efe9da\" stroke-width=\"4\""
+           " stroke-linejoin=\"round\">");
+    for (std::size_t k = 0; k < label.lines.size(); ++k) {
+        if (label.lines.size() > 1) {
+            append(out, k == 0 ? "<tspan x=\"0\">" : "<tspan x=\"0\" dy=\"1.1em\">");
+        }
+        put_xml(out, label.lines[k]);
+        if (label.lines.size() > 1) append(out, "</tspan>");
+    }
+    append(out, "</text>");
+}
 
 void put_system(text_buffer& out, const species_cast& cast, const map_frame& frame,
                 std::size_t member) {
+    const cast_member& species = cast.members[member];
     const map_point centre = system_centre(frame, cast, member);
     append(out, "<g class=\"system\"");
     put_attribute(out, "transform",
                   "translate(" + std::to_string(centre.x) + " " + std::to_string(centre.y) + ")");
     append(out, "><title>");
-    put_xml(out, cast.members[member].creature.name);
+    put_xml(out, species.creature.name);
     append(out, ": ");
-    put_xml(out, cast.members[member].place.standing);
+    put_xml(out, species.place.standing);
     append(out, "</title>");
-    put_disc(out, cast.members[member], c("#", id_prefix(cast) + silhouette_name(member)));
-    const std::string_view name = cast.members[member].creature.name;
-    append(out, "<text text-anchor=\"middle\"");
-    put_attribute(out, "y", disc_radius(cast.members[member].place.rank) + name_size + 2);
-    put_attribute(out, "font-size", name_size);
-    if (char_count(name) * name_size * 56 / 100 > name_width) {
-        put_attribute(out, "textLength", name_width);
-        append(out, " lengthAdjust=\"spacingAndGlyphs\"");
-    }
-    append(out,
-           " paint-order=\"stroke\" stroke=\"#efe9da\" stroke-width=\"4\""
-           " stroke-linejoin=\"round\">");
-    put_xml(out, name);
-    append(out, "</text></g>");
+    put_disc(out, species, c("#", id_prefix(cast) + silhouette_name(member)));
+    put_name(out, species.creature.name, disc_radius(species.place.rank));
+    append(out, "</g>");
 }
 
 }  // namespace
@@ -201,8 +241,11 @@ void write_sector_map(const species_cast& cast, text_buffer& out, map_title titl
     append(out, " fill=\"#f7f4ec\"/>");
     if (title == map_title::shown) put_title(out, cast);
     put_grid(out, cast, frame);
-    const auto centre = [&](std::size_t member) { return system_centre(frame, cast, member); };
-    put_relation_lines(out, cast, centre, id_prefix(cast),
+    std::vector<map_disc> discs;
+    for (std::size_t k = 0; k < cast.members.size(); ++k) {
+        discs.push_back({system_centre(frame, cast, k), disc_radius(cast.members[k].place.rank)});
+    }
+    put_relation_lines(out, cast.relations, discs, id_prefix(cast),
                        {frame.map_left, frame.map_top, frame.map_width, frame.map_height});
     for (std::size_t k = 0; k < cast.members.size(); ++k) put_system(out, cast, frame, k);
     put_legend(out, legend, frame.legend_top, id_prefix(cast));
