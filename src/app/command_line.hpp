@@ -83,10 +83,6 @@ inline constexpr std::array option_table{
     option_spec{"version", 'V', false, option_id::version},
 };
 
-// The species a cast holds at the least and at the most.
-inline constexpr std::uint64_t smallest_cast = 2;
-inline constexpr std::uint64_t largest_cast = 64;
-
 // The species --stats takes without --count.
 inline constexpr std::uint64_t stats_default_count = 1000000;
 

@@ -28,6 +28,7 @@ constexpr std::string_view cover_style = R"(.cover { break-after: page; }
 .index a { color: inherit; }
 @media screen {
   .cover { box-sizing: border-box; max-width: 60em; margin: 1.5em auto; padding: 2em 2.5em; background: #fff; }
+  .cover .sector-map { max-height: 85vh; }
   .index .mark { width: 2.6em; height: 2.6em; }
 }
 @media screen and (max-width: 700px) {

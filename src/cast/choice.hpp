@@ -13,6 +13,10 @@
 // of the sequence that meets it and is not in the cast already; the free slots after them take
 // the rest of the sequence in order. The same seed and roles always give the same cast.
 
+// The species a cast holds at the least and at the most.
+inline constexpr std::size_t smallest_cast = 2;
+inline constexpr std::size_t largest_cast = 64;
+
 struct cast_request {
     std::uint64_t seed = 0;
     std::size_t size = 2;  // slots, at least as many as there are roles
