@@ -92,9 +92,15 @@ void append_option(std::string& out, const option_spec& option) {
 
 }  // namespace
 
+std::string option_descriptions() {
+    std::string descriptions;
+    for (const option_spec& option : option_table) append_option(descriptions, option);
+    return descriptions;
+}
+
 std::string help_text() {
     std::string help(usage_and_examples);
-    for (const option_spec& option : option_table) append_option(help, option);
+    help += option_descriptions();
     help += '\n';
     const std::string names =
         "A name is valid UTF-8 without control characters or '/', does not start with '.', and "
