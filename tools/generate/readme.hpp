@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
-// README.md with its generated part as the tables give it: the key table, between the lines
-// "<!-- begin key table -->" and "<!-- end key table -->".
+// README.md with its generated parts as the tables give them: the options, as --help lists
+// them, between the lines "<!-- begin options -->" and "<!-- end options -->", and the key
+// table between "<!-- begin key table -->" and "<!-- end key table -->".
 std::string readme(std::string_view current);
