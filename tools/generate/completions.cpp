@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,9 @@ std::string case_patterns(std::initializer_list<argument_kind> kinds) {
         if (option.short_name != '\0') patterns.push_back(short_spelling(option));
         patterns.push_back(long_spelling(option));
     }
+    // An empty pattern would leave the template's case statement without one: bash refuses it.
+    if (patterns.empty())
+        throw std::logic_error("no option's argument is of a kind a case asks for");
     return joined(patterns, " | ");
 }
 
@@ -133,17 +137,18 @@ std::string zsh_spec_text(std::string_view text) {
 
 // The options _arguments offers no more once this one is on the line: its other spelling, the
 // options it contradicts or that contradict it; every option after one that stands alone.
+// (_arguments offers an option once anyway, unless its specification starts with "*".)
 std::string zsh_exclusions(const option_spec& option) {
     if (option.stands_alone) return "(- *)";
     std::vector<std::string> excluded;
     for (const option_spec& other : option_table) {
-        const bool related =
-            &other == &option || option.contradicts == other.id || other.contradicts == option.id;
-        if (!related) continue;
+        // One that repeats is offered again, so it leaves its own spellings out.
+        const bool itself = &other == &option && !option.repeats;
+        if (!itself && option.contradicts != other.id && other.contradicts != option.id) continue;
         if (other.short_name != '\0') excluded.push_back(short_spelling(other));
         excluded.push_back(long_spelling(other));
     }
-    if (excluded.size() < 2) return {};  // an option with one spelling is offered once anyway
+    if (excluded.size() < 2) return {};  // only its one spelling
     return "(" + joined(excluded, " ") + ")";
 }
 
