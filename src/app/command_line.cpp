@@ -5,120 +5,18 @@
 #include <vector>
 
 #include "app/name_rules.hpp"
+#include "app/option_text.hpp"
 #include "cast/cast_documents.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
 #include "report/escaping.hpp"
 
-const std::string_view usage_text =
-    "Usage: xenogen [OPTION]...\n"
-    "Invent a random alien species for a tabletop role-playing game and write its\n"
-    "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
-    "NAME.html in the other formats), or draw its portrait, NAME.svg.\n"
-    "\n"
-    "Examples:\n"
-    "  xenogen                           generate a species, ask its name, write NAME.txt\n"
-    "  xenogen --seed 42 --name Zorg     the species of seed 42, written to Zorg.txt\n"
-    "  xenogen -s 1 -c 100 --stdout      100 species, seeds 1 to 100, on standard output\n"
-    "  xenogen --where society=hive -c 3 the first 3 hive species, to Kesh_Species-1.txt ..\n"
-    "  xenogen --stats -c 100000         how often each trait comes up in 100,000 species\n"
-    "  xenogen --cast 12 --role society=hive\n"
-    "                                    a campaign's cast of 12, a hive among them,\n"
-    "                                    with a sector map, in SECTOR.html\n"
-    "\n"
-    "Options:\n"
-    "  -s, --seed N     seed the dice (0 to 18446744073709551615): the same seed\n"
-    "                   gives the same species, byte for byte, on every machine\n"
-    "  -n, --name NAME  name the species and do not prompt; an existing NAME.txt\n"
-    "                   is replaced; with --cast, the sector's name\n"
-    "      --auto-name  name each species with its first suggested name (see\n"
-    "                   --suggest) and do not prompt; in a batch, a name that\n"
-    "                   repeats takes -2, -3, ...\n"
-    "      --suggest N  print N names that sound like the species, one a line,\n"
-    "                   and write no report; with --count or --where, N names\n"
-    "                   for each species, an empty line between species\n"
-    "  -c, --count N    generate N species (N >= 1) from seeds SEED, SEED+1, ...;\n"
-    "                   with N > 1 nothing is prompted and the species are named\n"
-    "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt;\n"
-    "                   a file that cannot be written is reported and skipped\n"
-    "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
-    "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
-    "                   with the portrait that prints on one A4 or US-Letter\n"
-    "                   page), or draw the species' portrait as svg (NAME.svg)\n"
-    "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line (svg: one picture after\n"
-    "                   another, each its own <svg> element; json: one object a\n"
-    "                   line; html: one document, a card a page); nothing is\n"
-    "                   prompted, and without --name the default name is used\n"
-    "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
-    "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
-    "                   environment~aquatic, iq>=6, size>=big); = and != ignore\n"
-    "                   case, ~ means contains, KEY=a|b|c meets any of a, b, c,\n"
-    "                   and < <= > >= compare numbers and ordered values; repeat\n"
-    "                   it for several conditions; the first --count matches are\n"
-    "                   written, named as a batch is\n"
-    "      --max-tries N\n"
-    "                   give up a search, or the search for a --role, after N\n"
-    "                   seeds (default 100000000)\n"
-    "      --cast N     make a campaign's cast: N species (2 to 64) from seeds SEED,\n"
-    "                   SEED+1, ..., each named with its first suggested name,\n"
-    "                   their relations (patrons, alliances, trade, rivals,\n"
-    "                   distrust) and a map of their sector, written to\n"
-    "                   SECTOR.html (a cover with the map and an index, then each\n"
-    "                   species' card), SECTOR.json, SECTOR.txt, SECTOR.svg (the\n"
-    "                   map), or with markdown to a new folder of notes SECTOR/;\n"
-    "                   SECTOR is --name or a name made from the seed\n"
-    "      --role EXPR  fill the cast's next slot with the first species from SEED\n"
-    "                   on that meets EXPR: conditions as --where takes them,\n"
-    "                   joined by '&' (society=hive & size>=big); repeatable\n"
-    "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
-    "      --stats      instead of reports, print how often each key shows each\n"
-    "                   value over the --count species (or --where matches;\n"
-    "                   1,000,000 of them without --count)\n"
-    "  -v, --verbose    at the prompt, show the species in one sentence with its\n"
-    "                   seed before asking its name, and the command that makes\n"
-    "                   it again after saving; otherwise print \"seed N\" for each\n"
-    "                   species on standard error\n"
-    "  -q, --quiet      print nothing on standard error but errors: not the line\n"
-    "                   that ends a run that writes files, nor the progress line;\n"
-    "                   it cannot be combined with --verbose\n"
-    "  -h, --help       show this help and exit\n"
-    "  -V, --version    show the version and exit\n"
-    "\n"
-    "A name is valid UTF-8 without control characters or '/', does not start with\n"
-    "'.', and leaves room for its extension in a 255-byte file name: at most 251\n"
-    "bytes for NAME.txt and NAME.svg, 252 for NAME.md, 250 for NAME.json and\n"
-    "NAME.html. Surrounding spaces are dropped.\n"
-    "\n"
-    "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
-    "a suggested name, and Tab again the next. Backspace erases a character,\n"
-    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On\n"
-    "a terminal, the name of an existing report asks before replacing it. Run\n"
-    "with -v to see the species before naming it and to keep its seed.\n"
-    "When standard input is not a terminal, its first line is the name, byte for\n"
-    "byte, and a name that breaks the rules ends the run as it would with --name.\n"
-    "\n"
-    "A run that writes files without the prompt (--name, --auto-name, --count,\n"
-    "--where, --cast) ends with one line on standard error naming them and the\n"
-    "command that makes them again.\n"
-    "\n"
-    "A cast's notes folder is never written into: when SECTOR/ exists, a terminal\n"
-    "is asked for another sector name, and otherwise nothing is written.\n"
-    "\n"
-    "Exit status: 0 success; 1 a report could not be written, standard input could\n"
-    "not be read, the prompt was cancelled, --verbose could not write, a search\n"
-    "found fewer than --count matches, a --role was not met, or a cast's notes\n"
-    "folder exists; 2 a usage error, or a name on standard input that breaks the\n"
-    "rules.\n";
-
 std::string usage_error(std::string_view message) {
     return std::string(message) + " (see xenogen --help)";
 }
 
 namespace {
-
-constexpr std::uint64_t most_jobs = 256;
 
 // The arguments not yet read.
 struct argument_cursor {
@@ -168,59 +66,30 @@ std::string suggestion(std::string_view typed) {
     return text + "?";
 }
 
-// The whole numbers an option takes, for the options that take one.
-struct number_range {
-    std::uint64_t lowest = 0;
-    std::uint64_t highest = 0;
-};
-
-std::optional<number_range> number_range_of(option_id id) {
-    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
-    switch (id) {
-        case option_id::seed:
-            return number_range{0, largest};
-        case option_id::count:
-        case option_id::max_tries:
-        case option_id::suggest:
-            return number_range{1, largest};
-        case option_id::jobs:
-            return number_range{1, most_jobs};
-        case option_id::cast:
-            return number_range{smallest_cast, largest_cast};
-        default:
-            return std::nullopt;
-    }
-}
-
-std::string_view long_name_of(option_id id) {
-    for (const option_spec& spec : option_table) {
-        if (spec.id == id) return spec.long_name;
-    }
-    return {};
-}
-
 // The argument of an option that takes a whole number, or why it is not one in the range.
-std::string read_number(option_id id, std::string_view argument, std::uint64_t& number) {
-    const number_range range = *number_range_of(id);
+std::string read_number(const option_spec& option, std::string_view argument,
+                        std::uint64_t& number) {
     const std::optional<std::uint64_t> value = whole_number(argument);
-    if (value && *value >= range.lowest && *value <= range.highest) {
+    if (value && *value >= option.lowest && *value <= option.highest) {
         number = *value;
         return {};
     }
-    return c("--", long_name_of(id)) + " takes a whole number from " +
-           std::to_string(range.lowest) + " to " + std::to_string(range.highest) + ", not " +
+    return c("--", option.long_name) + " takes a whole number from " +
+           std::to_string(option.lowest) + " to " + std::to_string(option.highest) + ", not " +
            quoted(argument);
 }
 
 // Applies one option and its argument (empty for an option without one); returns a usage error
 // or empty.
-std::string apply_option(options_type& options, option_id id, std::string_view argument) {
+std::string apply_option(options_type& options, const option_spec& option,
+                         std::string_view argument) {
     std::uint64_t number = 0;
-    if (number_range_of(id)) {
-        std::string error = read_number(id, argument, number);
+    if (option.argument == argument_kind::number) {
+        std::string error = read_number(option, argument, number);
         if (!error.empty()) return error;
     }
-    switch (id) {
+    options.given.set(place_of(option.id));
+    switch (option.id) {
         case option_id::seed:
             options.seed = number;
             return {};
@@ -239,10 +108,9 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
-                return "--format takes text, markdown, json, html or svg, not " + quoted(argument);
+                return "--format takes " + format_alternatives() + ", not " + quoted(argument);
             }
             options.format = *format;
-            options.format_given = true;
             return {};
         }
         case option_id::to_stdout:
@@ -299,11 +167,11 @@ std::string parse_long(std::string_view word, argument_cursor& rest, options_typ
     const std::string_view name = body.substr(0, equals);
     const option_spec* spec = find_long(name);
     if (spec == nullptr) return "unknown option " + quoted(c("--", name)) + suggestion(name);
-    if (!spec->takes_argument) {
+    if (!takes_argument(*spec)) {
         if (equals != std::string_view::npos) {
             return "option " + quoted(c("--", name)) + " takes no argument";
         }
-        return apply_option(options, spec->id, {});
+        return apply_option(options, *spec, {});
     }
     std::optional<std::string_view> argument;
     if (equals != std::string_view::npos) {
@@ -312,7 +180,7 @@ std::string parse_long(std::string_view word, argument_cursor& rest, options_typ
         argument = rest.take();
     }
     if (!argument) return missing_argument(c("--", name));
-    return apply_option(options, spec->id, *argument);
+    return apply_option(options, *spec, *argument);
 }
 
 // "-v", "-vh", "-s5", "-s 5", "-vs5": letters until one that takes an argument, which is the
@@ -324,15 +192,15 @@ std::string parse_short(std::string_view word, argument_cursor& rest, options_ty
             const std::size_t length = std::max<std::size_t>(first_char_length(word.substr(at)), 1);
             return "unknown option " + quoted(c("-", word.substr(at, length)));
         }
-        if (!spec->takes_argument) {
-            std::string error = apply_option(options, spec->id, {});
+        if (!takes_argument(*spec)) {
+            std::string error = apply_option(options, *spec, {});
             if (!error.empty()) return error;
             continue;
         }
         std::optional<std::string_view> argument = word.substr(at + 1);
         if (argument->empty()) argument = rest.take();
         if (!argument) return missing_argument(c("-", word.substr(at, 1)));
-        return apply_option(options, spec->id, *argument);
+        return apply_option(options, *spec, *argument);
     }
     return {};
 }
@@ -346,22 +214,37 @@ std::string_view report_option(const options_type& options) {
     return {};
 }
 
+// Two options given together of which one contradicts the other, or empty.
+std::string contradiction_among(const options_type& options) {
+    for (const option_spec& option : option_table) {
+        if (!option.contradicts || !options.given[place_of(option.id)]) continue;
+        if (options.given[place_of(*option.contradicts)]) {
+            return c("--", option.long_name) + " and --" +
+                   std::string(option_of(*option.contradicts).long_name) + " contradict each other";
+        }
+    }
+    return {};
+}
+
+bool given(const options_type& options, option_id id) {
+    return options.given[place_of(id)];
+}
+
 // The first option given that a cast does not take, as it makes its own species and names
 // them itself, or empty.
-std::string_view option_a_cast_refuses(const options_type& options, bool count_given) {
-    if (count_given) return "--count";
-    if (!options.conditions.empty()) return "--where";
-    if (options.suggest) return "--suggest";
-    if (options.stats) return "--stats";
-    if (options.auto_name) return "--auto-name";
-    if (options.jobs != 0) return "--jobs";
+std::string_view option_a_cast_refuses(const options_type& options) {
+    for (const option_id refused : {option_id::count, option_id::where, option_id::suggest,
+                                    option_id::stats, option_id::auto_name, option_id::jobs}) {
+        if (given(options, refused)) return option_of(refused).long_name;
+    }
     return {};
 }
 
 // What is wrong with the options of a cast, or empty.
-std::string cast_error(const options_type& options, bool count_given) {
-    const std::string_view refused = option_a_cast_refuses(options, count_given);
-    if (!refused.empty()) return c("--cast makes a cast of its own species: it takes no ", refused);
+std::string cast_error(const options_type& options) {
+    const std::string_view refused = option_a_cast_refuses(options);
+    if (!refused.empty())
+        return c("--cast makes a cast of its own species: it takes no --", refused);
     if (options.roles.size() > *options.cast) {
         return "--cast " + std::to_string(*options.cast) + " has " + std::to_string(*options.cast) +
                " slots for " + std::to_string(options.roles.size()) + " roles";
@@ -370,20 +253,21 @@ std::string cast_error(const options_type& options, bool count_given) {
         return "a cast in Markdown is a folder of notes: --stdout writes html, json, svg or text";
     }
     if (!options.name) return {};
-    const std::string_view extension = sector_file_extension(options.format);
-    const std::string refusal = name_refusal_message(*options.name, extension);
+    const std::string refusal =
+        name_refusal_message(*options.name, sector_file_extension(options.format));
     if (!refusal.empty() || options.format != report_format::markdown) return refusal;
     const std::string broken = notes_folder_refusal(*options.name);
     if (broken.empty()) return {};
-    return "refused name '" + printable(*options.name) + "': " + broken;
+    return "refused name " + quoted(*options.name) + ": " + broken;
 }
 
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
-std::string combination_error(const options_type& options, bool count_given) {
+std::string combination_error(const options_type& options) {
     const std::string conflict = conflict_among(options.conditions);
     if (!conflict.empty()) return c("--where: ", printable(conflict));
-    if (options.quiet && options.verbose) return "--quiet and --verbose contradict each other";
+    const std::string contradiction = contradiction_among(options);
+    if (!contradiction.empty()) return contradiction;
     if (!options.roles.empty() && !options.cast) {
         return "--role fills a slot of a cast; there is no --cast";
     }
@@ -391,7 +275,7 @@ std::string combination_error(const options_type& options, bool count_given) {
         return "--max-tries limits a --where search or the search for a --role; there is "
                "neither";
     }
-    if (options.cast) return cast_error(options, count_given);
+    if (options.cast) return cast_error(options);
     if (options.name && options.auto_name) {
         return "--name and --auto-name both name the species; give one";
     }
@@ -467,10 +351,9 @@ parse_result parse_command_line(int argc, char* argv[]) {
     argument_cursor rest{.argc = argc, .argv = argv};
     options_type& options = result.options;
     result.error = parse_arguments(rest, options);
-    const bool count_given = options.count != 0;
     if (options.count == 0) options.count = options.stats ? stats_default_count : 1;
-    if (options.cast && !options.format_given) options.format = report_format::html;
-    if (result.error.empty()) result.error = combination_error(options, count_given);
+    if (options.cast && !given(options, option_id::format)) options.format = report_format::html;
+    if (result.error.empty()) result.error = combination_error(options);
     if (!result.error.empty()) result.error = usage_error(result.error);
     return result;
 }
