@@ -25,9 +25,6 @@ constexpr std::string_view usage_and_examples =
     "  xenogen -s 1 -c 100 --stdout      100 species, seeds 1 to 100, on standard output\n"
     "  xenogen --where society=hive -c 3 the first 3 hive species, to Kesh_Species-1.txt ..\n"
     "  xenogen --stats -c 100000         how often each trait comes up in 100,000 species\n"
-    "  xenogen --cast 12 --role society=hive\n"
-    "                                    a campaign's cast of 12, a hive among them,\n"
-    "                                    with a sector map, in SECTOR.html\n"
     "\n"
     "Options:\n";
 
