@@ -4,6 +4,7 @@
 .PHONY: configure build run install test test-program test-shipping test-formats test-sanitize
 .PHONY: fuzz bench
 .PHONY: format generated package test-package web serve-web test-web gallery
+.PHONY: test-library npm-package test-npm
 
 PREFIX ?= /usr/local
 # Compiles and tests run side by side, one a processor.
@@ -100,6 +101,14 @@ package:
 
 test-package: package
 	$(CTEST) package
+
+# The library as other programs build it: installed under a scratch prefix, the example in
+# examples/cpp built with CMake's find_package and with pkg-config, printing the program's bytes.
+test-library:
+	$(DEPS) library
+	cmake --preset default >/dev/null
+	$(BUILD) default --target xenogen
+	$(CTEST) library
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

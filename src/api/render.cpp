@@ -23,13 +23,14 @@ xenogen::format xenogen::format_named(std::string_view name) {
          {format::text, format::markdown, format::json, format::html, format::svg}) {
         if (named == report_format_of(f)) return f;
     }
+    // as --format refuses it: "format takes text, markdown, json, html or svg, not 'pdf'"
     std::string names;
     const auto formats = report_formats();
     for (std::size_t i = 0; i < formats.size(); ++i) {
-        if (i > 0) names += i + 1 == formats.size() ? " and " : ", ";
+        if (i > 0) names += i + 1 == formats.size() ? " or " : ", ";
         names += formats[i].name;
     }
-    refuse("no format " + quoted(name) + "; the formats are " + names);
+    refuse("format takes " + names + ", not " + quoted(name));
 }
 
 std::uint64_t xenogen::seed_from_text(std::string_view text) {

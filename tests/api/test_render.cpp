@@ -96,8 +96,7 @@ TEST(Interface, FormatsAreNamedAsFormatTakesThem) {
         (void)xenogen::format_named("pdf");
         ADD_FAILURE();
     } catch (const xenogen::error& refusal) {
-        EXPECT_STREQ(refusal.what(),
-                     "no format 'pdf'; the formats are text, markdown, json, html and svg");
+        EXPECT_STREQ(refusal.what(), "format takes text, markdown, json, html or svg, not 'pdf'");
     }
 }
 
