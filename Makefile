@@ -136,3 +136,19 @@ test-web: build web web/node_modules/.package-lock.json
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
+
+# The npm package, build/npm/xenogen-VERSION.tgz: the engine as an ES module, built with
+# Emscripten in the web build, and packed by npm.
+npm-package:
+	$(DEPS) web
+	emcmake cmake --preset web >/dev/null
+	$(BUILD) web --target xenogen_npm_package
+	rm -f build/npm/xenogen-*.tgz
+	cd build/npm/xenogen && npm pack --pack-destination .. --loglevel=warn >/dev/null
+	@echo "Packed $$(ls build/npm/xenogen-*.tgz)"
+
+# The npm package as a project uses it: installed from its tarball into a scratch project, its
+# functions checked against the native program under Node.js's test runner, and a TypeScript
+# file that uses every export checked by tsc.
+test-npm: build npm-package web/node_modules/.package-lock.json
+	ctest --preset npm

@@ -35,6 +35,10 @@ std::string_view version();
 // The formats a report is written in, as `xenogen --format` takes them.
 enum class format { text, markdown, json, html, svg };
 
+// Every format, in the order above.
+inline constexpr format formats[] = {format::text, format::markdown, format::json, format::html,
+                                     format::svg};
+
 // "text", "markdown", "json", "html" or "svg".
 std::string_view format_name(format f);
 

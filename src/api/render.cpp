@@ -19,8 +19,7 @@ std::string_view xenogen::format_name(format f) {
 
 xenogen::format xenogen::format_named(std::string_view name) {
     const std::optional<report_format> named = ::format_named(name);
-    for (const format f :
-         {format::text, format::markdown, format::json, format::html, format::svg}) {
+    for (const format f : formats) {
         if (named == report_format_of(f)) return f;
     }
     // as --format refuses it: "format takes text, markdown, json, html or svg, not 'pdf'"

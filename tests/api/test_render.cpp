@@ -28,9 +28,7 @@ TEST(Interface, RenderIsTheProgramsStandardOutputInEveryFormat) {
         {0, ""}, {7, "Zorg"}, {18446744073709551615u, "  Zoë <b> & 'Ǩ’ṭa'  "}, {12345, "X-1"}};
     const program_dir dir;
     for (const auto& [seed, name] : cases) {
-        for (const xenogen::format format :
-             {xenogen::format::text, xenogen::format::markdown, xenogen::format::json,
-              xenogen::format::html, xenogen::format::svg}) {
+        for (const xenogen::format format : xenogen::formats) {
             const std::string format_name(xenogen::format_name(format));
             const std::string named = name.empty() ? "" : " --name " + shell_word(name);
             const auto program =
