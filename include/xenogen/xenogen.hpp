@@ -10,7 +10,8 @@
 // versions may add to it.
 //
 // Every function that is given something the program would refuse throws xenogen::error, whose
-// what() is the program's message for it. Functions may also throw std::bad_alloc.
+// what() is the program's message for it. Functions may also throw std::bad_alloc. They keep no
+// state from one call to the next, so several threads may call them at once.
 
 #include <cstddef>
 #include <cstdint>

@@ -14,8 +14,10 @@ set(npm_exported_functions _xenogen_open _xenogen_result _xenogen_result_size _x
 list(JOIN npm_exported_functions "," npm_exported_functions)
 
 # The interface reports a refusal by throwing xenogen::error, which the calls catch: both are
-# compiled with exceptions, which Emscripten leaves out unless asked.
+# compiled with exceptions, which Emscripten leaves out unless asked. The page needs neither
+# the interface nor the library, so `make web` leaves them out.
 target_compile_options(xenogen_api PRIVATE -fexceptions)
+set_target_properties(xenogen_api xenogen_library PROPERTIES EXCLUDE_FROM_ALL ON)
 add_executable(xenogen_npm_engine EXCLUDE_FROM_ALL src/npm/exports.cpp)
 target_link_libraries(xenogen_npm_engine PRIVATE xenogen_library)
 target_compile_options(xenogen_npm_engine PRIVATE -fexceptions)
