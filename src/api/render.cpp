@@ -24,10 +24,10 @@ xenogen::format xenogen::format_named(std::string_view name) {
     }
     // as --format refuses it: "format takes text, markdown, json, html or svg, not 'pdf'"
     std::string names;
-    const auto formats = report_formats();
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        if (i > 0) names += i + 1 == formats.size() ? " or " : ", ";
-        names += formats[i].name;
+    const auto known = report_formats();
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (i > 0) names += i + 1 == known.size() ? " or " : ", ";
+        names += known[i].name;
     }
     refuse("format takes " + names + ", not " + quoted(name));
 }
