@@ -7,7 +7,8 @@
 
 namespace {
 
-// Neighbours a military power may take as its rival: the nearest six, one for each face of a die.
+// Neighbours a military power may take as its rival: the nearest six it has no tie to, one for
+// each face of a die.
 constexpr std::size_t rival_choices = 6;
 
 void add(std::vector<relation>& relations, relation_kind kind, std::size_t from,
