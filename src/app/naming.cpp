@@ -18,8 +18,10 @@
 #include "names/suggested_names.hpp"
 
 file_failure save_report(const std::string& file, const creature_data_type& creature,
-                         report_format format, std::uint64_t seed) {
-    return replace_file(file, report_document(format, creature, seed));
+                         report_format format, std::uint64_t seed, existing_report existing) {
+    const std::string document = report_document(format, creature, seed);
+    if (existing == existing_report::keep) return create_new_file(file, document);
+    return replace_file(file, document);
 }
 
 void complain_about(const std::string& file, const file_failure& failure) {

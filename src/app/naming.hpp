@@ -22,10 +22,17 @@ struct naming_request {
 // run. Returns the exit status.
 int name_and_save_interactively(const creature_data_type& creature, const naming_request& request);
 
+// What becomes of an entry that is at a report's file already.
+enum class existing_report {
+    replace,  // the report replaces it
+    keep,     // it stays, and the report is not written: the failure is "create" with EEXIST
+};
+
 // Writes the report of a named creature, made from `seed`, in `format` to `file` (its
 // report_file_name); on failure returns what failed.
 file_failure save_report(const std::string& file, const creature_data_type& creature,
-                         report_format format, std::uint64_t seed);
+                         report_format format, std::uint64_t seed,
+                         existing_report existing = existing_report::replace);
 
 // Says on standard error why the report file `file` could not be written.
 void complain_about(const std::string& file, const file_failure& failure);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "app/signal_handlers.hpp"
@@ -85,19 +86,47 @@ file_failure fill_temporary(int fd, const std::string& path, std::string_view co
     return {};
 }
 
-}  // namespace
+// Moves the temporary file to `path`, where nothing may be when `keep_existing` is set: the
+// kernel's no-replace rename, or on a file system without it a hard link, which is never made
+// over an existing name.
+int move_into_place(const std::string& path, bool keep_existing) {
+    if (!keep_existing) return ::rename(temporary_path, path.c_str());
+    if (::renameat2(AT_FDCWD, temporary_path, AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (::link(temporary_path, path.c_str()) != 0) return -1;
+    ::unlink(temporary_path);
+    return 0;
+}
 
-file_failure replace_file(const std::string& path, std::string_view content) {
+file_failure write_through_temporary(const std::string& path, std::string_view content,
+                                     bool keep_existing) {
     const int fd = create_temporary();
     if (fd < 0) return failed("create");
 
     file_failure failure = fill_temporary(fd, path, content);
     if (::close(fd) != 0 && !failure) failure = failed("write");
-    if (!failure && ::rename(temporary_path, path.c_str()) != 0) failure = failed("create");
+    if (!failure && move_into_place(path, keep_existing) != 0) failure = failed("create");
     if (failure) ::unlink(temporary_path);
     // A signal that comes before the next line unlinks a name that no longer exists: harmless.
     temporary_exists = 0;
     return failure;
+}
+
+}  // namespace
+
+file_failure replace_file(const std::string& path, std::string_view content) {
+    return write_through_temporary(path, content, false);
+}
+
+file_failure create_new_file(const std::string& path, std::string_view content) {
+    return write_through_temporary(path, content, true);
+}
+
+bool entry_exists(const std::string& path) {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0;
 }
 
 void remove_temporary_on_signals() {

@@ -20,6 +20,14 @@ struct file_failure {
 // replaces; a new one gets 0666 less the umask.
 file_failure replace_file(const std::string& path, std::string_view content);
 
+// Writes `content` to a new file at `path` as replace_file does, but only where nothing is:
+// when any entry is at `path` already, or comes there meanwhile, it is left as it is and the
+// failure is "create" with EEXIST.
+file_failure create_new_file(const std::string& path, std::string_view content);
+
+// Whether anything is at `path`: a file, a directory, or a symbolic link, leading anywhere.
+bool entry_exists(const std::string& path);
+
 // From now on, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE and SIGXFSZ remove the temporary file
 // of a replace_file in progress, then end the program as the signal normally would. A signal
 // ignored before keeps being ignored. Call once, before the first replace_file.

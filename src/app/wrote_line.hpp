@@ -11,9 +11,11 @@
 // again, so that the seed of a species is never lost. The names and the commands in it are
 // made printable; a --format other than text is part of each command.
 
-// One file: "Wrote Zorg.txt (seed 7: xenogen --seed 7 --name Zorg makes it again)".
+// One file: "Wrote Zorg.txt (seed 7: xenogen --seed 7 --name Zorg makes it again)". `kept` is
+// the file --auto-name first meant the species for, where a report was there already and was
+// kept: "Wrote Song-2.txt (seed 9: ... makes it again; Song.txt was there already and is kept)".
 std::string wrote_one(std::string_view file, std::string_view name, std::uint64_t seed,
-                      report_format format);
+                      report_format format, std::string_view kept = {});
 
 // The files of a batch, from the seeds first_seed, first_seed + 1, ...: "Wrote Clock-1.txt …
 // Clock-2.txt (seeds 5 to 6: xenogen --seed 5 --count 2 --name Clock makes them again)".
@@ -21,11 +23,13 @@ struct written_batch {
     std::string_view base_name;  // the name the batch numbers
     bool auto_named = false;     // the species named by --auto-name instead
     std::uint64_t first_seed = 0;
-    std::uint64_t made = 0;     // species made, whether or not their file could be written
-    std::uint64_t written = 0;  // files written
-    std::string first_name;     // the name of the first species made
-    std::string first_file;     // and its file
-    std::string last_file;      // the file of the last species made
+    std::uint64_t made = 0;        // species made, whether or not their file could be written
+    std::uint64_t written = 0;     // files written
+    std::uint64_t renumbered = 0;  // names --auto-name numbered past a report already there
+    std::string first_name;        // the name of the first species made
+    std::string first_file;        // and its file
+    std::string first_kept;        // and the report its name first led to, when kept
+    std::string last_file;         // the file of the last species made
 };
 
 // The line of a batch; when some files could not be written it begins "Wrote 2 of 3 files,".
@@ -38,6 +42,7 @@ struct written_match {
     std::string file;
     std::string name;
     std::uint64_t seed = 0;
+    std::string kept;  // the report --auto-name numbered the name past, if any
 };
 
 // The files a search wrote, each with its seed since a search's seeds do not follow on: "Wrote
