@@ -27,7 +27,7 @@ const std::string_view usage_text =
     "  -s, --seed N     seed the dice (0 to 18446744073709551615): the same seed\n"
     "                   gives the same species, byte for byte, on every machine\n"
     "  -n, --name NAME  name the species and do not prompt; an existing NAME.txt\n"
-    "                   is replaced\n"
+    "                   is replaced, unless it is write-protected\n"
     "      --auto-name  name each species with its first suggested name (see\n"
     "                   --suggest) and do not prompt; a name that repeats in a\n"
     "                   batch, or whose report exists, takes -2, -3, ..., so no\n"

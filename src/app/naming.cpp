@@ -25,8 +25,9 @@ file_failure save_report(const std::string& file, const creature_data_type& crea
 }
 
 void complain_about(const std::string& file, const file_failure& failure) {
-    complain("cannot " + std::string(failure.action) + " " + quoted(file) + ": " +
-             std::strerror(failure.error));
+    const std::string why =
+        failure.write_protected ? "it is write-protected" : std::strerror(failure.error);
+    complain("cannot " + std::string(failure.action) + " " + quoted(file) + ": " + why);
 }
 
 bool disk_full(const file_failure& failure) {
@@ -96,8 +97,8 @@ bool save_named(const creature_data_type& creature, const std::string& name,
     return true;
 }
 
-// At a terminal: asks again while the name is refused or its file cannot be written, and asks
-// before replacing an existing report.
+// At a terminal: asks again while the name is refused, its report is write-protected or its
+// file cannot be written, and asks before replacing an existing report.
 int name_at_terminal(key_reader& keys, const creature_data_type& creature,
                      const naming_request& request) {
     const std::string_view extension = file_extension(request.format);
@@ -119,6 +120,10 @@ int name_at_terminal(key_reader& keys, const creature_data_type& creature,
             continue;
         }
         const std::string file = report_file_name(answer.name, extension);
+        if (const file_failure refusal = replace_refusal(file)) {
+            complain_about(file, refusal);
+            continue;
+        }
         if (exists_as_file(file)) {
             const replace_reply reply = ask_to_replace(keys, file);
             if (reply.stop) return *reply.stop;

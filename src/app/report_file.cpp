@@ -116,7 +116,15 @@ file_failure write_through_temporary(const std::string& path, std::string_view c
 
 }  // namespace
 
+file_failure replace_refusal(const std::string& path) {
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return {};
+    if ((existing.st_mode & S_IWUSR) != 0) return {};
+    return {.action = "replace", .error = EACCES, .write_protected = true};
+}
+
 file_failure replace_file(const std::string& path, std::string_view content) {
+    if (file_failure refusal = replace_refusal(path)) return refusal;
     return write_through_temporary(path, content, false);
 }
 

@@ -391,15 +391,34 @@ TEST(Program, ReportFileIsReplacedWholeAndLinksAreNotFollowed) {
     EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), 0666 & ~mask) << "a new file";
 }
 
-TEST(Program, ReplacedReportKeepsItsPermissions) {
+// A replaced report keeps its permission bits; one its owner may not write is write-protected and
+// kept, whoever runs the program (root too).
+TEST(Program, ReplacedReportKeepsItsPermissionsAndAWriteProtectedOneIsKept) {
+    struct case_type {
+        mode_t mode;
+        bool replaced;
+    };
+    const std::vector<case_type> cases{
+        {0600, true},  {0640, true},  {0664, true},  {0200, true},
+        {0444, false}, {0400, false}, {0066, false},
+    };
     program_dir dir;
-    for (const mode_t mode : {0600, 0640, 0664}) {
-        SCOPED_TRACE(mode);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
         write_file(dir.path() / "Zorg.txt", "old");
-        fs::permissions(dir.path() / "Zorg.txt", static_cast<fs::perms>(mode));
-        EXPECT_EQ(dir.run("--seed 2 --name Zorg").status, 0);
-        EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), mode);
-        EXPECT_NE(read_file(dir.path() / "Zorg.txt"), "old");
+        fs::permissions(dir.path() / "Zorg.txt", static_cast<fs::perms>(c.mode));
+        const auto result = dir.run("--seed 2 --name Zorg");
+        EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), c.mode);
+        fs::permissions(dir.path() / "Zorg.txt", fs::perms::owner_read | fs::perms::owner_write);
+        if (c.replaced) {
+            EXPECT_EQ(result.status, 0);
+            EXPECT_NE(read_file(dir.path() / "Zorg.txt"), "old");
+        } else {
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, "xenogen: cannot replace 'Zorg.txt': it is write-protected\n");
+            EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), "old");
+        }
+        EXPECT_FALSE(has_temporary_file(dir.path()));
     }
 }
 
