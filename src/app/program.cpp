@@ -130,46 +130,11 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     return status != 0 ? status : run.status;
 }
 
-// The files a run to files wrote, for the line that ends it.
-struct files_written {
-    written_batch batch;                 // a batch of consecutive seeds
-    std::vector<written_match> matches;  // or the matches of a search
-};
-
-// One species' file: the file, and the file its name first led to when a report was there
-// already (--auto-name then numbered the name past it).
-struct species_file {
-    std::string file;
-    std::string kept;
-};
-
-void count_file(files_written& written, const options_type& options, const species_file& saved,
-                const creature_data_type& creature, std::uint64_t seed, bool written_out) {
-    written_batch& batch = written.batch;
-    if (batch.made++ == 0) {
-        batch.first_seed = seed;
-        batch.first_name = creature.name;
-        batch.first_file = saved.file;
-        batch.first_kept = saved.kept;
-    }
-    batch.last_file = saved.file;
-    if (!written_out) return;
-    ++batch.written;
-    if (!saved.kept.empty()) ++batch.renumbered;
-    if (!options.conditions.empty()) {
-        written.matches.push_back({saved.file, creature.name, seed, saved.kept});
-    }
-}
-
-std::string wrote_line(const files_written& written, const options_type& options) {
-    if (options.conditions.empty()) return wrote_batch(written.batch, options.format);
-    return wrote_matches(written.matches, options.format);
-}
-
 // Writes the report of a species that --auto-name named under a name no entry has yet, so that
-// no report is replaced: a name whose report is there already takes the next number.
+// no report is replaced: a name whose report is there already takes the next number, and
+// `saved.kept` is the first name's file.
 file_failure save_auto_named(made_species& made, const options_type& options, std::uint64_t seed,
-                             species_file& saved) {
+                             written_file& saved) {
     const std::string_view extension = file_extension(options.format);
     for (;;) {
         saved.file = report_file_name(made.creature.name, extension);
@@ -184,7 +149,7 @@ file_failure save_auto_named(made_species& made, const options_type& options, st
 }
 
 file_failure save_species(made_species& made, const options_type& options, std::uint64_t seed,
-                          species_file& saved) {
+                          written_file& saved) {
     if (options.auto_name) return save_auto_named(made, options, seed, saved);
     saved.file = report_file_name(made.creature.name, file_extension(options.format));
     return save_report(saved.file, made.creature, options.format, seed);
@@ -194,21 +159,22 @@ file_failure save_species(made_species& made, const options_type& options, std::
 // when the disk is full, since every later file would fail too. Ends by saying on standard
 // error which files it wrote and how to make them again, unless --quiet.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
-    files_written written;
-    written.batch.base_name = options.name ? *options.name : null_creature.name;
-    written.batch.auto_named = options.auto_name;
+    written_files written;
     int status = 0;
     const species_run run = for_each_made_species(
         options, seed, status, [&](made_species& made, std::uint64_t species_seed, std::uint64_t) {
-            species_file saved;
+            written_file saved{.file = {}, .name = {}, .seed = species_seed, .kept = {}};
             const file_failure failure = save_species(made, options, species_seed, saved);
-            count_file(written, options, saved, made.creature, species_seed, !failure);
-            if (!failure) return true;
-            complain_about(saved.file, failure);
-            status = 1;
-            return !disk_full(failure);
+            if (failure) {
+                complain_about(saved.file, failure);
+                status = 1;
+                written.stopped = disk_full(failure);
+            }
+            saved.name = made.creature.name;
+            count_species(written, std::move(saved), !failure, options.conditions.empty());
+            return !written.stopped;
         });
-    const std::string line = wrote_line(written, options);
+    const std::string line = wrote_line(written, options, seed);
     if (!options.quiet && !line.empty()) say(line);
     return status != 0 ? status : run.status;
 }
