@@ -71,10 +71,11 @@ const std::string_view usage_text =
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
-    "A name is valid UTF-8 without control characters or '/', does not start with\n"
-    "'.', and leaves room for its extension in a 255-byte file name: at most 251\n"
-    "bytes for NAME.txt and NAME.svg, 252 for NAME.md, 250 for NAME.json and\n"
-    "NAME.html. Surrounding spaces are dropped.\n"
+    "A name is valid UTF-8 without control characters, noncharacters (U+FFFF and\n"
+    "the like) or '/', does not start with '.', and leaves room for its extension\n"
+    "in a 255-byte file name: at most 251 bytes for NAME.txt and NAME.svg, 252 for\n"
+    "NAME.md, 250 for NAME.json and NAME.html. White space around it (the no-break\n"
+    "space too) and a byte-order mark before it are dropped.\n"
     "\n"
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
     "a suggested name, and Tab again the next. Backspace erases a character,\n"
@@ -204,7 +205,7 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
             options.seed = number;
             return {};
         case option_id::name:
-            options.name = std::string(trim(argument));
+            options.name = std::string(trimmed_name(argument));
             return {};
         case option_id::auto_name:
             options.auto_name = true;
@@ -363,7 +364,7 @@ std::string combination_error(const options_type& options) {
 std::string unexpected_argument(std::string_view word) {
     const std::string message = "unexpected argument " + quoted(word);
     if (whole_number(word)) return c(message, "; did you mean --seed ") + c(word, "?");
-    const std::string_view name = trim(word);
+    const std::string_view name = trimmed_name(word);
     if (name.starts_with('-') || !name_refusal(name, file_extension(report_format::text)).empty()) {
         return message;
     }

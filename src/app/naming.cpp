@@ -140,15 +140,16 @@ int name_from_first_line(key_reader& keys, const creature_data_type& creature,
                          const naming_request& request) {
     const std::string_view extension = file_extension(request.format);
     if (write_stdout(prompt_for(creature)) != 0) return 1;
-    const piped_line line = read_first_line(keys, max_name_bytes(extension));
+    const piped_line line = read_first_line(keys);
     if (line.read_error != 0) {
         complain(c("cannot read standard input: ", std::strerror(line.read_error)));
         return 1;
     }
-    const std::string& name = line.text.empty() ? creature.name : line.text;
-    const std::string refusal = name_refusal_message(name, extension);
+    const std::string typed(trimmed_name(line.text));
+    const std::string& name = typed.empty() && !line.cut ? creature.name : typed;
+    const std::string refusal = name_refusal_message(name, extension, line.cut);
     // The echo is a courtesy, as at the prompt: a console that refuses it loses it.
-    write_all(STDOUT_FILENO, refusal.empty() ? line.text + "\n" : "\n");
+    write_all(STDOUT_FILENO, refusal.empty() ? typed + "\n" : "\n");
     if (!refusal.empty()) {
         complain(usage_error(refusal));
         return 2;

@@ -38,34 +38,15 @@ void take_line_feed_after_return(key_reader& keys) {
     if (next_byte(keys, byte) == byte_read::byte && byte != '\n') --keys.next;
 }
 
-// The line as it comes in, without its surrounding spaces: spaces are held back until a byte
-// that is not a space follows them.
-struct line_builder {
-    std::string& text;
-    std::size_t keep = 0;  // bytes to keep at most
-    std::size_t held_spaces = 0;
-
-    void add(unsigned char byte) {
-        if (byte == ' ') {
-            if (!text.empty()) ++held_spaces;
-            return;
-        }
-        for (; held_spaces > 0 && text.size() < keep; --held_spaces) text += ' ';
-        held_spaces = 0;
-        if (text.size() < keep) text += static_cast<char>(byte);
-    }
-};
-
 }  // namespace
 
-piped_line read_first_line(key_reader& keys, std::size_t max_bytes) {
+piped_line read_first_line(key_reader& keys) {
     piped_line line;
-    line_builder builder{.text = line.text, .keep = max_bytes + 1};
     for (;;) {
         unsigned char byte = 0;
         switch (next_byte(keys, byte)) {
             case byte_read::failed:
-                return {.text = {}, .read_error = errno};
+                return {.text = {}, .cut = false, .read_error = errno};
             case byte_read::ended:
                 return line;
             case byte_read::byte:
@@ -76,6 +57,10 @@ piped_line read_first_line(key_reader& keys, std::size_t max_bytes) {
             take_line_feed_after_return(keys);
             return line;
         }
-        builder.add(byte);
+        if (line.text.size() < most_line_bytes) {
+            line.text += static_cast<char>(byte);
+        } else {
+            line.cut = true;
+        }
     }
 }

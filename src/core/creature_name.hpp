@@ -20,10 +20,15 @@ constexpr std::size_t max_name_bytes(std::string_view extension) {
     return file_name_max - extension.size();
 }
 
+// The name in what was typed: without what surrounds it unseen, a byte-order mark at its start
+// (as an editor saves one at the start of a file) and Unicode white space at either end, the
+// no-break space as well as the ASCII space. Every name is trimmed so before its check.
+std::string_view trimmed_name(std::string_view typed);
+
 // Why `name` cannot name a species, or empty when it can. A name is valid UTF-8, holds no
-// control character (C0, DEL, C1) and no '/', does not start with '.' (the report would be a
-// hidden file) and leaves room for `extension` in a file name. Surrounding spaces are trimmed
-// before the check, by the caller.
+// control character (C0, DEL, C1), noncharacter (U+FFFE, U+FFFF and the like) or '/', does not
+// start with '.' (the report would be a hidden file) and leaves room for `extension` in a file
+// name. The name is trimmed (trimmed_name) before the check, by the caller.
 std::string name_refusal(std::string_view name, std::string_view extension);
 
 // The refusal of a name longer than the limit for `extension`.

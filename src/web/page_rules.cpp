@@ -8,14 +8,14 @@
 #include "search/seed_match.hpp"
 
 typed_name name_from_typed(std::string_view typed, std::string_view extension) {
-    const std::string_view name = trim(typed);
+    const std::string_view name = trimmed_name(typed);
     if (name.empty()) return {.name = std::string(default_species_name), .refusal = {}};
     return {.name = std::string(name), .refusal = name_refusal(name, extension)};
 }
 
 bool page_species_name(page_session& session, std::string_view typed) {
     clear(session.result);
-    if (trim(typed).empty()) return true;
+    if (trimmed_name(typed).empty()) return true;
     const auto formats = report_formats();
     const auto longest = std::max_element(formats.begin(), formats.end(),
                                           [](const format_facts& one, const format_facts& other) {

@@ -8,8 +8,8 @@
 // The program's rules that the page follows too, from the engine rather than copies in the
 // page's script: the name rule, the default name and search length, and the formats.
 
-// The name a species is given from what was typed: without surrounding spaces, as the program
-// trims --name and the prompt; the default name when nothing is left; and refused, with the
+// The name a species is given from what was typed: trimmed (trimmed_name), as the program trims
+// --name and the prompt; the default name when nothing is left; and refused, with the
 // reason, where the program would refuse it for a report file with `extension`.
 struct typed_name {
     std::string name;

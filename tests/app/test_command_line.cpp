@@ -125,6 +125,10 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          "refused name 'c1\\xc2\\x9b': a name may not contain control "
          "characters"},
         {{"-n", "bad\xFFutf8"}, "refused name 'bad\\xffutf8': a name must be valid UTF-8"},
+        {{"-n", "Zorg\xEF\xBF\xBF"},
+         "refused name 'Zorg\\xef\\xbf\\xbf': a name may not contain noncharacters such as "
+         "U+FFFF"},
+        {{"-n", "\xEF\xBB\xBF\xC2\xA0"}, "refused name '': the name is empty"},
         {{"-n", "txt.\xE2\x80\xAE/exe"},
          "refused name 'txt.\\xe2\\x80\\xae/exe': a name may not contain '/', as the report is "
          "written in the current directory"},
@@ -146,6 +150,11 @@ TEST(CommandLine, NamesFollowTheNameRule) {
     for (const std::string& good :
          {at_limit, std::string("\xC3\xA9t\xC3\xA9 d'or"), std::string("x.")}) {
         EXPECT_EQ(parse({"-n", good}).error, "") << good;
+    }
+    // What surrounds a name unseen is dropped: a byte-order mark, no-break and other spaces.
+    for (const std::string& padded :
+         {std::string("\xEF\xBB\xBFZorg"), std::string("\xC2\xA0Zorg\xE3\x80\x80 ")}) {
+        EXPECT_EQ(parse({"-n", padded}).options.name, "Zorg") << padded;
     }
     EXPECT_EQ(parse({"-n", at_limit, "-c", "10", "--stdout"}).error, "")
         << "no file, no file name limit beyond the name's own";

@@ -225,12 +225,14 @@ TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
     close(out.read);
 }
 
-// A long piped name is read in blocks up to its line end; one byte past the limit is kept, to
-// tell it is too long, and the next reader of the file starts on the next line.
+// A long piped name is read in blocks up to its line end; what is kept of it is enough to tell
+// it is too long, and the next reader of the file starts on the next line.
 TEST(NameEntry, AnOverlongPipedLineIsReadToItsEndAndCut) {
     const int in = file_holding(std::string(1 << 20, 'x') + "\nZorg\n");
     key_reader keys{.fd = in};
-    EXPECT_EQ(read_first_line(keys, name_limit).text, std::string(name_limit + 1, 'x'));
+    const piped_line line = read_first_line(keys);
+    EXPECT_EQ(line.text, std::string(most_line_bytes, 'x'));
+    EXPECT_TRUE(line.cut);
     return_unread(keys);
     EXPECT_EQ(read_to_end(in), "Zorg\n");
     close(in);
@@ -243,7 +245,6 @@ TEST(NameEntry, APipedLineIsTakenAsItStands) {
         std::string input;
         std::string text;
         std::string rest;  // what the next reader of the file finds
-        std::size_t max_bytes = name_limit;
     };
     const std::vector<line_case> cases = {
         {"a line", "Zorg\nnext\n", "Zorg", "next\n"},
@@ -252,7 +253,8 @@ TEST(NameEntry, APipedLineIsTakenAsItStands) {
         {"an empty line", "\nZorg\n", "", "Zorg\n"},
         {"a carriage return ends it, with its line feed", "Zorg\r\nnext", "Zorg", "next"},
         {"or alone", "Zorg\rnext", "Zorg", "next"},
-        {"spaces around it are dropped", "  Big  Zorg \t \n", "Big  Zorg \t", ""},
+        {"spaces around it are kept, for the name rule to trim", "  Big  Zorg \t \n",
+         "  Big  Zorg \t ", ""},
         {"editing keys are bytes of the line",
          "ab\bc\x7f\x15\x17\x04"
          "d\n",
@@ -261,22 +263,21 @@ TEST(NameEntry, APipedLineIsTakenAsItStands) {
          ""},
         {"escape sequences too", "\x1b[A\x1b]0;t\x07\n", "\x1b[A\x1b]0;t\x07", ""},
         {"and bytes that are not UTF-8", "\xff\xc3(\n", "\xff\xc3(", ""},
-        {"a line over the limit keeps one byte more", "abcdef\nnext", "abcd", "next", 3},
-        {"spaces after the limit do not count", "abc     \nnext", "abc", "next", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int in = file_holding(c.input);
         key_reader keys{.fd = in};
-        const piped_line line = read_first_line(keys, c.max_bytes);
+        const piped_line line = read_first_line(keys);
         EXPECT_EQ(line.text, c.text);
+        EXPECT_FALSE(line.cut);
         EXPECT_EQ(line.read_error, 0);
         return_unread(keys);
         EXPECT_EQ(read_to_end(in), c.rest);
         close(in);
     }
     key_reader closed{.fd = -1};
-    EXPECT_EQ(read_first_line(closed, name_limit).read_error, EBADF);
+    EXPECT_EQ(read_first_line(closed).read_error, EBADF);
 }
 
 TEST(NameEntry, ReadErrorsAreReportedNotTakenForTheEnd) {

@@ -363,6 +363,9 @@ TEST(Program, APipedNameIsTheFirstLineAsItStands) {
     const std::vector<case_type> cases = {
         {"a name", "Zorg", "Zorg.txt"},
         {"spaces around it are dropped", "  Big Zorg  ", "Big Zorg.txt"},
+        {"so is a byte-order mark, as an editor saves one", "\xEF\xBB\xBFZorg", "Zorg.txt"},
+        {"and no-break spaces", "\xC2\xA0Zorg\xC2\xA0", "Zorg.txt"},
+        {"a noncharacter, which XML refuses", "Zorg\xEF\xBF\xBF", ""},
         {"an empty line keeps the default", "", "Kesh_Species.txt"},
         {"Ctrl-U is no key to obey",
          "Secret\x15"

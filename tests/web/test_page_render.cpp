@@ -77,6 +77,8 @@ TEST(PageRender, NamesASpeciesByTheProgramsRule) {
          "a name may not contain '/', as the report is written in the current directory"},
         {".hidden", "text", "", "a name may not start with '.', which would hide its report"},
         {"tab\there", "json", "", "a name may not contain control characters"},
+        {"\xEF\xBB\xBF\xC2\xA0Zorg", "svg", "Zorg", ""},
+        {"Zorg\xEF\xBF\xBF", "svg", "", "a name may not contain noncharacters such as U+FFFF"},
     };
     page_session session;
     for (const auto& [typed, format, named, reason] : cases) {
