@@ -72,10 +72,10 @@ const std::string_view usage_text =
     "  -V, --version    show the version and exit\n"
     "\n"
     "A name is valid UTF-8 without control characters, noncharacters (U+FFFF and\n"
-    "the like) or '/', does not start with '.', and leaves room for its extension\n"
-    "in a 255-byte file name: at most 251 bytes for NAME.txt and NAME.svg, 252 for\n"
-    "NAME.md, 250 for NAME.json and NAME.html. White space around it (the no-break\n"
-    "space too) and a byte-order mark before it are dropped.\n"
+    "the like) or '/', does not start with '.', and is at most 250 bytes long, so\n"
+    "that its file, NAME.txt or NAME.html in any format, fits in a 255-byte file\n"
+    "name. White space around it (the no-break space too) and a byte-order mark\n"
+    "before it are dropped.\n"
     "\n"
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
     "a suggested name, and Tab again the next. Backspace erases a character,\n"
@@ -345,9 +345,9 @@ std::string combination_error(const options_type& options) {
     }
     if (!options.name) return {};
     const std::string& name = *options.name;
-    const std::string_view extension = file_extension(options.format);
-    std::string refusal = name_refusal_message(name, extension);
+    std::string refusal = name_refusal_message(name);
     if (!refusal.empty()) return refusal;
+    const std::string_view extension = file_extension(options.format);
     if (options.count > 1 && !options.to_stdout) {
         const std::string last = report_file_name(numbered_name(name, options.count), extension);
         if (last.size() > file_name_max) {
@@ -365,7 +365,7 @@ std::string unexpected_argument(std::string_view word) {
     const std::string message = "unexpected argument " + quoted(word);
     if (whole_number(word)) return c(message, "; did you mean --seed ") + c(word, "?");
     const std::string_view name = trimmed_name(word);
-    if (name.starts_with('-') || !name_refusal(name, file_extension(report_format::text)).empty()) {
+    if (name.starts_with('-') || !name_refusal(name).empty()) {
         return message;
     }
     return c(message, "; did you mean --name ") + c(printable_command(shell_quoted(name)), "?");

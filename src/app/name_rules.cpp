@@ -26,12 +26,11 @@ void write_numbered_name(std::string& out, std::string_view name, std::uint64_t 
     out.append(suffix.data(), static_cast<std::size_t>(end - suffix.data()));
 }
 
-std::string name_refusal_message(std::string_view name, std::string_view extension, bool cut) {
-    std::string refusal = name_refusal(name, extension);
-    if (refusal.empty() && cut) refusal = length_refusal(extension);
+std::string name_refusal_message(std::string_view name, bool cut) {
+    std::string refusal = name_refusal(name);
+    if (refusal.empty() && cut) refusal = length_refusal();
     if (refusal.empty()) return {};
-    const std::size_t shown_bytes = max_name_bytes(extension);
-    const std::string_view more = cut || name.size() > shown_bytes ? "..." : "";
-    return "refused name '" + printable(name.substr(0, shown_bytes)) + std::string(more) +
+    const std::string_view more = cut || name.size() > max_name_bytes ? "..." : "";
+    return "refused name '" + printable(name.substr(0, max_name_bytes)) + std::string(more) +
            "': " + refusal;
 }

@@ -25,5 +25,4 @@ void write_numbered_name(std::string& out, std::string_view name, std::uint64_t 
 // for a name from --name and from standard input. NAME is shown printably, and a name over the
 // limit only up to the limit, followed by "...". A name `cut` from a line too long to keep is
 // refused as too long, and shown followed by "..." too.
-std::string name_refusal_message(std::string_view name, std::string_view extension,
-                                 bool cut = false);
+std::string name_refusal_message(std::string_view name, bool cut = false);

@@ -111,10 +111,10 @@ int name_at_terminal(key_reader& keys, const creature_data_type& creature,
             read_answer(keys, STDOUT_FILENO,
                         {.prompt = prompt,
                          .default_answer = creature.name,
-                         .max_bytes = max_name_bytes(extension),
+                         .max_bytes = max_name_bytes,
                          .suggest = [&suggestions] { return next_name(suggestions); }});
         if (const auto status = status_without_name(answer)) return *status;
-        const std::string refusal = name_refusal_message(answer.name, extension);
+        const std::string refusal = name_refusal_message(answer.name);
         if (!refusal.empty()) {
             complain(refusal);
             continue;
@@ -138,7 +138,6 @@ int name_at_terminal(key_reader& keys, const creature_data_type& creature,
 // (1). The line is echoed once it is accepted.
 int name_from_first_line(key_reader& keys, const creature_data_type& creature,
                          const naming_request& request) {
-    const std::string_view extension = file_extension(request.format);
     if (write_stdout(prompt_for(creature)) != 0) return 1;
     const piped_line line = read_first_line(keys);
     if (line.read_error != 0) {
@@ -147,7 +146,7 @@ int name_from_first_line(key_reader& keys, const creature_data_type& creature,
     }
     const std::string typed(trimmed_name(line.text));
     const std::string& name = typed.empty() && !line.cut ? creature.name : typed;
-    const std::string refusal = name_refusal_message(name, extension, line.cut);
+    const std::string refusal = name_refusal_message(name, line.cut);
     // The echo is a courtesy, as at the prompt: a console that refuses it loses it.
     write_all(STDOUT_FILENO, refusal.empty() ? typed + "\n" : "\n");
     if (!refusal.empty()) {

@@ -47,7 +47,7 @@ std::string_view trimmed_name(std::string_view typed) {
     return typed;
 }
 
-std::string name_refusal(std::string_view name, std::string_view extension) {
+std::string name_refusal(std::string_view name) {
     if (name.empty()) return "the name is empty";
     std::string refusal = character_refusal(name);
     if (!refusal.empty()) return refusal;
@@ -55,11 +55,11 @@ std::string name_refusal(std::string_view name, std::string_view extension) {
     if (name.find('/') != std::string_view::npos) {
         return "a name may not contain '/', as the report is written in the current directory";
     }
-    if (name.size() > max_name_bytes(extension)) return length_refusal(extension);
+    if (name.size() > max_name_bytes) return length_refusal();
     return {};
 }
 
-std::string length_refusal(std::string_view extension) {
-    return "a name may be at most " + std::to_string(max_name_bytes(extension)) +
-           " bytes long, so that " + c("NAME", extension) + " fits in a file name";
+std::string length_refusal() {
+    return "a name may be at most " + std::to_string(max_name_bytes) +
+           " bytes long, so that NAME.json and NAME.html fit in a file name";
 }

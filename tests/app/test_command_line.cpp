@@ -104,7 +104,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
 }
 
 TEST(CommandLine, NamesFollowTheNameRule) {
-    const std::string at_limit(251, 'a');
+    const std::string at_limit(max_name_bytes, 'a');
     const std::vector<error_case> refused = {
         {{"-n", ""}, "refused name '': the name is empty"},
         {{"-n", "   "}, "refused name '': the name is empty"},
@@ -136,8 +136,12 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          "refused name 'back\\\\slash\\x7f': a name may not contain control characters"},
         {{"-n", at_limit + "a"},
          "refused name '" + at_limit +
-             "...': a name may be at most 251 "
-             "bytes long, so that NAME.txt fits in a file name"},
+             "...': a name may be at most 250 "
+             "bytes long, so that NAME.json and NAME.html fit in a file name"},
+        {{"-n", at_limit + "a", "-f", "text"},
+         "refused name '" + at_limit +
+             "...': a name may be at most 250 "
+             "bytes long, so that NAME.json and NAME.html fit in a file name"},
         {{"-n", at_limit, "-c", "10"},
          "refused name '" + at_limit +
              "': with --count 10 the "
@@ -160,19 +164,15 @@ TEST(CommandLine, NamesFollowTheNameRule) {
         << "no file, no file name limit beyond the name's own";
 }
 
-TEST(CommandLine, HelpGivesTheNameLimitOfEachFormat) {
+// One limit for every format: a name's file fits whatever the format.
+TEST(CommandLine, HelpGivesTheNameLimit) {
     std::string help(usage_text);
     std::replace(help.begin(), help.end(), '\n', ' ');
-    const auto limit = [](report_format format) {
-        return std::to_string(max_name_bytes(file_extension(format)));
-    };
-    EXPECT_EQ(limit(report_format::json), limit(report_format::html));
-    EXPECT_EQ(limit(report_format::text), limit(report_format::svg));
-    const std::string limits = "at most " + limit(report_format::text) +
-                               " bytes for NAME.txt and NAME.svg, " +
-                               limit(report_format::markdown) + " for NAME.md, " +
-                               limit(report_format::json) + " for NAME.json and NAME.html";
-    EXPECT_NE(help.find(limits), std::string::npos) << limits;
+    const std::string limit = "at most " + std::to_string(max_name_bytes) + " bytes long";
+    EXPECT_NE(help.find(limit), std::string::npos) << limit;
+    for (const format_facts& format : report_formats()) {
+        EXPECT_LE(max_name_bytes + format.extension.size(), file_name_max) << format.name;
+    }
 }
 
 TEST(CommandLine, EditDistanceCountsSingleEdits) {

@@ -48,7 +48,7 @@ TEST(CreatureName, NoncharactersAreRefusedLikeControlCharacters) {
         {"Zorg\xF3\xA0\x80\x81", false},  // U+E0001
     };
     for (const auto& c : cases) {
-        const std::string refusal = name_refusal(c.name, ".txt");
+        const std::string refusal = name_refusal(c.name);
         EXPECT_EQ(refusal, c.refused ? "a name may not contain noncharacters such as U+FFFF" : "")
             << c.name;
     }
