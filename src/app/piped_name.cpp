@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "core/creature_name.hpp"
+
 namespace {
 
 enum class byte_read { byte, ended, failed };
@@ -42,7 +44,15 @@ void take_line_feed_after_return(key_reader& keys) {
 
 piped_line read_first_line(key_reader& keys) {
     piped_line line;
+    bool decided = false;  // the name is refused, whatever follows
     for (;;) {
+        // Once the name is decided nothing more is read, so that endless input cannot hold the
+        // program; the rest of the line is taken only as far as it was read already, to show
+        // the name in the message as --name would.
+        if (decided && keys.next == keys.size) {
+            line.cut = true;
+            return line;
+        }
         unsigned char byte = 0;
         switch (next_byte(keys, byte)) {
             case byte_read::failed:
@@ -57,10 +67,11 @@ piped_line read_first_line(key_reader& keys) {
             take_line_feed_after_return(keys);
             return line;
         }
-        if (line.text.size() < most_line_bytes) {
-            line.text += static_cast<char>(byte);
-        } else {
+        if (line.text.size() == most_line_bytes) {
             line.cut = true;
+            return line;
         }
+        line.text += static_cast<char>(byte);
+        decided = decided || refused_whatever_follows(line.text);
     }
 }

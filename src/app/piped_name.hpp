@@ -9,15 +9,16 @@
 // byte is taken for an editing key (a backspace or Ctrl-U in the line is part of it, and the
 // name rule refuses it); the caller trims it as --name is trimmed (trimmed_name).
 
-// The most of a line that is kept: room for the longest name with white space around it.
+// The most of a line that is read: room for the longest name with white space around it.
 inline constexpr std::size_t most_line_bytes = 4096;
 
 struct piped_line {
-    std::string text;    // the line without its line end, at most most_line_bytes of it
+    std::string text;    // the line without its line end, as far as it was read
     bool cut = false;    // the line went on past what `text` holds
     int read_error = 0;  // errno when standard input could not be read
 };
 
 // Reads to the end of the first line (a line feed, a carriage return, or both in that order) or
-// of the input.
+// of the input, or until the name is refused whatever follows (refused_whatever_follows), or
+// until most_line_bytes are read.
 piped_line read_first_line(key_reader& keys);

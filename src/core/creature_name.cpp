@@ -59,6 +59,14 @@ std::string name_refusal(std::string_view name) {
     return {};
 }
 
+bool refused_whatever_follows(std::string_view start) {
+    // Each check of the rule holds for a longer name too once it holds for the name so far,
+    // trimmed: what follows adds to its end, and white space there may still be trimmed.
+    const std::string_view whole = start.substr(0, start.size() - unfinished_char_length(start));
+    const std::string_view name = trimmed_name(whole);
+    return !name.empty() && !name_refusal(name).empty();
+}
+
 std::string length_refusal() {
     return "a name may be at most " + std::to_string(max_name_bytes) +
            " bytes long, so that NAME.json and NAME.html fit in a file name";

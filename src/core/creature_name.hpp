@@ -34,5 +34,11 @@ std::string_view trimmed_name(std::string_view typed);
 // name is trimmed (trimmed_name) before the check, by the caller.
 std::string name_refusal(std::string_view name);
 
+// Whether every name typed as `start` and then anything more is refused, whatever follows: a
+// byte that is no UTF-8, a control character within it, a noncharacter or a '/', a '.' first, or
+// more than max_name_bytes before any white space that may end it. An unfinished character at
+// the end may still be completed. What reads a name as it comes in can stop at once.
+bool refused_whatever_follows(std::string_view start);
+
 // The refusal of a name longer than max_name_bytes.
 std::string length_refusal();

@@ -42,6 +42,19 @@ std::size_t first_char_length(std::string_view text) {
     return length;
 }
 
+std::size_t unfinished_char_length(std::string_view text) {
+    for (std::size_t length = 1; length < 4 && length <= text.size(); ++length) {
+        const std::string_view tail = text.substr(text.size() - length);
+        if (utf8_length(static_cast<unsigned char>(tail.front())) <= length) continue;
+        bool continues = true;
+        for (std::size_t i = 1; i < length && continues; ++i) {
+            continues = continues_utf8(tail.substr(0, i), static_cast<unsigned char>(tail[i]));
+        }
+        if (continues) return length;
+    }
+    return 0;
+}
+
 bool is_control_char(std::string_view character) {
     if (character.size() == 1) {
         const auto byte = static_cast<unsigned char>(character.front());

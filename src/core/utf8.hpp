@@ -16,6 +16,9 @@ bool continues_utf8(std::string_view so_far, unsigned char next);
 // The byte length of the valid character at the start of `text`, or 0 when none starts there.
 std::size_t first_char_length(std::string_view text);
 
+// How many bytes at the end of `text` begin a character that more bytes may still complete, or 0.
+std::size_t unfinished_char_length(std::string_view text);
+
 // Whether one whole character is a control character: C0 (0 to 31), DEL (127) or C1 (U+0080
 // to U+009F).
 bool is_control_char(std::string_view character);

@@ -9,6 +9,7 @@
 
 #include "app/name_entry.hpp"
 #include "app/piped_name.hpp"
+#include "core/creature_name.hpp"
 
 namespace {
 
@@ -225,16 +226,45 @@ TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
     close(out.read);
 }
 
-// A long piped name is read in blocks up to its line end; what is kept of it is enough to tell
-// it is too long, and the next reader of the file starts on the next line.
-TEST(NameEntry, AnOverlongPipedLineIsReadToItsEndAndCut) {
+// A piped name is read until it is decided: at the first byte that refuses it whatever follows,
+// nothing more is read, and only what was read already is taken to show it.
+TEST(NameEntry, APipedLineIsReadOnlyUntilTheNameIsDecided) {
+    struct case_type {
+        const char* what;
+        std::string written;  // into a pipe whose writer never ends the line
+        std::string text;
+    };
+    const std::string too_long(max_name_bytes + 1, 'x');
+    const std::vector<case_type> cases{
+        {"a control byte", "Zo\x01rg", "Zo\x01rg"},
+        {"a zero byte first", std::string(3, '\0'), std::string(3, '\0')},
+        {"a noncharacter", "Zorg\xEF\xBF\xBF", "Zorg\xEF\xBF\xBF"},
+        {"a name over the limit", too_long, too_long},
+        {"white space past what a line may hold", std::string(most_line_bytes + 10, ' '),
+         std::string(most_line_bytes, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pipe_fds in = open_pipe();
+        // A read past the decision would fail at once rather than wait for the writer.
+        fcntl(in.read, F_SETFL, O_NONBLOCK);
+        ASSERT_EQ(write(in.write, c.written.data(), c.written.size()),
+                  static_cast<ssize_t>(c.written.size()));
+        key_reader keys{.fd = in.read};
+        const piped_line line = read_first_line(keys);
+        EXPECT_EQ(line.read_error, 0);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_TRUE(line.cut);
+        close(in.read);
+        close(in.write);
+    }
+
+    // From a file, the read stops with the block that decides the name.
     const int in = file_holding(std::string(1 << 20, 'x') + "\nZorg\n");
     key_reader keys{.fd = in};
     const piped_line line = read_first_line(keys);
-    EXPECT_EQ(line.text, std::string(most_line_bytes, 'x'));
+    EXPECT_EQ(line.text, std::string(keys.buffer.size(), 'x'));
     EXPECT_TRUE(line.cut);
-    return_unread(keys);
-    EXPECT_EQ(read_to_end(in), "Zorg\n");
     close(in);
 }
 

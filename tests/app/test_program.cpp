@@ -397,27 +397,31 @@ TEST(Program, APipedNameIsTheFirstLineAsItStands) {
     }
 }
 
-// A refused or unwritable piped name ends the run; the default name is not taken instead.
+// A refused or unwritable piped name ends the run; the default name is not taken instead. Endless
+// input ends it too, as soon as the name is decided.
 TEST(Program, APipedNameThatFailsWritesNothing) {
     struct case_type {
         const char* what;
         std::string input;
         int status;
+        std::string redirect;
     };
     const std::vector<case_type> cases = {
-        {"a refused name, then the end", "a/b\n", 2},
-        {"a refused name without line end", "a/b", 2},
-        {"a name too long, then the end", std::string(300, 'a') + "\n", 2},
-        {"a name too long without line end", std::string(300, 'a'), 2},
-        {"a name that cannot be written, then the end", "Taken\n", 1},
+        {"a refused name, then the end", "a/b\n", 2, ""},
+        {"a refused name without line end", "a/b", 2, ""},
+        {"a name too long, then the end", std::string(300, 'a') + "\n", 2, ""},
+        {"a name too long without line end", std::string(300, 'a'), 2, ""},
+        {"a name that cannot be written, then the end", "Taken\n", 1, ""},
+        {"endless zero bytes", "", 2, "< /dev/zero"},
+        {"more white space than a line may hold", std::string(5000, ' ') + "Zorg\n", 2, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         program_dir dir;
         write_file(dir.path() / "Kesh_Species.txt", "PRECIOUS\n");
         fs::create_directory(dir.path() / "Taken.txt");
-        const auto result = dir.run("-s 1", c.input);
-        EXPECT_EQ(result.status, c.status);
+        const auto result = dir.run_after("timeout 10", "-s 1", c.input, c.redirect);
+        EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_EQ(read_file(dir.path() / "Kesh_Species.txt"), "PRECIOUS\n");
         EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Kesh_Species.txt", "Taken.txt"}));
     }

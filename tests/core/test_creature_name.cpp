@@ -53,3 +53,31 @@ TEST(CreatureName, NoncharactersAreRefusedLikeControlCharacters) {
             << c.name;
     }
 }
+
+// A name read as it comes in is decided as soon as nothing that may follow can save it.
+TEST(CreatureName, ARefusalIsKnownAsSoonAsNothingCanSaveTheName) {
+    struct case_type {
+        std::string start;
+        bool refused;
+    };
+    const std::string longest(max_name_bytes, 'x');
+    const std::vector<case_type> cases{
+        {"", false},
+        {"Zorg", false},
+        {"\x01", true},
+        {"Zo\x1b", true},
+        {"\tZorg", false},  // white space before the name is trimmed
+        {"Zorg\t", false},  // and after it, if the line ends there
+        {"Zorg\tx", true},  // but within it a tab is a control character
+        {"  .", true},      // a hidden report
+        {"a/", true},
+        {"Zorg\xEF\xBF", false},     // a character still unfinished
+        {"Zorg\xEF\xBF\xBF", true},  // that ends as U+FFFF
+        {"Zorg\xEF(", true},         // or never ends
+        {longest, false},
+        {longest + "  ", false},  // spaces that may still be trimmed
+        {longest + "x", true},
+        {"\xEF\xBB\xBF \xC2\xA0", false},  // nothing but what is trimmed, so far
+    };
+    for (const auto& c : cases) EXPECT_EQ(refused_whatever_follows(c.start), c.refused) << c.start;
+}
