@@ -56,6 +56,8 @@ const std::vector<typing_case> typing_cases = {
     {"backspace and delete on an empty name do nothing", "\b\x7f\r", default_name, "\n"},
     {"erasing everything gives the default", "ab\b\b\r", default_name, "ab" + erase + erase + "\n"},
     {"surrounding spaces are dropped", "  Big Zorg \r", "Big Zorg", "  Big Zorg \n"},
+    {"and no-break spaces", "\xC2\xA0Zorg\xC2\xA0\r", "Zorg", "\xC2\xA0Zorg\xC2\xA0\n"},
+    {"a noncharacter is dropped unseen", "Zo\xEF\xBF\xBFrg\r", "Zorg", "Zorg\n"},
     {"only spaces keeps the default", "  \r", default_name, "  \n"},
     {"Ctrl-U erases the whole name", "ab c\x15Zorg\r", "Zorg",
      "ab c" + repeated(erase, 4) + "Zorg\n"},
