@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -28,7 +29,12 @@ constexpr std::array<operator_text, 8> operators{{
 // The characters operators are made of: a run of them after the key is the operator.
 constexpr std::string_view operator_chars = "!<>=~";
 
+constexpr std::string_view operator_list = "= != ~ < <= > >=";
+
 constexpr std::array<std::string_view, 4> flag_words{"yes", "true", "no", "false"};
+
+// The conditions a message names before it counts the rest.
+constexpr std::size_t most_conditions_named = 3;
 
 bool is_key_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -59,6 +65,16 @@ std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+// Values as messages list them: each in quotes, so that values holding commas read apart.
+std::string quoted_values(std::span<const std::string_view> values) {
+    std::string list;
+    for (const std::string_view value : values) {
+        if (!list.empty()) list += ", ";
+        list += quoted(value);
+    }
+    return list;
+}
+
 std::string joined_list(std::span<const std::string_view> values, std::string_view between,
                         std::string_view last_between) {
     std::string list;
@@ -67,6 +83,17 @@ std::string joined_list(std::span<const std::string_view> values, std::string_vi
         list += values[i];
     }
     return list;
+}
+
+// The values a search compares a text or a list with: for a list, the entries it may hold and
+// "None", which a list without entries is taken for.
+std::vector<std::string_view> searchable_values(const field_info& field) {
+    std::vector<std::string_view> values(field.values.begin(), field.values.end());
+    if (field.kind == value_kind::list &&
+        std::find(values.begin(), values.end(), no_entries) == values.end()) {
+        values.push_back(no_entries);
+    }
+    return values;
 }
 
 std::string unknown_field(std::string_view key) {
@@ -95,44 +122,60 @@ std::string what_it_can_be(const field_info& field) {
         case value_kind::number: {
             std::string range = key + " is " + std::to_string(field.lowest) + " to " +
                                 std::to_string(field.highest);
-            if (!field.values.empty()) {
-                range += ", or " + joined_list(field.values, ", ", " or ") + ",";
-            }
+            if (!field.values.empty()) range += ", or " + quoted_values(field.values) + ",";
             return range +
                    (field.shows == always ? " for every species" : " where the report shows it");
         }
         case value_kind::flag:
             return key + " is yes or no";
         case value_kind::text:
+            return key + " can be: " + quoted_values(field.values);
         case value_kind::list:
-            return key + " can be: " + joined_list(field.values, ", ", ", ");
+            return key + " holds any of: " + quoted_values(searchable_values(field));
     }
     return {};
 }
 
+// A value as the report shows it, compared without the spaces around it: the tables leave some
+// a space at the end ("Queens are Self-Centred; others are ").
 bool text_meets(std::string_view shown, comparison op, std::string_view wanted) {
     return op == comparison::contains ? contains_ignoring_case(shown, wanted)
-                                      : equal_ignoring_case(shown, wanted);
+                                      : equal_ignoring_case(trim(shown), wanted);
 }
 
-// The place among the field's values of the one that `name` names: the whole value or the
-// beginning of just one, ignoring case. -1 when it names none, or several.
+bool begins_with_ignoring_case(std::string_view value, std::string_view start) {
+    return value.size() >= start.size() &&
+           equal_ignoring_case(value.substr(0, start.size()), start);
+}
+
+// The values that `start` is the beginning of, ignoring case.
+std::vector<std::string_view> values_beginning(std::span<const std::string_view> values,
+                                               std::string_view start) {
+    std::vector<std::string_view> fitting;
+    for (const std::string_view value : values) {
+        if (begins_with_ignoring_case(trim(value), start)) fitting.push_back(value);
+    }
+    return fitting;
+}
+
+// The place among the field's values of the one that `name` names: the whole value, or else the
+// first, in the tables' order, that it is the beginning of, ignoring case. -1 when it names none.
 int place_named(const field_info& field, std::string_view name) {
-    int place = -1;
+    int first_fitting = -1;
     for (std::size_t at = 0; at < field.values.size(); ++at) {
-        const std::string_view value = field.values[at];
+        const std::string_view value = trim(field.values[at]);
         if (equal_ignoring_case(value, name)) return static_cast<int>(at);
-        if (value.size() > name.size() && equal_ignoring_case(value.substr(0, name.size()), name)) {
-            if (place >= 0) return -1;
-            place = static_cast<int>(at);
+        if (first_fitting < 0 && begins_with_ignoring_case(value, name)) {
+            first_fitting = static_cast<int>(at);
         }
     }
-    return place;
+    return first_fitting;
 }
 
 // Whether some value the field can show is met by the wanted text.
-bool some_value_meets(const field_info& field, comparison op, std::string_view wanted) {
-    return std::any_of(field.values.begin(), field.values.end(),
+bool some_value_meets(std::span<const std::string_view> values, comparison op,
+                      std::string_view wanted) {
+    return std::any_of(values.begin(), values.end(),
                        [&](std::string_view value) { return text_meets(value, op, wanted); });
 }
 
@@ -165,18 +208,29 @@ std::string check_number(const field_info& field, comparison op, wanted_value& v
         value.number = *reading.number;
         return {};
     }
-    if (orders(op) || !some_value_meets(field, comparison::equal, value.text)) {
+    if (orders(op) || !some_value_meets(field.values, comparison::equal, value.text)) {
         return key + " is a number; " + quoted(value.text) + " is not";
     }
     return {};
 }
 
-// Checks one value against an enumerated or free text; returns the error, or empty.
+// Checks one value against an enumerated text or a list; returns the error, or empty. A value
+// that is only the beginning of some is answered with them.
 std::string check_text(const field_info& field, comparison op, const wanted_value& value) {
-    if (field.values.empty() || some_value_meets(field, op, value.text)) return {};
+    const std::vector<std::string_view> values = searchable_values(field);
+    if (values.empty() || some_value_meets(values, op, value.text)) return {};
+    const std::vector<std::string_view> fitting = values_beginning(values, value.text);
+    if (fitting.size() == 1) {
+        return quoted(value.text) + " fits one value of " + std::string(field.key) + ": " +
+               quoted_values(fitting) + "; give it whole, or use ~";
+    }
+    if (!fitting.empty()) {
+        return quoted(value.text) + " fits several values of " + std::string(field.key) + ": " +
+               quoted_values(fitting) + "; say which";
+    }
     return "no species has " + std::string(field.key) +
            (op == comparison::contains ? " containing " : " equal to ") + quoted(value.text) +
-           "; it can be: " + joined_list(field.values, ", ", ", ");
+           "; it can be: " + quoted_values(values);
 }
 
 std::string ordered_keys() {
@@ -200,7 +254,7 @@ std::string check_order(const field_info& field, condition& wanted) {
     wanted.place = place_named(field, wanted.values.front().text);
     if (wanted.place >= 0) return {};
     return "no species has " + std::string(field.key) + " " + quoted(wanted.values.front().text) +
-           "; in order, it can be: " + joined_list(field.values, ", ", ", ");
+           "; in order, it can be: " + quoted_values(field.values);
 }
 
 // Checks the values against what the field is; returns the error, or empty.
@@ -212,7 +266,7 @@ std::string check_values(const field_info& field, condition& wanted) {
     switch (field.kind) {
         case value_kind::number:
             if (wanted.op == comparison::contains) {
-                return key + " is a number: compare it with = != < <= > or >=";
+                return key + " is a number: compare it with " + std::string(operator_list);
             }
             for (wanted_value& value : wanted.values) {
                 std::string error = check_number(field, wanted.op, value);
@@ -246,6 +300,51 @@ std::string check_values(const field_info& field, condition& wanted) {
     return {};
 }
 
+// The first word of a value in lower case, letters only: "big" for "Big".
+std::string first_word(std::string_view value) {
+    const auto end = std::find_if_not(value.begin(), value.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c));
+    });
+    return lower_case(value.substr(0, static_cast<std::size_t>(end - value.begin())));
+}
+
+// A condition on the field to show how one is written: size>=big, iq>=6, society=solitary.
+std::string example_condition(const field_info& field) {
+    const std::string key(field.key);
+    switch (field.kind) {
+        case value_kind::number:
+            return key + ">=" + std::to_string(field.highest - 1);
+        case value_kind::flag:
+            return key + "=yes";
+        case value_kind::text:
+        case value_kind::list:
+            if (field.values.empty()) return key + "~VALUE";
+            if (field.ordered)
+                return key + ">=" + first_word(field.values[field.values.size() - 2]);
+            return key + "=" + lower_case(trim(field.values.front()));
+    }
+    return {};
+}
+
+// An expression without an operator: most often a condition the shell cut at its '<' or '>',
+// which it took for a redirection.
+std::string no_operator(std::string_view key, std::string_view expression) {
+    const auto field = field_named(key);
+    if (!field)
+        return key.empty() ? cannot_read(expression, "a condition is KEY OP VALUE")
+                           : unknown_field(key);
+    return quoted(key) + " has no operator; quote the condition for the shell, e.g. --where '" +
+           example_condition(info(*field)) + "'";
+}
+
+// Whether a condition may compare with an empty value: = and != on a text the tables leave
+// empty for some species (a middling personality trait).
+bool may_be_empty(const field_info& field, comparison op) {
+    if (field.kind != value_kind::text || orders(op) || op == comparison::contains) return false;
+    return std::any_of(field.values.begin(), field.values.end(),
+                       [](std::string_view value) { return trim(value).empty(); });
+}
+
 // Reads KEY OP VALUE into the condition, or says why it cannot.
 std::string read_expression(std::string_view expression, condition& wanted) {
     const std::string_view text = trim(expression);
@@ -260,18 +359,26 @@ std::string read_expression(std::string_view expression, condition& wanted) {
                      [op_text](const operator_text& each) { return each.text == op_text; });
     const std::string_view value = trim(rest.substr(op_text.size()));
     if (!op_text.empty() && op == operators.end()) {
-        return cannot_read(expression,
-                           quoted(op_text) + " is not an operator; OP is one of = != ~ < <= > >=");
+        return cannot_read(expression, quoted(op_text) + " is not an operator; OP is one of " +
+                                           std::string(operator_list));
     }
-    if (key.empty() || op == operators.end() || value.empty()) {
-        return cannot_read(expression,
-                           "a condition is KEY OP VALUE, with OP one of = != ~ < <= > >= "
-                           "(for example society=hive or iq>=6)");
+    if (rest.empty()) return no_operator(key, expression);
+    if (key.empty() || op == operators.end()) {
+        return cannot_read(expression, "a condition is KEY OP VALUE, with OP one of " +
+                                           std::string(operator_list) +
+                                           " (for example society=hive or iq>=6)");
     }
     const auto field = field_named(key);
     if (!field) return unknown_field(key);
     if (!info(*field).rolled) return "the " + key + " is not rolled, so it cannot be searched for";
-    auto values = listed_values(value);
+    std::optional<std::vector<wanted_value>> values;
+    if (value.empty() && may_be_empty(info(*field), op->op)) {
+        values.emplace(1);
+    } else if (value.empty()) {
+        return cannot_read(expression, "the value is missing after " + quoted(op_text));
+    } else {
+        values = listed_values(value);
+    }
     if (!values) return cannot_read(expression, "a value is missing before or after a '|'");
     wanted.field = *field;
     wanted.decided_after = info(*field).decided_after;
@@ -312,6 +419,12 @@ int place_of_value(const field_info& field, std::string_view shown) {
     return found == field.values.end() ? -1 : static_cast<int>(found - field.values.begin());
 }
 
+// A list's entries as the search sees them: "None" for a list without any.
+std::span<const std::string_view> entries_of(const field_value& value) {
+    if (value.items.empty()) return {&no_entries, 1};
+    return value.items;
+}
+
 // One wanted value, with `op` (never !=), on a value the report shows.
 bool shown_value_meets(const field_value& value, field_id field, comparison op,
                        const wanted_value& wanted) {
@@ -321,12 +434,12 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
             if (wanted.numeric)
                 return value.text.empty() && number_meets(value.number, op, wanted.number);
             return text_meets(value.text, op, wanted.text);
-        case value_kind::list:
-            // a list without entries shows its text instead ("None")
-            if (value.items.empty()) return text_meets(value.text, op, wanted.text);
-            return std::any_of(value.items.begin(), value.items.end(), [&](std::string_view entry) {
+        case value_kind::list: {
+            const auto entries = entries_of(value);
+            return std::any_of(entries.begin(), entries.end(), [&](std::string_view entry) {
                 return text_meets(entry, op, wanted.text);
             });
+        }
         case value_kind::text:
             return text_meets(clean_text(field, value.text), op, wanted.text);
         case value_kind::flag:
@@ -353,16 +466,19 @@ bool says_yes(const wanted_value& value) {
 }  // namespace
 
 bool meets(const field_value& value, const condition& wanted) {
-    if (info(wanted.field).kind == value_kind::flag) {
+    const value_kind kind = info(wanted.field).kind;
+    if (kind == value_kind::flag) {
         const bool listed =
             std::any_of(wanted.values.begin(), wanted.values.end(),
                         [&](const wanted_value& each) { return says_yes(each) == value.present; });
         return listed != (wanted.op == comparison::not_equal);
     }
+    // A list the report leaves out has no entries, which is a value too: "None".
+    const bool present = value.present || kind == value_kind::list;
     if (wanted.op == comparison::not_equal) {
-        return !value.present || !shown_value_meets(value, wanted, comparison::equal);
+        return !present || !shown_value_meets(value, wanted, comparison::equal);
     }
-    return value.present && shown_value_meets(value, wanted, wanted.op);
+    return present && shown_value_meets(value, wanted, wanted.op);
 }
 
 bool meets(const creature_data_type& creature, const condition& wanted, item_pool& scratch) {
@@ -372,9 +488,14 @@ bool meets(const creature_data_type& creature, const condition& wanted, item_poo
 
 namespace {
 
+bool meets_all(const field_value& value, std::span<const condition* const> on_field) {
+    return std::all_of(on_field.begin(), on_field.end(),
+                       [&](const condition* each) { return meets(value, *each); });
+}
+
 // The values a field can show that the conditions on it are tested against, to tell whether
 // they can hold together: each value the tables produce, and the field's line left out where
-// the report may leave it out. None for a list, which may hold several entries at once.
+// the report may leave it out.
 std::vector<field_value> possible_values(const field_info& field) {
     std::vector<field_value> possible;
     switch (field.kind) {
@@ -402,23 +523,51 @@ std::vector<field_value> possible_values(const field_info& field) {
     return possible;
 }
 
-std::string conditions_text(std::span<const condition* const> on_field) {
+// Whether some list meets every condition on a list field. Conditions that an entry meets hold
+// the more, the more entries the list has, but for those with !=: so when any list can, either
+// the empty one does or the one of every entry that no != condition forbids.
+bool some_list_meets(const field_info& field, std::span<const condition* const> on_field) {
+    std::vector<std::string_view> allowed;
+    for (const std::string_view entry : field.values) {
+        if (entry == no_entries) continue;
+        const field_value alone{.present = true, .items = {&entry, 1}};
+        const bool forbidden =
+            std::any_of(on_field.begin(), on_field.end(), [&](const condition* each) {
+                return each->op == comparison::not_equal && !meets(alone, *each);
+            });
+        if (!forbidden) allowed.push_back(entry);
+    }
+    if (meets_all(field_value{}, on_field)) return true;
+    return !allowed.empty() && meets_all({.present = true, .items = allowed}, on_field);
+}
+
+bool some_value_meets_all(const field_info& field, std::span<const condition* const> on_field) {
+    if (field.kind == value_kind::list) return some_list_meets(field, on_field);
+    const std::vector<field_value> possible = possible_values(field);
+    if (possible.empty()) return true;
+    return std::any_of(possible.begin(), possible.end(),
+                       [&](const field_value& value) { return meets_all(value, on_field); });
+}
+
+// "iq>6", "both iq>6 and iq<5", "all of A, B and C", or for many "all 10,000 conditions on iq
+// (iq>6, iq<5, iq=4, ...)".
+std::string conditions_text(const field_info& field, std::span<const condition* const> on_field) {
     if (on_field.size() == 1) return on_field.front()->expression;
     std::vector<std::string_view> expressions;
-    for (const condition* each : on_field) expressions.push_back(each->expression);
+    for (std::size_t i = 0; i < on_field.size() && i < most_conditions_named; ++i) {
+        expressions.push_back(on_field[i]->expression);
+    }
+    if (on_field.size() > most_conditions_named) {
+        return "all " + grouped_number(on_field.size()) + " conditions on " +
+               std::string(field.key) + " (" + joined_list(expressions, ", ", ", ") + ", ...)";
+    }
     return (on_field.size() == 2 ? "both " : "all of ") + joined_list(expressions, ", ", " and ");
 }
 
 // Why the conditions on one field cannot all hold, or empty.
 std::string conflict_on(const field_info& field, std::span<const condition* const> on_field) {
-    const std::vector<field_value> possible = possible_values(field);
-    if (possible.empty()) return {};
-    const bool some_meet = std::any_of(possible.begin(), possible.end(), [&](const auto& value) {
-        return std::all_of(on_field.begin(), on_field.end(),
-                           [&](const condition* each) { return meets(value, *each); });
-    });
-    if (some_meet) return {};
-    return "no species has " + conditions_text(on_field) + ": " + what_it_can_be(field);
+    if (some_value_meets_all(field, on_field)) return {};
+    return "no species has " + conditions_text(field, on_field) + ": " + what_it_can_be(field);
 }
 
 }  // namespace
