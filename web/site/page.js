@@ -36,7 +36,8 @@
     const cardStyle = document.createElement('style');
     document.head.prepend(cardStyle);
     let shown = null; // { seed, name } of the species on the page
-    const speciesHistory = startSpeciesHistory(engine, (seed, name) => go(seed, name));
+    const speciesHistory =
+      startSpeciesHistory(engine, (seed, name) => go(seed, name), showMessage);
 
     function addressOf(seed, name) {
       const parameters = new URLSearchParams({ seed });
@@ -94,7 +95,9 @@
       const html = engine.render(seed, name, 'html');
       const cardDocument = new DOMParser().parseFromString(html, 'text/html');
       const styles = Array.from(cardDocument.querySelectorAll('style'));
-      cardStyle.textContent = styles.map((style) => style.textContent).join('\n');
+      const css = styles.map((style) => style.textContent).join('\n');
+      // Most cards share their style; the page's style is worked out again only when it changes.
+      if (cardStyle.textContent !== css) cardStyle.textContent = css;
       const nodes = Array.from(cardDocument.body.childNodes);
       card.replaceChildren(...nodes.map((node) => document.importNode(node, true)));
     }
