@@ -333,8 +333,9 @@ std::string no_operator(std::string_view key, std::string_view expression) {
     if (!field)
         return key.empty() ? cannot_read(expression, "a condition is KEY OP VALUE")
                            : unknown_field(key);
-    return quoted(key) + " has no operator; quote the condition for the shell, e.g. --where '" +
-           example_condition(info(*field)) + "'";
+    return quoted(key) +
+           " has no operator (a condition is KEY OP VALUE); quote the condition for " +
+           "the shell, e.g. --where '" + example_condition(info(*field)) + "'";
 }
 
 // Whether a condition may compare with an empty value: = and != on a text the tables leave
@@ -347,22 +348,16 @@ bool may_be_empty(const field_info& field, comparison op) {
 
 // Reads KEY OP VALUE into the condition, or says why it cannot.
 std::string read_expression(std::string_view expression, condition& wanted) {
-    const std::string_view text = trim(expression);
-    wanted.expression = std::string(text);
-    const auto key_end = static_cast<std::size_t>(
-        std::find_if_not(text.begin(), text.end(), is_key_char) - text.begin());
-    const std::string key = lower_case(text.substr(0, key_end));
-    const std::string_view rest = trim(text.substr(key_end));
-    const std::string_view op_text = rest.substr(0, rest.find_first_not_of(operator_chars));
-    const auto op =
-        std::find_if(operators.begin(), operators.end(),
-                     [op_text](const operator_text& each) { return each.text == op_text; });
-    const std::string_view value = trim(rest.substr(op_text.size()));
-    if (!op_text.empty() && op == operators.end()) {
-        return cannot_read(expression, quoted(op_text) + " is not an operator; OP is one of " +
+    wanted.expression = std::string(trim(expression));
+    const expression_parts parts = parts_of(expression);
+    const std::string key = lower_case(parts.key);
+    const auto op = std::find_if(operators.begin(), operators.end(),
+                                 [&](const operator_text& each) { return each.text == parts.op; });
+    if (!parts.op.empty() && op == operators.end()) {
+        return cannot_read(expression, quoted(parts.op) + " is not an operator; OP is one of " +
                                            std::string(operator_list));
     }
-    if (rest.empty()) return no_operator(key, expression);
+    if (parts.op.empty() && parts.value.empty()) return no_operator(key, expression);
     if (key.empty() || op == operators.end()) {
         return cannot_read(expression, "a condition is KEY OP VALUE, with OP one of " +
                                            std::string(operator_list) +
@@ -372,12 +367,12 @@ std::string read_expression(std::string_view expression, condition& wanted) {
     if (!field) return unknown_field(key);
     if (!info(*field).rolled) return "the " + key + " is not rolled, so it cannot be searched for";
     std::optional<std::vector<wanted_value>> values;
-    if (value.empty() && may_be_empty(info(*field), op->op)) {
+    if (parts.value.empty() && may_be_empty(info(*field), op->op)) {
         values.emplace(1);
-    } else if (value.empty()) {
-        return cannot_read(expression, "the value is missing after " + quoted(op_text));
+    } else if (parts.value.empty()) {
+        return cannot_read(expression, "the value is missing after " + quoted(parts.op));
     } else {
-        values = listed_values(value);
+        values = listed_values(parts.value);
     }
     if (!values) return cannot_read(expression, "a value is missing before or after a '|'");
     wanted.field = *field;
@@ -389,10 +384,50 @@ std::string read_expression(std::string_view expression, condition& wanted) {
 
 }  // namespace
 
+expression_parts parts_of(std::string_view expression) {
+    const std::string_view text = trim(expression);
+    const auto key_end = static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), is_key_char) - text.begin());
+    const std::string_view rest = trim(text.substr(key_end));
+    const std::string_view op = rest.substr(0, rest.find_first_not_of(operator_chars));
+    return {.key = text.substr(0, key_end), .op = op, .value = trim(rest.substr(op.size()))};
+}
+
 parsed_condition parse_condition(std::string_view expression) {
     parsed_condition result;
     result.error = read_expression(expression, result.parsed);
     if (result.error.empty()) result.error = conflict_among({&result.parsed, 1});
+    return result;
+}
+
+std::vector<std::string_view> conditions_in(std::string_view joined) {
+    std::vector<std::string_view> conditions;
+    for (;;) {
+        const std::size_t joiner = joined.find(condition_joiner);
+        conditions.push_back(trim(joined.substr(0, joiner)));
+        if (joiner == std::string_view::npos) return conditions;
+        joined.remove_prefix(joiner + 1);
+    }
+}
+
+parsed_conditions parse_conditions(std::string_view joined) {
+    parsed_conditions result;
+    if (trim(joined).empty()) return result;
+    for (const std::string_view expression : conditions_in(joined)) {
+        if (expression.empty()) {
+            result.error = cannot_read(trim(joined),
+                                       std::string("a condition is missing before or after an '") +
+                                           condition_joiner + "'");
+            return result;
+        }
+        parsed_condition one = parse_condition(expression);
+        if (!one.error.empty()) {
+            result.error = std::move(one.error);
+            return result;
+        }
+        result.parsed.push_back(std::move(one.parsed));
+    }
+    result.error = conflict_among(result.parsed);
     return result;
 }
 

@@ -100,7 +100,8 @@ TEST(SearchCommand, BadQueriesAndCombinationsAreUsageErrors) {
          "Level)', 'Extended Lifespan (Two Levels)'; say which (see"},
         // unquoted, the shell takes >=big for a redirection and leaves the key alone
         {"--where size>=big",
-         "xenogen: --where: 'size' has no operator; quote the condition for the shell, e.g. "
+         "xenogen: --where: 'size' has no operator (a condition is KEY OP VALUE); quote the "
+         "condition for the shell, e.g. "
          "--where 'size>=big' (see"},
         {"--where 'iq>6' --where society=hive --where 'iq<5'",
          "xenogen: --where: no species has both iq>6 and iq<5: iq is 4 to 7 for every species"},
