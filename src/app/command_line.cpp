@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/name_rules.hpp"
+#include "app/report_file.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
@@ -347,14 +348,8 @@ std::string combination_error(const options_type& options) {
     const std::string& name = *options.name;
     std::string refusal = name_refusal_message(name);
     if (!refusal.empty()) return refusal;
-    const std::string_view extension = file_extension(options.format);
     if (options.count > 1 && !options.to_stdout) {
-        const std::string last = report_file_name(numbered_name(name, options.count), extension);
-        if (last.size() > file_name_max) {
-            return "refused name " + quoted(name) + ": with --count " +
-                   std::to_string(options.count) + " the last file name would be longer than " +
-                   std::to_string(file_name_max) + " bytes";
-        }
+        return batch_file_refusal(name, options.count, file_extension(options.format));
     }
     return {};
 }

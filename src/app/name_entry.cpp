@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "app/report_file.hpp"
+#include "app/messages.hpp"
 #include "core/creature_name.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"

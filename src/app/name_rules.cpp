@@ -7,10 +7,6 @@
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 
-std::string report_file_name(std::string_view name, std::string_view extension) {
-    return c(name, extension);
-}
-
 std::string numbered_name(std::string_view name, std::uint64_t number) {
     std::string numbered;
     write_numbered_name(numbered, name, number);

@@ -1,6 +1,5 @@
 #include "app/naming.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,27 +11,11 @@
 #include "app/name_entry.hpp"
 #include "app/name_rules.hpp"
 #include "app/piped_name.hpp"
+#include "app/report_file.hpp"
 #include "app/wrote_line.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "names/suggested_names.hpp"
-
-file_failure save_report(const std::string& file, const creature_data_type& creature,
-                         report_format format, std::uint64_t seed, existing_report existing) {
-    const std::string document = report_document(format, creature, seed);
-    if (existing == existing_report::keep) return create_new_file(file, document);
-    return replace_file(file, document);
-}
-
-void complain_about(const std::string& file, const file_failure& failure) {
-    const std::string why =
-        failure.write_protected ? "it is write-protected" : std::strerror(failure.error);
-    complain("cannot " + std::string(failure.action) + " " + quoted(file) + ": " + why);
-}
-
-bool disk_full(const file_failure& failure) {
-    return failure && (failure.error == ENOSPC || failure.error == EDQUOT);
-}
 
 namespace {
 
@@ -54,11 +37,6 @@ std::optional<int> status_without_name(const name_answer& answer) {
             break;
     }
     return std::nullopt;
-}
-
-bool exists_as_file(const std::string& path) {
-    struct stat entry {};
-    return ::lstat(path.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode);
 }
 
 // The reply to "Replace it?": replace the file, or ask for another name, or stop with an exit
@@ -124,7 +102,7 @@ int name_at_terminal(key_reader& keys, const creature_data_type& creature,
             complain_about(file, refusal);
             continue;
         }
-        if (exists_as_file(file)) {
+        if (report_exists(file)) {
             const replace_reply reply = ask_to_replace(keys, file);
             if (reply.stop) return *reply.stop;
             if (!reply.replace) continue;

@@ -130,27 +130,13 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     return status != 0 ? status : run.status;
 }
 
-// Writes the report of a species that --auto-name named under a name no entry has yet, so that
-// no report is replaced: a name whose report is there already takes the next number, and
-// `saved.kept` is the first name's file.
-file_failure save_auto_named(made_species& made, const options_type& options, std::uint64_t seed,
-                             written_file& saved) {
-    const std::string_view extension = file_extension(options.format);
-    for (;;) {
-        saved.file = report_file_name(made.creature.name, extension);
-        if (!entry_exists(saved.file)) {
-            const file_failure failure =
-                save_report(saved.file, made.creature, options.format, seed, existing_report::keep);
-            if (failure.error != EEXIST) return failure;  // written, or failed for good
-        }
-        if (saved.kept.empty()) saved.kept = saved.file;
-        write_next_auto_name(made.creature.name, made.auto_named);
-    }
-}
-
+// Writes the report of species made and named for a run to files: with --auto-name under a name
+// no entry has yet, otherwise replacing what is there.
 file_failure save_species(made_species& made, const options_type& options, std::uint64_t seed,
-                          written_file& saved) {
-    if (options.auto_name) return save_auto_named(made, options, seed, saved);
+                          saved_report& saved) {
+    if (options.auto_name) {
+        return save_auto_named_report(made.creature, made.auto_named, options.format, seed, saved);
+    }
     saved.file = report_file_name(made.creature.name, file_extension(options.format));
     return save_report(saved.file, made.creature, options.format, seed);
 }
@@ -163,15 +149,19 @@ int write_all_to_files(const options_type& options, std::uint64_t seed) {
     int status = 0;
     const species_run run = for_each_made_species(
         options, seed, status, [&](made_species& made, std::uint64_t species_seed, std::uint64_t) {
-            written_file saved{.file = {}, .name = {}, .seed = species_seed, .kept = {}};
+            saved_report saved;
             const file_failure failure = save_species(made, options, species_seed, saved);
             if (failure) {
                 complain_about(saved.file, failure);
                 status = 1;
                 written.stopped = disk_full(failure);
             }
-            saved.name = made.creature.name;
-            count_species(written, std::move(saved), !failure, options.conditions.empty());
+            count_species(written,
+                          {.file = std::move(saved.file),
+                           .name = made.creature.name,
+                           .seed = species_seed,
+                           .kept = std::move(saved.kept)},
+                          !failure, options.conditions.empty());
             return !written.stopped;
         });
     const std::string line = wrote_line(written, options, seed);

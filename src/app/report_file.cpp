@@ -10,19 +10,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/auto_names.hpp"
+#include "app/messages.hpp"
+#include "app/name_rules.hpp"
 #include "app/signal_handlers.hpp"
-
-bool write_all(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
+#include "core/creature_name.hpp"
+#include "core/quoting.hpp"
+#include "core/text.hpp"
 
 namespace {
 
@@ -114,7 +108,24 @@ file_failure write_through_temporary(const std::string& path, std::string_view c
     return failure;
 }
 
+// Whether anything is at `path`: a file, a directory, or a symbolic link, leading anywhere.
+bool entry_exists(const std::string& path) {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0;
+}
+
 }  // namespace
+
+std::string report_file_name(std::string_view name, std::string_view extension) {
+    return c(name, extension);
+}
+
+std::string batch_file_refusal(std::string_view name, std::uint64_t count,
+                               std::string_view extension) {
+    if (report_file_name(numbered_name(name, count), extension).size() <= file_name_max) return {};
+    return "refused name " + quoted(name) + ": with --count " + std::to_string(count) +
+           " the last file name would be longer than " + std::to_string(file_name_max) + " bytes";
+}
 
 file_failure replace_refusal(const std::string& path) {
     struct stat existing {};
@@ -123,18 +134,43 @@ file_failure replace_refusal(const std::string& path) {
     return {.action = "replace", .error = EACCES, .write_protected = true};
 }
 
-file_failure replace_file(const std::string& path, std::string_view content) {
-    if (file_failure refusal = replace_refusal(path)) return refusal;
-    return write_through_temporary(path, content, false);
+file_failure save_report(const std::string& file, const creature_data_type& creature,
+                         report_format format, std::uint64_t seed, existing_report existing) {
+    const bool keep_existing = existing == existing_report::keep;
+    if (!keep_existing) {
+        if (file_failure refusal = replace_refusal(file)) return refusal;
+    }
+    return write_through_temporary(file, report_document(format, creature, seed), keep_existing);
 }
 
-file_failure create_new_file(const std::string& path, std::string_view content) {
-    return write_through_temporary(path, content, true);
+file_failure save_auto_named_report(creature_data_type& creature, auto_names& names,
+                                    report_format format, std::uint64_t seed, saved_report& saved) {
+    const std::string_view extension = file_extension(format);
+    for (;;) {
+        saved.file = report_file_name(creature.name, extension);
+        if (!entry_exists(saved.file)) {
+            const file_failure failure =
+                save_report(saved.file, creature, format, seed, existing_report::keep);
+            if (failure.error != EEXIST) return failure;  // written, or failed for good
+        }
+        if (saved.kept.empty()) saved.kept = saved.file;
+        write_next_auto_name(creature.name, names);
+    }
 }
 
-bool entry_exists(const std::string& path) {
+bool report_exists(const std::string& path) {
     struct stat entry {};
-    return ::lstat(path.c_str(), &entry) == 0;
+    return ::lstat(path.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode);
+}
+
+void complain_about(const std::string& file, const file_failure& failure) {
+    const std::string why =
+        failure.write_protected ? "it is write-protected" : std::strerror(failure.error);
+    complain("cannot " + std::string(failure.action) + " " + quoted(file) + ": " + why);
+}
+
+bool disk_full(const file_failure& failure) {
+    return failure && (failure.error == ENOSPC || failure.error == EDQUOT);
 }
 
 void remove_temporary_on_signals() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/name_rules.hpp"
+#include "app/report_file.hpp"
 #include "names/suggested_names.hpp"
 #include "program_runner.hpp"
 #include "report/escaping.hpp"
