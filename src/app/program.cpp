@@ -1,6 +1,5 @@
 #include "app/program.hpp"
 
-#include <cerrno>
 #include <exception>
 #include <functional>
 #include <optional>
