@@ -31,6 +31,10 @@ constexpr std::string_view operator_chars = "!<>=~";
 
 constexpr std::string_view operator_list = "= != ~ < <= > >=";
 
+// The phrases the messages share.
+constexpr std::string_view condition_shape = "a condition is KEY OP VALUE";
+constexpr std::string_view compare_as_text = "use =, != or ~ to compare it";
+
 constexpr std::array<std::string_view, 4> flag_words{"yes", "true", "no", "false"};
 
 // The conditions a message names before it counts the rest.
@@ -85,6 +89,26 @@ std::string joined_list(std::span<const std::string_view> values, std::string_vi
     return list;
 }
 
+std::string cannot_read(std::string_view expression, std::string_view why) {
+    return "cannot read " + quoted(expression) + ": " + std::string(why);
+}
+
+// The shape of a condition in full, for an expression that is none.
+std::string condition_in_full() {
+    return std::string(condition_shape) + ", with OP one of " + std::string(operator_list) +
+           " (for example society=hive or iq>=6)";
+}
+
+// "no species has WHAT", where what the condition asks for is no value the tables produce.
+std::string no_species_has(std::string_view what) {
+    return "no species has " + std::string(what);
+}
+
+// "presentient is yes or no", with the key as given.
+std::string yes_or_no(std::string_view key) {
+    return std::string(key) + " is yes or no";
+}
+
 // The values a search compares a text or a list with: for a list, the entries it may hold and
 // "None", which a list without entries is taken for.
 std::vector<std::string_view> searchable_values(const field_info& field) {
@@ -127,7 +151,7 @@ std::string what_it_can_be(const field_info& field) {
                    (field.shows == always ? " for every species" : " where the report shows it");
         }
         case value_kind::flag:
-            return key + " is yes or no";
+            return yes_or_no(key);
         case value_kind::text:
             return key + " can be: " + quoted_values(field.values);
         case value_kind::list:
@@ -179,10 +203,6 @@ bool some_value_meets(std::span<const std::string_view> values, comparison op,
                        [&](std::string_view value) { return text_meets(value, op, wanted); });
 }
 
-std::string cannot_read(std::string_view expression, std::string_view why) {
-    return "cannot read " + quoted(expression) + ": " + std::string(why);
-}
-
 // Splits the value into the values a condition may list, a|b|c, each trimmed and in lower case.
 std::optional<std::vector<wanted_value>> listed_values(std::string_view text) {
     std::vector<wanted_value> values;
@@ -228,8 +248,9 @@ std::string check_text(const field_info& field, comparison op, const wanted_valu
         return quoted(value.text) + " fits several values of " + std::string(field.key) + ": " +
                quoted_values(fitting) + "; say which";
     }
-    return "no species has " + std::string(field.key) +
-           (op == comparison::contains ? " containing " : " equal to ") + quoted(value.text) +
+    return no_species_has(std::string(field.key) +
+                          (op == comparison::contains ? " containing " : " equal to ") +
+                          quoted(value.text)) +
            "; it can be: " + quoted_values(values);
 }
 
@@ -246,14 +267,14 @@ std::string check_order(const field_info& field, condition& wanted) {
     const std::string key = quoted(field.key);
     if (field.kind == value_kind::text && !field.ordered) {
         if (field.values.empty()) {
-            return key + " is a text, not a number: use =, != or ~ to compare it";
+            return key + " is a text, not a number: " + std::string(compare_as_text);
         }
-        return key + " has no order: use =, != or ~ to compare it (" + ordered_keys() +
+        return key + " has no order: " + std::string(compare_as_text) + " (" + ordered_keys() +
                " have one)";
     }
     wanted.place = place_named(field, wanted.values.front().text);
     if (wanted.place >= 0) return {};
-    return "no species has " + std::string(field.key) + " " + quoted(wanted.values.front().text) +
+    return no_species_has(std::string(field.key) + " " + quoted(wanted.values.front().text)) +
            "; in order, it can be: " + quoted_values(field.values);
 }
 
@@ -278,7 +299,7 @@ std::string check_values(const field_info& field, condition& wanted) {
                 if (orders(wanted.op) || wanted.op == comparison::contains ||
                     std::find(flag_words.begin(), flag_words.end(), value.text) ==
                         flag_words.end()) {
-                    return key + " is yes or no: use " + std::string(field.key) + "=yes or " +
+                    return yes_or_no(key) + ": use " + std::string(field.key) + "=yes or " +
                            std::string(field.key) + "=no";
                 }
             }
@@ -287,7 +308,8 @@ std::string check_values(const field_info& field, condition& wanted) {
         case value_kind::list:
             if (orders(wanted.op)) {
                 if (field.kind == value_kind::list) {
-                    return key + " is a list of texts, not a number: use =, != or ~ to compare it";
+                    return key +
+                           " is a list of texts, not a number: " + std::string(compare_as_text);
                 }
                 return check_order(field, wanted);
             }
@@ -331,11 +353,10 @@ std::string example_condition(const field_info& field) {
 std::string no_operator(std::string_view key, std::string_view expression) {
     const auto field = field_named(key);
     if (!field)
-        return key.empty() ? cannot_read(expression, "a condition is KEY OP VALUE")
-                           : unknown_field(key);
-    return quoted(key) +
-           " has no operator (a condition is KEY OP VALUE); quote the condition for " +
-           "the shell, e.g. --where '" + example_condition(info(*field)) + "'";
+        return key.empty() ? cannot_read(expression, condition_in_full()) : unknown_field(key);
+    return quoted(key) + " has no operator (" + std::string(condition_shape) +
+           "); quote the condition for " + "the shell, e.g. --where '" +
+           example_condition(info(*field)) + "'";
 }
 
 // Whether a condition may compare with an empty value: = and != on a text the tables leave
@@ -359,9 +380,7 @@ std::string read_expression(std::string_view expression, condition& wanted) {
     }
     if (parts.op.empty() && parts.value.empty()) return no_operator(key, expression);
     if (key.empty() || op == operators.end()) {
-        return cannot_read(expression, "a condition is KEY OP VALUE, with OP one of " +
-                                           std::string(operator_list) +
-                                           " (for example society=hive or iq>=6)");
+        return cannot_read(expression, condition_in_full());
     }
     const auto field = field_named(key);
     if (!field) return unknown_field(key);
@@ -461,8 +480,8 @@ std::span<const std::string_view> entries_of(const field_value& value) {
 }
 
 // One wanted value, with `op` (never !=), on a value the report shows.
-bool shown_value_meets(const field_value& value, field_id field, comparison op,
-                       const wanted_value& wanted) {
+bool meets_one(const field_value& value, field_id field, comparison op,
+               const wanted_value& wanted) {
     switch (info(field).kind) {
         case value_kind::number:
             // a word shown in place of the number ("Many") is met by that word only
@@ -484,13 +503,13 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
 }
 
 // The condition with `op` (never !=) on a value the report shows: any of its values.
-bool shown_value_meets(const field_value& value, const condition& wanted, comparison op) {
+bool meets_any(const field_value& value, const condition& wanted, comparison op) {
     if (wanted.place >= 0) {
         const int place = place_of_value(info(wanted.field), clean_text(wanted.field, value.text));
         return place >= 0 && number_meets(place, op, wanted.place);
     }
     return std::any_of(wanted.values.begin(), wanted.values.end(), [&](const wanted_value& each) {
-        return shown_value_meets(value, wanted.field, op, each);
+        return meets_one(value, wanted.field, op, each);
     });
 }
 
@@ -498,9 +517,8 @@ bool says_yes(const wanted_value& value) {
     return value.text == "yes" || value.text == "true";
 }
 
-}  // namespace
-
-bool meets(const field_value& value, const condition& wanted) {
+// Whether one field's value meets the condition.
+bool value_meets(const field_value& value, const condition& wanted) {
     const value_kind kind = info(wanted.field).kind;
     if (kind == value_kind::flag) {
         const bool listed =
@@ -511,21 +529,23 @@ bool meets(const field_value& value, const condition& wanted) {
     // A list the report leaves out has no entries, which is a value too: "None".
     const bool present = value.present || kind == value_kind::list;
     if (wanted.op == comparison::not_equal) {
-        return !present || !shown_value_meets(value, wanted, comparison::equal);
+        return !present || !meets_any(value, wanted, comparison::equal);
     }
-    return present && shown_value_meets(value, wanted, wanted.op);
+    return present && meets_any(value, wanted, wanted.op);
 }
+
+}  // namespace
 
 bool meets(const creature_data_type& creature, const condition& wanted, item_pool& scratch) {
     scratch.used = 0;
-    return meets(value_of(creature, wanted.field, scratch), wanted);
+    return value_meets(value_of(creature, wanted.field, scratch), wanted);
 }
 
 namespace {
 
 bool meets_all(const field_value& value, std::span<const condition* const> on_field) {
     return std::all_of(on_field.begin(), on_field.end(),
-                       [&](const condition* each) { return meets(value, *each); });
+                       [&](const condition* each) { return value_meets(value, *each); });
 }
 
 // The values a field can show that the conditions on it are tested against, to tell whether
@@ -568,7 +588,7 @@ bool some_list_meets(const field_info& field, std::span<const condition* const> 
         const field_value alone{.present = true, .items = {&entry, 1}};
         const bool forbidden =
             std::any_of(on_field.begin(), on_field.end(), [&](const condition* each) {
-                return each->op == comparison::not_equal && !meets(alone, *each);
+                return each->op == comparison::not_equal && !value_meets(alone, *each);
             });
         if (!forbidden) allowed.push_back(entry);
     }
@@ -602,7 +622,7 @@ std::string conditions_text(const field_info& field, std::span<const condition* 
 // Why the conditions on one field cannot all hold, or empty.
 std::string conflict_on(const field_info& field, std::span<const condition* const> on_field) {
     if (some_value_meets_all(field, on_field)) return {};
-    return "no species has " + conditions_text(field, on_field) + ": " + what_it_can_be(field);
+    return no_species_has(conditions_text(field, on_field)) + ": " + what_it_can_be(field);
 }
 
 }  // namespace

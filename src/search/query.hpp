@@ -89,6 +89,3 @@ std::string conflict_among(std::span<const condition> conditions);
 
 // Whether a species (as far as its stages have run) meets the condition.
 bool meets(const creature_data_type& creature, const condition& wanted, item_pool& scratch);
-
-// Whether one field's value meets the condition.
-bool meets(const field_value& value, const condition& wanted);
