@@ -109,8 +109,8 @@ std::string yes_or_no(std::string_view key) {
     return std::string(key) + " is yes or no";
 }
 
-// The values a search compares a text or a list with: for a list, the entries it may hold and
-// "None", which a list without entries is taken for.
+}  // namespace
+
 std::vector<std::string_view> searchable_values(const field_info& field) {
     std::vector<std::string_view> values(field.values.begin(), field.values.end());
     if (field.kind == value_kind::list &&
@@ -119,6 +119,8 @@ std::vector<std::string_view> searchable_values(const field_info& field) {
     }
     return values;
 }
+
+namespace {
 
 std::string unknown_field(std::string_view key) {
     std::string_view nearest;

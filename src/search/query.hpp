@@ -48,6 +48,10 @@ struct parsed_condition {
     std::string error;  // non-empty: why the expression cannot be searched for
 };
 
+// The values a search compares a text or a list with: a text's values, and for a list the
+// entries it may hold and "None", which a list without entries is taken for.
+std::vector<std::string_view> searchable_values(const field_info& field);
+
 // Reads and checks one expression: its field exists, its values are ones the field can show (a
 // value that only begins some is answered with them), the comparison suits the field, and some
 // species can meet it.
