@@ -3,7 +3,7 @@
 # suite names the tools it runs, so `make run` brings no test tool.
 .PHONY: configure build run install test test-program test-shipping test-formats test-sanitize
 .PHONY: fuzz bench
-.PHONY: format package test-package web serve-web test-web gallery
+.PHONY: format generated package test-package web serve-web test-web gallery
 
 PREFIX ?= /usr/local
 # Compiles and tests run side by side, one a processor.
@@ -103,6 +103,12 @@ test-package: package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+# Rewrites the derived files kept in the repository (README.md's options and key table, the JSON
+# Schemas) from the option and field tables, with the generator, tools/generate.
+generated: configure
+	$(BUILD) default --target xenogen_generate
+	./build/default/xenogen_generate write .
 
 # The static site in build/web, compiled with Emscripten from the same sources.
 web:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/help_text.hpp"
 #include "app/name_rules.hpp"
 #include "core/text.hpp"
 
@@ -166,7 +167,7 @@ TEST(CommandLine, NamesFollowTheNameRule) {
 
 // One limit for every format: a name's file fits whatever the format.
 TEST(CommandLine, HelpGivesTheNameLimit) {
-    std::string help(usage_text);
+    std::string help = help_text();
     std::replace(help.begin(), help.end(), '\n', ' ');
     const std::string limit = "at most " + std::to_string(max_name_bytes) + " bytes long";
     EXPECT_NE(help.find(limit), std::string::npos) << limit;
