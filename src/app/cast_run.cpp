@@ -9,7 +9,6 @@
 #include "app/messages.hpp"
 #include "app/name_entry.hpp"
 #include "app/name_rules.hpp"
-#include "app/naming.hpp"
 #include "app/notes_folder.hpp"
 #include "app/progress_line.hpp"
 #include "app/report_file.hpp"
@@ -64,7 +63,7 @@ void say_written(const options_type& options, std::string_view written, const sp
 int write_one_file(const options_type& options, const species_cast& cast) {
     remove_temporary_on_signals();
     const std::string file = report_file_name(cast.sector, file_extension(options.format));
-    const file_failure failure = replace_file(file, cast_document(cast, options.format));
+    const file_failure failure = save_document(file, cast_document(cast, options.format));
     if (failure) {
         complain_about(file, failure);
         return 1;
@@ -77,7 +76,6 @@ int write_one_file(const options_type& options, const species_cast& cast) {
 // one); none when the question was cancelled or standard input failed, said on standard error.
 std::optional<std::string> ask_sector_name(key_reader& keys, const std::string& taken,
                                            sector_names& suggestions) {
-    constexpr std::string_view extension = ".svg";
     const std::string prompt =
         printable(taken) + "/ exists; enter another sector name (Ctrl-D to cancel)\n";
     for (;;) {
@@ -86,7 +84,7 @@ std::optional<std::string> ask_sector_name(key_reader& keys, const std::string& 
             read_answer(keys, STDOUT_FILENO,
                         {.prompt = prompt,
                          .default_answer = "",
-                         .max_bytes = max_name_bytes(extension),
+                         .max_bytes = max_name_bytes,
                          .suggest = [&suggestions] { return next_sector_name(suggestions); }});
         if (answer.end == entry_end::read_failed) {
             complain(c("cannot read standard input: ", std::strerror(answer.read_error)));
@@ -97,7 +95,7 @@ std::optional<std::string> ask_sector_name(key_reader& keys, const std::string& 
             return std::nullopt;
         }
         if (answer.name.empty()) continue;
-        std::string refusal = name_refusal_message(answer.name, extension);
+        std::string refusal = name_refusal_message(answer.name);
         if (refusal.empty() && !notes_folder_refusal(answer.name).empty()) {
             refusal = "refused name '" + printable(answer.name) +
                       "': " + notes_folder_refusal(answer.name);

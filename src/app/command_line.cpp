@@ -6,6 +6,7 @@
 
 #include "app/name_rules.hpp"
 #include "app/option_text.hpp"
+#include "app/report_file.hpp"
 #include "cast/cast_documents.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
@@ -94,7 +95,7 @@ std::string apply_option(options_type& options, const option_spec& option,
             options.seed = number;
             return {};
         case option_id::name:
-            options.name = std::string(trim(argument));
+            options.name = std::string(trimmed_name(argument));
             return {};
         case option_id::auto_name:
             options.auto_name = true;
@@ -243,8 +244,9 @@ std::string_view option_a_cast_refuses(const options_type& options) {
 // What is wrong with the options of a cast, or empty.
 std::string cast_error(const options_type& options) {
     const std::string_view refused = option_a_cast_refuses(options);
-    if (!refused.empty())
+    if (!refused.empty()) {
         return c("--cast makes a cast of its own species: it takes no --", refused);
+    }
     if (options.roles.size() > *options.cast) {
         return "--cast " + std::to_string(*options.cast) + " has " + std::to_string(*options.cast) +
                " slots for " + std::to_string(options.roles.size()) + " roles";
@@ -253,8 +255,7 @@ std::string cast_error(const options_type& options) {
         return "a cast in Markdown is a folder of notes: --stdout writes html, json, svg or text";
     }
     if (!options.name) return {};
-    const std::string refusal =
-        name_refusal_message(*options.name, sector_file_extension(options.format));
+    const std::string refusal = name_refusal_message(*options.name);
     if (!refusal.empty() || options.format != report_format::markdown) return refusal;
     const std::string broken = notes_folder_refusal(*options.name);
     if (broken.empty()) return {};
@@ -296,16 +297,10 @@ std::string combination_error(const options_type& options) {
     }
     if (!options.name) return {};
     const std::string& name = *options.name;
-    const std::string_view extension = file_extension(options.format);
-    std::string refusal = name_refusal_message(name, extension);
+    std::string refusal = name_refusal_message(name);
     if (!refusal.empty()) return refusal;
     if (options.count > 1 && !options.to_stdout) {
-        const std::string last = report_file_name(numbered_name(name, options.count), extension);
-        if (last.size() > file_name_max) {
-            return "refused name " + quoted(name) + ": with --count " +
-                   std::to_string(options.count) + " the last file name would be longer than " +
-                   std::to_string(file_name_max) + " bytes";
-        }
+        return batch_file_refusal(name, options.count, file_extension(options.format));
     }
     return {};
 }
@@ -315,8 +310,8 @@ std::string combination_error(const options_type& options) {
 std::string unexpected_argument(std::string_view word) {
     const std::string message = "unexpected argument " + quoted(word);
     if (whole_number(word)) return c(message, "; did you mean --seed ") + c(word, "?");
-    const std::string_view name = trim(word);
-    if (name.starts_with('-') || !name_refusal(name, file_extension(report_format::text)).empty()) {
+    const std::string_view name = trimmed_name(word);
+    if (name.starts_with('-') || !name_refusal(name).empty()) {
         return message;
     }
     return c(message, "; did you mean --name ") + c(printable_command(shell_quoted(name)), "?");

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/messages.hpp"
 #include "app/signal_handlers.hpp"
 
 namespace {

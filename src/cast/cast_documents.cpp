@@ -23,7 +23,3 @@ std::string cast_document(const species_cast& cast, report_format format, json_l
     }
     return std::string(view(out));
 }
-
-std::string_view sector_file_extension(report_format format) {
-    return file_extension(format == report_format::markdown ? report_format::svg : format);
-}

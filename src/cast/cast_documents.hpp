@@ -38,11 +38,6 @@ struct note_file {
 // map beside it, SECTOR.svg. Every link leads to a file of the folder.
 std::vector<note_file> cast_notes(const species_cast& cast);
 
-// The extension of the longest file name a sector's name gives in `format`: SECTOR.html,
-// SECTOR.json, SECTOR.svg, SECTOR.txt, or for a notes folder its map, SECTOR/SECTOR.svg. A
-// sector's name follows the name rule with it.
-std::string_view sector_file_extension(report_format format);
-
 // Why a sector name cannot name a notes folder whose links work, or empty: a wiki link cannot
 // hold [ ] | # or ^.
 std::string notes_folder_refusal(std::string_view sector);

@@ -95,7 +95,7 @@ inline bool unarmed(const creature_data_type& cr) {
 // A species with no natural weapon, poison or extraordinary weapon shows "None" in place of
 // its weapons.
 inline field_value natural_weapons(const creature_data_type& cr, item_pool& pool) {
-    if (unarmed(cr)) return text("None");
+    if (unarmed(cr)) return text(no_entries);
     return entries(cr.natural_weapons, pool);
 }
 

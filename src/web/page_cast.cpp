@@ -55,10 +55,10 @@ bool make_cast_document(page_session& session, std::string_view seed, std::uint6
         return fail(session, "a cast of " + std::to_string(count) + " has no room for " +
                                  std::to_string(parsed->size()) + " roles");
     }
-    const std::string_view sector_typed = trim(name);
+    const std::string_view sector_typed = trimmed_name(name);
     const std::string sector =
         sector_typed.empty() ? suggested_sector(*first_seed) : std::string(sector_typed);
-    const std::string refusal = name_refusal(sector, sector_file_extension(*wanted));
+    const std::string refusal = name_refusal(sector);
     if (!refusal.empty()) return fail(session, refusal);
     const cast_request request{.seed = *first_seed,
                                .size = static_cast<std::size_t>(count),

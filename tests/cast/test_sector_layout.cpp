@@ -52,7 +52,7 @@ TEST(SectorNames, NamesFollowTheNameRuleAndComeAgainFromTheSameSeed) {
     for (std::uint64_t seed = 0; seed < 2000; ++seed) {
         sector_names names = sector_names_for(seed);
         const std::string name = next_sector_name(names);
-        EXPECT_EQ(name_refusal(name, ".html"), "") << name;
+        EXPECT_EQ(name_refusal(name), "") << name;
         sector_names again = sector_names_for(seed);
         EXPECT_EQ(next_sector_name(again), name);
     }
