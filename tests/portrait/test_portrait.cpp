@@ -243,8 +243,7 @@ void expect_marks_match_the_record(const creature_data_type& creature, const std
     EXPECT_EQ(marked(svg, "limb extra"),
               static_cast<std::size_t>(many ? 0 : creature.num_extra_limbs));
     EXPECT_EQ(marked(svg, "fringe"), many ? 1u : 0u);
-    EXPECT_EQ(marked(svg, "eye"),
-              static_cast<std::size_t>(creature.blind ? 0 : creature.number_of_eyes));
+    EXPECT_EQ(marked(svg, "eye"), static_cast<std::size_t>(creature.number_of_eyes));
     EXPECT_EQ(marked(svg, "wing") > 0, creature.winged_flight);
     EXPECT_EQ(marked(svg, "membrane") > 0, creature.glider);
     EXPECT_EQ(marked(svg, "fin") > 0,
