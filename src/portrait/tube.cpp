@@ -1,6 +1,54 @@
 #include "portrait/tube.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "portrait/fixed_list.hpp"
+
+namespace {
+
+// The direction at node i: along the line through its neighbours, at any length.
+point along_at(const tube& shape, int i) {
+    const point before = shape.nodes[i > 0 ? i - 1 : 0].at;
+    const point after = shape.nodes[i + 1 < shape.count ? i + 1 : i].at;
+    return after - before;
+}
+
+// Node i moved half its width to its left, square to the direction there: exactly half its
+// width, so that the round ends, which join the two sides, are centred on their nodes.
+point side_at(const tube& shape, int i) {
+    const point along = along_at(shape, i);
+    const int length = distance({}, along);
+    if (length == 0) return {};
+    return scaled(quarter_turn(along), shape.nodes[i].half_width, length);
+}
+
+// The largest y of a quadratic Bézier from y0 through control cy to y2.
+int lowest_on_curve(int y0, int cy, int y2) {
+    int lowest = std::max(y0, y2);
+    const std::int64_t a = std::int64_t{y0} - 2 * std::int64_t{cy} + y2;
+    const std::int64_t b = std::int64_t{cy} - y0;
+    // y(t) = y0 + 2bt + at^2 turns at t = -b / a, where it is y0 - b^2 / a
+    if (a != 0 && (b > 0) == (a < 0) && (b < 0 ? -b : b) < (a < 0 ? -a : a)) {
+        lowest = std::max(lowest, static_cast<int>(y0 - b * b / a));
+    }
+    return lowest;
+}
+
+// The largest y along one side, drawn as put_tube draws it: a quadratic curve through every
+// point but the last in twos, and a straight line to a last odd one.
+int lowest_on_side(const std::array<point, tube_nodes>& points, int count) {
+    int lowest = points[0].y;
+    int at = 0;
+    for (; at + 2 <= count - 1; at += 2) {
+        const point through = points[at + 1];
+        const int control = 2 * through.y - (points[at].y + points[at + 2].y) / 2;
+        lowest = std::max(lowest, lowest_on_curve(points[at].y, control, points[at + 2].y));
+    }
+    return std::max(lowest, points[count - 1].y);
+}
+
+}  // namespace
 
 void add_node(tube& shape, point at, int half_width) {
     appended(shape.nodes, shape.count, "a tube's nodes") = {at, half_width};
@@ -20,4 +68,29 @@ tube curling_tube(point from, int angle, int curl, int length, int root_width, i
         at = polar(at, length / steps, angle + curl * k / steps);
     }
     return shape;
+}
+
+tube_sides sides_of(const tube& shape) {
+    tube_sides sides;
+    const int last = shape.count - 1;
+    for (int i = 0; i <= last; ++i) {
+        const point side = side_at(shape, i);
+        sides.left[i] = shape.nodes[i].at + side;
+        sides.right[last - i] = shape.nodes[i].at - side;
+    }
+    return sides;
+}
+
+int lowest_outline_point(const tube& shape) {
+    const tube_sides sides = sides_of(shape);
+    int lowest =
+        std::max(lowest_on_side(sides.left, shape.count), lowest_on_side(sides.right, shape.count));
+    // a round end reaches straight down when it faces downwards at all
+    const tube_node& first = shape.nodes[0];
+    const tube_node& last = shape.nodes[shape.count - 1];
+    if (along_at(shape, 0).y < 0) lowest = std::max(lowest, first.at.y + first.half_width);
+    if (along_at(shape, shape.count - 1).y > 0) {
+        lowest = std::max(lowest, last.at.y + last.half_width);
+    }
+    return lowest;
 }
