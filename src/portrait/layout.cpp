@@ -61,6 +61,13 @@ portrait_plan lay_out(const portrait_traits& traits, dice_type& dice) {
         percent(percent(size, 14), build_thickness[static_cast<std::size_t>(traits.bulk)]);
     context.girth += percent(context.girth, pick(dice, -6, 6));
     plan.girth = context.girth;
+    if (traits.covering.first == covering::quills || traits.weapons.poison_barbs) {
+        plan.spike_length = percent(context.girth, 55);
+    }
+    if (traits.weapons.smashing_tail || traits.weapons.stinger) {
+        // the club's spikes, or the stinger's curve, round the tail's tip
+        plan.tail_weapon = percent(context.girth, 70);
+    }
     const bool radial = traits.symmetry == symmetry_type::radial;
     const bool upright = traits.posture == posture_type::upright && !radial;
     const bool semi_upright = traits.posture == posture_type::semi_upright && !radial;
@@ -76,6 +83,10 @@ portrait_plan lay_out(const portrait_traits& traits, dice_type& dice) {
     add_weapon_tail(context);
     add_movement_parts(context);
     plan.face_reach = face_reach(traits, plan);
+    if (!plan.airborne && !radial && traits.walking_limbs == 0) {
+        // a body with no legs lies on the ground, neither in it nor above it
+        move_plan(plan, {0, -lowest_body_point(plan)});
+    }
     if (plan.airborne) {
         // aloft: its lowest point a third of its size above the ground
         const box extent = bounds(plan);

@@ -319,9 +319,10 @@ void expect_whole_anatomy(const creature_data_type& creature, std::uint64_t seed
         }
     }
     const box extent = bounds(plan);
-    const int ground = ground_line(traits.home);
+    const species_placement placed = place_species(extent, ground_line(traits.home), plan.airborne);
+    const int ground = placed.ground;
     text_buffer unused;
-    const svg_out frame{unused, frame_for(extent, ground, plan.airborne), {}};
+    const svg_out frame{unused, placed.frame, {}};
     const point top_left = canvas_point(frame, {extent.left, extent.top});
     const point bottom_right = canvas_point(frame, {extent.right, extent.bottom});
     EXPECT_GE(top_left.x, 0);
