@@ -48,7 +48,7 @@ void add_radial_leg(layout_context& context, point centre, int width, int radius
     const limb_end end = context.traits.walking_end;
     const int foot = end == limb_end::fluke ? percent(context.leg, 22) : percent(context.leg, 12);
     const point ground = on_ground(reach, azimuth);
-    const int thick = percent(radius, 20);
+    const int thick = percent(percent(radius, 20), context.limb);
     tube shape;
     add_node(shape, root, thick);
     add_node(shape, knee, percent(thick, 62));

@@ -384,3 +384,67 @@ TEST(Portrait, TheNameIsItsTitleEscaped) {
         EXPECT_TRUE(contains(portrait(creature, 7), "<title>" + title + "</title>")) << title;
     }
 }
+
+namespace {
+
+// A walking bilateral species of average size in `posture`, of `bulk` build.
+creature_data_type walker(posture_type posture, bulk_type bulk) {
+    const int limbs = posture == posture_type::centauroid ? 6 : 4;
+    creature_data_type creature =
+        body_plan(symmetry_type::bilateral, posture, limbs, 0, movement::walker, 1);
+    creature.size = size_type::average;
+    creature.bulk = bulk;
+    creature.natural_weapons = {};
+    creature.natural_poisons = {};
+    return creature;
+}
+
+int length_of(const tube& shape) {
+    int length = 0;
+    for (int k = 1; k < shape.count; ++k) {
+        length += distance(shape.nodes[k - 1].at, shape.nodes[k].at);
+    }
+    return length;
+}
+
+struct proportions {
+    int stoutness;  // the body's girth against its torso's length, in thousandths
+    int neck;       // from the top of the torso (a centauroid's upright one) to the head
+    int tail;
+};
+
+proportions proportions_of(const creature_data_type& creature, std::uint64_t seed) {
+    dice_type dice = feature_dice(seed, "portrait");
+    const portrait_plan plan = lay_out(traits_of(creature), dice);
+    const tube& torso = torso_of(plan);
+    const bool centauroid = creature.posture == posture_type::centauroid;
+    const tube& upper = centauroid ? plan.parts[1].shape : torso;
+    return {plan.girth * 1000 / length_of(torso), distance(tube_end(upper), plan.head.back),
+            plan.tail < 0 ? 0 : length_of(plan.parts[plan.tail].shape)};
+}
+
+}  // namespace
+
+// Within each posture the body takes its build from the record (a bulky body stouter than a
+// slight one) and the length of its neck and tail from the portrait's dice.
+TEST(Portrait, BodiesVaryWithBuildAndDiceWithinEachPosture) {
+    for (const posture_type posture : {posture_type::horizontal, posture_type::centauroid,
+                                       posture_type::semi_upright, posture_type::upright}) {
+        SCOPED_TRACE("posture " + std::to_string(static_cast<int>(posture)));
+        const proportions slight = proportions_of(walker(posture, bulk_type::slight), 1);
+        const proportions bulky = proportions_of(walker(posture, bulk_type::bulky), 1);
+        EXPECT_GT(bulky.stoutness, slight.stoutness * 3 / 2);
+        proportions shortest{0, 1 << 30, 1 << 30};
+        proportions longest{};
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            const proportions body = proportions_of(walker(posture, bulk_type::average), seed);
+            shortest = {0, std::min(shortest.neck, body.neck), std::min(shortest.tail, body.tail)};
+            longest = {0, std::max(longest.neck, body.neck), std::max(longest.tail, body.tail)};
+        }
+        EXPECT_GT(longest.neck, shortest.neck * 3 / 2) << shortest.neck << " to " << longest.neck;
+        if (posture != posture_type::upright) {
+            EXPECT_GT(longest.tail, shortest.tail * 3 / 2)
+                << shortest.tail << " to " << longest.tail;
+        }
+    }
+}
