@@ -1,6 +1,7 @@
 #include "portrait/body_layers.hpp"
 
 #include "portrait/ids.hpp"
+#include "portrait/markings.hpp"
 #include "portrait/skin_patterns.hpp"
 #include "portrait/smooth_paths.hpp"
 
@@ -81,9 +82,11 @@ void use_outlined(portrait_drawing& drawing, std::string_view group) {
     put_text(drawing.svg, " stroke-linejoin=\"round\"/>");
 }
 
-// The covering over a group: its texture, a second covering over the front half, blotches.
+// The covering over a group: the coat's markings, its texture, a second covering over the front
+// half, blotches.
 void use_covering(portrait_drawing& drawing, std::string_view group) {
     const skin& covering = drawing.traits.covering;
+    if (has_markings(drawing)) use_patterned(drawing, group, portrait_ids::markings);
     if (has_pattern(covering.first)) use_patterned(drawing, group, portrait_ids::texture);
     if (covering.combined) {
         svg_out& svg = drawing.svg;

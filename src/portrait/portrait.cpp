@@ -11,6 +11,7 @@
 #include "portrait/ids.hpp"
 #include "portrait/layout.hpp"
 #include "portrait/limb_ends.hpp"
+#include "portrait/markings.hpp"
 #include "portrait/scale_panel.hpp"
 #include "portrait/skin_patterns.hpp"
 #include "portrait/species.hpp"
@@ -99,6 +100,7 @@ void put_definitions(portrait_drawing& drawing, const box& extent) {
         put_front_half_mask(svg, canvas_point(svg, {(extent.left + extent.right) / 2, 0}).x);
     }
     if (covering.chameleon) put_blotch_pattern(svg, portrait_ids::blotches, colours.second);
+    put_markings(drawing, slant);
     put_eye_symbols(drawing);
     put_feet(drawing);
     put_part_groups(drawing);
