@@ -448,3 +448,71 @@ TEST(Portrait, BodiesVaryWithBuildAndDiceWithinEachPosture) {
         }
     }
 }
+
+namespace {
+
+// What tells a covering apart in a portrait: the marks of its texture, and how the body's edge is
+// drawn (the outline's width, a fringe of tufts).
+struct covering_look {
+    std::string marks;
+    std::string mark_width;
+    std::string outline_width;
+    bool tufted = false;
+};
+
+// The text of the attribute `name` in the first element of `svg` that has it, or "".
+std::string attribute_of(std::string_view svg, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t found = svg.find(key);
+    if (found == std::string_view::npos) return {};
+    const std::size_t start = found + key.size();
+    return std::string(svg.substr(start, svg.find('"', start) - start));
+}
+
+covering_look look_of(const std::string& svg, std::uint64_t seed) {
+    const std::string prefix = "x" + std::to_string(seed) + "-";
+    const std::size_t texture = svg.find("<pattern id=\"" + prefix + "t\"");
+    const std::size_t outline = svg.find("<use href=\"#" + prefix + "b\" fill=\"none\"");
+    covering_look look;
+    if (texture != std::string::npos) {
+        const std::string_view pattern =
+            std::string_view(svg).substr(texture, svg.find("</pattern>", texture) - texture);
+        look.marks = attribute_of(pattern, "d");
+        look.mark_width = attribute_of(pattern, "stroke-width");
+    }
+    look.outline_width = attribute_of(std::string_view(svg).substr(outline), "stroke-width");
+    look.tufted = contains(svg, "stroke-dasharray");
+    return look;
+}
+
+}  // namespace
+
+// Fur, feathers, scales, hide, shell and skin each look their own at card size: each has marks
+// of its own, drawn no finer than 5 canvas units (about a fifth of a millimetre on a printed
+// card) or filled, or an edge of its own.
+TEST(Portrait, EachCoveringHasALookOfItsOwn) {
+    const std::vector<std::string> coverings{"Fur",
+                                             "Feathers",
+                                             "Scales",
+                                             "Thick Hide",
+                                             "Hard Carapace (insect chitin or crustacean shell)",
+                                             "Skin"};
+    std::vector<covering_look> looks;
+    for (const std::string& integument : coverings) {
+        creature_data_type creature = generate_species(25);
+        creature.integument = integument;
+        const covering_look look = look_of(portrait(creature, 25), 25);
+        EXPECT_FALSE(look.marks.empty()) << integument;
+        EXPECT_TRUE(look.mark_width.empty() || std::stoi(look.mark_width) >= 5) << integument;
+        for (std::size_t k = 0; k < looks.size(); ++k) {
+            const bool same = looks[k].marks == look.marks &&
+                              looks[k].outline_width == look.outline_width &&
+                              looks[k].tufted == look.tufted;
+            EXPECT_FALSE(same) << integument << " looks like " << coverings[k];
+        }
+        looks.push_back(look);
+    }
+    EXPECT_TRUE(looks[0].tufted) << "fur has a fringe of tufts";
+    EXPECT_GT(std::stoi(looks[3].outline_width), std::stoi(looks[5].outline_width))
+        << "a thick hide is outlined heavier than skin";
+}
