@@ -125,7 +125,7 @@ void put_eyespot_symbol(svg_out& svg, std::string_view name, int radius, const p
 void put_eye_symbol(svg_out& svg, std::string_view name, int radius, const palette& colours,
                     const portrait_traits& traits, int stroke) {
     if (traits.eyespots) {
-        put_eyespot_symbol(svg, name, percent(radius, 70), colours);
+        put_eyespot_symbol(svg, name, percent(radius, 85), colours);
         return;
     }
     put_text(svg, "<g");
