@@ -7,11 +7,11 @@
 #include "portrait/traits.hpp"
 
 // The colours of one portrait: the backdrop's from the habitat; the species' own chosen by the
-// portrait's dice from the colours its covering comes in (fur in golds, russets, greys; feathers
-// and scales in blues, reds, greens and golds; shells lacquered), drawn towards its habitat, or,
-// now and then, in its habitat's own camouflage; its markings (stripes, spots, bands, a pale
-// belly, a dark saddle) by its covering and the dice; and the whole kept readable against the
-// ground behind it.
+// portrait's dice from the colours its covering comes in (fur in golds, russets, slate blues and
+// mosses; feathers and scales in blues, reds, greens and golds; shells lacquered), drawn towards
+// its habitat, or, now and then, in its habitat's own camouflage; its markings (stripes, spots,
+// bands, a pale belly, a dark saddle) by its covering and the dice; and the whole kept readable
+// against the ground behind it.
 
 // The markings laid over the coat in the marking colour.
 enum class markings : std::uint8_t { none, stripes, spots, bands, pale_belly, dark_saddle };

@@ -29,9 +29,8 @@ int lowest_on_curve(int y0, int cy, int y2) {
     const std::int64_t a = std::int64_t{y0} - 2 * std::int64_t{cy} + y2;
     const std::int64_t b = std::int64_t{cy} - y0;
     // y(t) = y0 + 2bt + at^2 turns at t = -b / a, where it is y0 - b^2 / a
-    if (a != 0 && (b > 0) == (a < 0) && (b < 0 ? -b : b) < (a < 0 ? -a : a)) {
-        lowest = std::max(lowest, static_cast<int>(y0 - b * b / a));
-    }
+    const bool turns_within = a > 0 ? b < 0 && -b < a : a < 0 && b > 0 && b < -a;
+    if (turns_within) lowest = std::max(lowest, static_cast<int>(y0 - b * b / a));
     return lowest;
 }
 
