@@ -14,9 +14,10 @@ void grow(box& bounds, point at, int margin) {
     bounds.bottom = std::max(bounds.bottom, at.y + margin);
 }
 
+// A tube's outline lies up to six percent wider than its nodes' widths (tube_sides).
 void grow(box& bounds, const tube& shape) {
     for (int k = 0; k < shape.count; ++k)
-        grow(bounds, shape.nodes[k].at, shape.nodes[k].half_width);
+        grow(bounds, shape.nodes[k].at, percent(shape.nodes[k].half_width, 106));
 }
 
 }  // namespace

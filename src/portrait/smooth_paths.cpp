@@ -40,8 +40,8 @@ void put_tube(svg_out& svg, const tube& shape) {
     const auto count = static_cast<std::size_t>(shape.count);
     // Each end is a half circle between the two sides. Its radius is written a little short of
     // half the width: a radius too short to join two points is widened to exactly half the
-    // distance between them, which centres the end on its node. One a shade too long would move
-    // its centre well off the node, and the end would bulge or flatten.
+    // distance between them, which centres the end on its node however far the sides lie. One a
+    // shade too long would move its centre well off the node, and the end would bulge or flatten.
     move_to(svg, sides.left[0]);
     put_side(svg, {sides.left.data(), count});
     arc_to(svg, percent(shape.nodes[last].half_width, 90), false, sides.right[0]);

@@ -14,13 +14,22 @@ point along_at(const tube& shape, int i) {
     return after - before;
 }
 
-// Node i moved half its width to its left, square to the direction there: exactly half its
-// width, so that the round ends, which join the two sides, are centred on their nodes.
+// Node i moved half its width to its left, square to the direction there (give or take the six
+// percent a direction is good to, which the outline can spare: a portrait has a few hundred
+// nodes, and an exact length for each would take a root).
 point side_at(const tube& shape, int i) {
-    const point along = along_at(shape, i);
-    const int length = distance({}, along);
-    if (length == 0) return {};
-    return scaled(quarter_turn(along), shape.nodes[i].half_width, length);
+    return scaled(quarter_turn(normalised(along_at(shape, i))), shape.nodes[i].half_width, unit);
+}
+
+// The largest y of the round end at node `i`, half a circle between the two sides there,
+// centred between them, facing `outward`.
+int lowest_on_end(const tube_sides& sides, int count, int i, point outward) {
+    const point left = sides.left[i];
+    const point right = sides.right[count - 1 - i];
+    const point centre = between(left, right, 1, 2);
+    // it reaches straight down when it faces downwards at all
+    if (outward.y > 0) return centre.y + distance(left, right) / 2;
+    return std::max(left.y, right.y);
 }
 
 // The largest y of a quadratic Bézier from y0 through control cy to y2.
@@ -84,12 +93,8 @@ int lowest_outline_point(const tube& shape) {
     const tube_sides sides = sides_of(shape);
     int lowest =
         std::max(lowest_on_side(sides.left, shape.count), lowest_on_side(sides.right, shape.count));
-    // a round end reaches straight down when it faces downwards at all
-    const tube_node& first = shape.nodes[0];
-    const tube_node& last = shape.nodes[shape.count - 1];
-    if (along_at(shape, 0).y < 0) lowest = std::max(lowest, first.at.y + first.half_width);
-    if (along_at(shape, shape.count - 1).y > 0) {
-        lowest = std::max(lowest, last.at.y + last.half_width);
-    }
-    return lowest;
+    const point backward = along_at(shape, 0);
+    lowest = std::max(lowest, lowest_on_end(sides, shape.count, 0, {-backward.x, -backward.y}));
+    return std::max(lowest, lowest_on_end(sides, shape.count, shape.count - 1,
+                                          along_at(shape, shape.count - 1)));
 }

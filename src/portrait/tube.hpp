@@ -31,9 +31,10 @@ inline point tube_end(const tube& shape) {
 // The direction of the tube at its end, in degrees: where an end piece (a foot, a hand) points.
 int end_angle(const tube& shape);
 
-// The points of a tube's outline: each node moved half its width to either side, square to the
-// line through its neighbours. `left` runs from the first node to the last, `right` back from
-// the last to the first; the outline is drawn along them, with round ends.
+// The points of a tube's outline: each node moved half its width to either side (give or take
+// six percent), square to the line through its neighbours. `left` runs from the first node to
+// the last, `right` back from the last to the first; the outline is drawn along them, with round
+// ends between the two sides.
 struct tube_sides {
     std::array<point, tube_nodes> left{};
     std::array<point, tube_nodes> right{};
