@@ -1,8 +1,8 @@
 #pragma once
 
-// xenogen for other programs: the species, reports, portraits, searches, statistics and names
-// of the xenogen program, byte for byte, from C++17 or later. This header is the whole
-// interface, and it needs no other header of xenogen's. Link the library `xenogen`
+// xenogen for other programs: the species, reports, portraits, searches, statistics, names and
+// campaign casts of the xenogen program, byte for byte, from C++17 or later. This header is the
+// whole interface, and it needs no other header of xenogen's. Link the library `xenogen`
 // (find_package(xenogen) gives the target xenogen::xenogen; pkg-config's name is xenogen).
 //
 // Stable within a major version: a function, type or member named here keeps its meaning, and
@@ -143,5 +143,74 @@ inline constexpr std::size_t most_suggested_names = 100'000;
 // The first `count` names that sound like the species of `seed`, as `xenogen --seed SEED
 // --suggest COUNT` prints them. Each follows the name rule, so render() takes it.
 std::vector<std::string> suggested_names(std::uint64_t seed, std::size_t count);
+
+// The species a cast holds at the least and at the most.
+inline constexpr std::size_t smallest_cast = 2;
+inline constexpr std::size_t largest_cast = 64;
+
+// What a cast is made from, as `xenogen --cast N` takes it.
+struct cast_options {
+    std::optional<std::uint64_t> seed{};  // its first species' seed; none: a seed from the clock
+    // One slot each, in slot order, each in the --where syntax with several conditions joined
+    // by '&': "society=hive & size>=big". A role takes the first species from the seed on that
+    // meets it and is not in the cast yet; the free slots take the rest in order.
+    std::vector<std::string> roles{};
+    // The sector's name, trimmed as a species' name is and following the same rule; empty: the
+    // name suggested from the seed.
+    std::string sector{};
+    std::uint64_t max_tries = default_max_tries;  // seeds a role may try, from the seed on
+};
+
+// One species of a cast: exactly the species its seed makes, named with its first suggested
+// name (a name that comes again takes -2, -3, ... in slot order).
+struct cast_member {
+    std::uint64_t seed = 0;
+    std::string name{};
+    std::optional<std::size_t> role{};  // the role it fills (an index into cast::roles), if any
+};
+
+// How two species of a cast stand to one another.
+enum class relation_kind {
+    patron,    // from a client race to its patron
+    alliance,  // members of one religious alliance
+    trade,     // races that run a trade cartel or control a transfer point
+    rivalry,   // military powers, and a military power and a neighbour (from the military power)
+    distrust,  // from a neighbour to a race of bad reputation or a wolfling race
+};
+
+// "patron", "alliance", "trade", "rivalry" or "distrust", as the cast's JSON names them.
+std::string_view relation_name(relation_kind kind);
+
+struct cast_relation {
+    relation_kind kind = relation_kind::patron;
+    std::size_t from = 0;             // an index into cast::members
+    std::optional<std::size_t> to{};  // an index into cast::members; none: a power beyond the map
+    std::string reason{};             // the fields it comes from, so a game master can disagree
+};
+
+// A campaign's cast, as `xenogen --cast N --format json` writes it: the sector's name, the
+// cast's seed and roles, its species in slot order and their relations.
+struct cast {
+    std::string sector{};
+    std::uint64_t seed = 0;
+    std::vector<std::string> roles{};
+    std::vector<cast_member> members{};
+    std::vector<cast_relation> relations{};
+};
+
+// The cast of `species` species (smallest_cast to largest_cast) that `xenogen --cast SPECIES
+// --seed SEED --role ROLE... --name SECTOR` makes. The same seed, roles and sector always give
+// the same cast. Refused, with the program's reason: a count out of range, more roles than
+// slots, a role no species can have (at once, as search() refuses its conditions), a sector's
+// name the program refuses, and a role that no species meets within max_tries seeds ("no
+// species for the role 'iq>=7' in 15 tries from seed 1"). The search runs on the calling thread.
+cast make_cast(std::size_t species, const cast_options& options = {});
+
+// The cast that make_cast(species, options) makes, written as `xenogen --cast SPECIES ...
+// --stdout --format FORMAT` writes it: text (the index and relations, then each species'
+// report), json (one line), html (the printable document) or svg (the sector map). A cast in
+// Markdown is a folder of notes, not one document: format::markdown is an error. Give a seed
+// to have the same cast as make_cast() made.
+std::string render_cast(std::size_t species, const cast_options& options, format f);
 
 }  // namespace xenogen

@@ -27,6 +27,10 @@ report_format report_format_of(xenogen::format format) {
 std::string species_name(std::string_view name) {
     const std::string_view trimmed = trimmed_name(name);
     if (trimmed.empty()) return std::string(default_species_name);
+    return name_by_the_rule(trimmed);
+}
+
+std::string name_by_the_rule(std::string_view trimmed) {
     const std::string refusal = name_refusal(trimmed);
     if (refusal.empty()) return std::string(trimmed);
     // As the program shows a refused name: printably, and a name over the limit cut there.

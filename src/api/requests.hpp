@@ -22,6 +22,10 @@ report_format report_format_of(xenogen::format format);
 // nothing is left, and refused, as --name is, when it breaks the name rule.
 std::string species_name(std::string_view name);
 
+// A trimmed name as it is when it follows the name rule; refused, as --name refuses it, when it
+// breaks the rule.
+std::string name_by_the_rule(std::string_view trimmed);
+
 // The conditions of a text of --where conditions joined by '&', refused as --where refuses them.
 std::vector<condition> conditions_from(std::string_view joined);
 
