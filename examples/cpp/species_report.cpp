@@ -5,11 +5,17 @@
 //   species_report --where CONDITIONS COUNT  the first COUNT species from seed 0 on that meet
 //                                            the conditions ('society=hive & iq>=6'), each
 //                                            summed up in one sentence
+//   species_report --cast COUNT SEED FORMAT [ROLE]...
+//                                            a campaign's cast, as xenogen --cast COUNT --seed
+//                                            SEED --role ROLE... --stdout --format FORMAT
+//                                            writes it
 #include <xenogen/xenogen.hpp>
 
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +45,14 @@ void find(std::string_view conditions, std::string_view count) {
     }
 }
 
+void cast(std::string_view count, std::string_view seed, std::string_view format,
+          std::vector<std::string> roles) {
+    xenogen::cast_options options;
+    options.seed = xenogen::seed_from_text(seed);
+    options.roles = std::move(roles);
+    std::cout << xenogen::render_cast(count_from(count), options, xenogen::format_named(format));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,12 +62,15 @@ int main(int argc, char* argv[]) {
             suggest(argv[2], argv[3]);
         } else if (first == "--where" && argc == 4) {
             find(argv[2], argv[3]);
+        } else if (first == "--cast" && argc >= 5) {
+            cast(argv[2], argv[3], argv[4], std::vector<std::string>(argv + 5, argv + argc));
         } else if (argc >= 2 && argc <= 4 && first.substr(0, 2) != "--") {
             report(first, argc > 2 ? argv[2] : "", argc > 3 ? argv[3] : "text");
         } else {
             std::cerr << "usage: species_report SEED [NAME [FORMAT]]\n"
                          "       species_report --suggest SEED COUNT\n"
-                         "       species_report --where CONDITIONS COUNT\n";
+                         "       species_report --where CONDITIONS COUNT\n"
+                         "       species_report --cast COUNT SEED FORMAT [ROLE]...\n";
             return 2;
         }
     } catch (const xenogen::error& refusal) {

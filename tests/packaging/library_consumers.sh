@@ -2,8 +2,8 @@
 # The library as another program uses it: installed under a scratch prefix by `cmake
 # --install`, the example consumer (examples/cpp) is built against it twice, with CMake's
 # find_package and with pkg-config as a C++17 program, and each build prints the program's
-# bytes for every format and a few seeds and names, its suggested names, and the program's
-# refusals.
+# bytes for every format and a few seeds and names, its suggested names, a cast in every format
+# a cast is written in as one document, and the program's refusals.
 # Usage: library_consumers.sh CMAKE BUILD_DIR SOURCE_DIR PROGRAM
 set -euo pipefail
 cmake=$1 build=$2 source=$3 program=$4
@@ -48,6 +48,11 @@ for consumer in "$scratch/cmake-build/species_report" "$scratch/pkg-config-build
         same "$consumer" "12345 ' Zoë & <Ǩ’ṭa> ' $format" \
             "--seed 12345 --name ' Zoë & <Ǩ’ṭa> ' --stdout -f $format"
     done
+    for format in text json html svg; do
+        same "$consumer" "--cast 5 18446744073709551614 $format 'society=hive & size>=big' iq\>=6" \
+            "--cast 5 --seed 18446744073709551614 --role 'society=hive & size>=big' --role iq\>=6 --stdout -f $format"
+    done
+    same "$consumer" "--cast 3 1 json 'iq>=12'" "--cast 3 --seed 1 --role 'iq>=12' --stdout -f json"
     same "$consumer" "99" "--seed 99 --stdout"
     same "$consumer" "--suggest 7 25" "--seed 7 --suggest 25"
     same "$consumer" "7 a/b" "--seed 7 --name a/b --stdout"
