@@ -24,6 +24,7 @@ namespace {
 // What a call leaves for the module to read: what it made, or why it made nothing.
 struct call_result {
     std::string text;
+    std::vector<std::string> roles;  // the roles of the next cast, one text each
 };
 
 std::string_view text_of(const char* bytes, std::size_t size) {
@@ -146,6 +147,36 @@ int xenogen_suggested_names(call_result* result, const char* seed, std::size_t s
             std::min<std::uint64_t>(wanted, std::numeric_limits<std::size_t>::max()));
         return lines(
             xenogen::suggested_names(xenogen::seed_from_text(text_of(seed, seed_size)), names));
+    });
+}
+
+// Adds a role to the next cast: a role may hold any character, so each comes in a call of its
+// own rather than in a list that a separator would have to split.
+int xenogen_cast_role(call_result* result, const char* role, std::size_t role_size) {
+    return answer(*result, [&] {
+        result->roles.emplace_back(text_of(role, role_size));
+        return std::string();
+    });
+}
+
+// The cast of `count` species with the roles added since the last cast, in `format`, as the
+// program writes it to standard output; the roles are used up either way.
+int xenogen_cast(call_result* result, const char* count, std::size_t count_size, const char* seed,
+                 std::size_t seed_size, const char* name, std::size_t name_size,
+                 const char* max_tries, std::size_t max_tries_size, const char* format,
+                 std::size_t format_size) {
+    xenogen::cast_options options;
+    options.roles.swap(result->roles);
+    return answer(*result, [&] {
+        // More than a size_t holds is more than largest_cast, which is refused.
+        const std::uint64_t species = count_of(text_of(count, count_size), "count", 0);
+        options.seed = first_seed(text_of(seed, seed_size));
+        options.sector = text_of(name, name_size);
+        options.max_tries =
+            count_of(text_of(max_tries, max_tries_size), "maxTries", options.max_tries);
+        return xenogen::render_cast(static_cast<std::size_t>(std::min<std::uint64_t>(
+                                        species, std::numeric_limits<std::size_t>::max())),
+                                    options, xenogen::format_named(text_of(format, format_size)));
     });
 }
 

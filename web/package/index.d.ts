@@ -63,6 +63,51 @@ export interface StatsOptions extends SearchOptions {
   count?: Count;
 }
 
+/** How two species of a cast stand to one another. */
+export interface Relation {
+  /** `patron` runs from a client race to its patron. */
+  kind: 'patron' | 'alliance' | 'trade' | 'rivalry' | 'distrust';
+  /** A species' name. */
+  from: string;
+  /** A species' name; null for a patron beyond the map. */
+  to: string | null;
+  /** The fields the relation comes from. */
+  reason: string;
+}
+
+/**
+ * A campaign's cast as `xenogen --cast N --format json` writes it
+ * (`xenogen/schemas/cast.schema.json`).
+ */
+export interface Cast {
+  /** The sector's name. */
+  name: string;
+  /** The cast's seed, in decimal. */
+  seed: string;
+  /** The roles as given, in slot order. */
+  roles: string[];
+  /** The species in slot order, each exactly as its own JSON report is. */
+  species: Species[];
+  relations: Relation[];
+}
+
+export interface CastOptions {
+  /** The first species' seed; a seed from the clock unless given. */
+  seed?: Seed;
+  /**
+   * One slot each, in the syntax of `xenogen --where` with several conditions joined by '&':
+   * each takes the first species from the seed on that meets it.
+   */
+  roles?: readonly string[];
+  /** The sector's name; one suggested from the seed unless given. */
+  name?: string;
+  /** The seeds a role tries at most, 100,000,000 unless given. */
+  maxTries?: Count;
+}
+
+/** The formats a cast is written in as one document: Markdown makes a folder of notes. */
+export type CastFormat = Exclude<Format, 'markdown'>;
+
 /** The version of xenogen that this package holds. */
 export const version: string;
 
@@ -94,6 +139,14 @@ export function stats(conditions: Conditions, options: StatsOptions & { format: 
 
 /** The first `count` names that sound like the species (at most 100,000 a call). */
 export function suggestedNames(seed: Seed, count: Count): string[];
+
+/**
+ * A campaign's cast of `count` species (2 to 64), as `xenogen --cast COUNT --stdout` writes it:
+ * its JSON object, or given a format the exact bytes. Throws the program's message for a role
+ * no species can have, and for one no species meets within `maxTries` seeds.
+ */
+export function cast(count: Count, options?: CastOptions & { format?: undefined }): Cast;
+export function cast(count: Count, options: CastOptions & { format: CastFormat }): string;
 
 /** A new seed from the clock. */
 export function clockSeed(): string;

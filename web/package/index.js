@@ -153,6 +153,28 @@ export function suggestedNames(seed, count) {
     wholeText(count, 'count')));
 }
 
+// A campaign's cast of `count` species (2 to 64), as `xenogen --cast COUNT --seed SEED --role
+// ROLE... --name SECTOR --stdout --format FORMAT` writes it: without a format, its JSON object
+// (schemas/cast.schema.json); with one, the exact bytes in text, json, html or svg. Each role
+// fills one slot, in the --where syntax with several conditions joined by '&'; the sector's
+// name is suggested from the seed unless given, and the seed taken from the clock.
+export function cast(count, given) {
+  const { seed, roles = [], name = '', maxTries, format } =
+    options(given, ['seed', 'roles', 'name', 'maxTries', 'format'], 'cast');
+  if (!Array.isArray(roles)) {
+    throw new Error(`the roles of a cast are an array of texts, not ${shown(roles)}`);
+  }
+  // Every argument is read before the first role reaches the engine, so that a refusal leaves
+  // no role behind for the next cast.
+  const texts = [wholeText(count, 'count'), seed === undefined ? '' : wholeText(seed, 'seed'),
+    text(name, 'name'), countText(maxTries, 'maxTries'),
+    format === undefined ? 'json' : text(format, 'format')];
+  const roleTexts = roles.map((role) => text(role, 'role'));
+  for (const role of roleTexts) call(engine._xenogen_cast_role, role);
+  const made = call(engine._xenogen_cast, ...texts);
+  return format === undefined ? JSON.parse(made) : made;
+}
+
 // A new seed from the clock, as a string: the species the program makes when given none.
 export function clockSeed() {
   return call(engine._xenogen_clock_seed);

@@ -9,8 +9,8 @@ set(XENOGEN_NPM_DIR ${CMAKE_CURRENT_SOURCE_DIR}/build/npm/xenogen CACHE PATH
 set(package_source ${CMAKE_CURRENT_SOURCE_DIR}/web/package)
 
 set(npm_exported_functions _xenogen_open _xenogen_result _xenogen_result_size _xenogen_render
-  _xenogen_summary _xenogen_search _xenogen_stats _xenogen_suggested_names _xenogen_clock_seed
-  _xenogen_facts _malloc _free)
+  _xenogen_summary _xenogen_search _xenogen_stats _xenogen_suggested_names _xenogen_cast_role
+  _xenogen_cast _xenogen_clock_seed _xenogen_facts _malloc _free)
 list(JOIN npm_exported_functions "," npm_exported_functions)
 
 # The interface reports a refusal by throwing xenogen::error, which the calls catch: both are
@@ -46,7 +46,8 @@ add_custom_target(xenogen_npm_package
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:xenogen_npm_engine> ${package_files}
     ${XENOGEN_NPM_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/schemas/creature.schema.json
-    ${CMAKE_CURRENT_SOURCE_DIR}/schemas/stats.schema.json ${XENOGEN_NPM_DIR}/schemas
+    ${CMAKE_CURRENT_SOURCE_DIR}/schemas/stats.schema.json
+    ${CMAKE_CURRENT_SOURCE_DIR}/schemas/cast.schema.json ${XENOGEN_NPM_DIR}/schemas
   DEPENDS xenogen_npm_engine ${package_files}
   COMMENT "Gathering the npm package in ${XENOGEN_NPM_DIR}")
 

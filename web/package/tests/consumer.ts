@@ -1,10 +1,11 @@
 // A project's TypeScript that uses every export of the package, for tsc to check against its
 // declarations.
 import {
-  clockSeed, formats, render, search, species, stats, suggestedNames, summary, version,
+  cast, clockSeed, formats, render, search, species, stats, suggestedNames, summary, version,
 } from 'xenogen';
 import type {
-  Conditions, Count, Format, Match, SearchOptions, Seed, Species, Stats, StatsOptions,
+  Cast, CastFormat, CastOptions, Conditions, Count, Format, Match, Relation, SearchOptions, Seed,
+  Species, Stats, StatsOptions,
 } from 'xenogen';
 
 const seed: Seed = clockSeed();
@@ -31,5 +32,13 @@ const summaryText: string = stats('', { count: 10, format: 'text' });
 const names: string[] = suggestedNames(seed, 5);
 const release: string = version;
 
+const castOptions: CastOptions = { seed: 12n, roles: ['society=hive & size>=big'], maxTries: 1000 };
+const sector: Cast = cast(12, castOptions);
+const members: Species[] = sector.species;
+const patrons: Relation[] = sector.relations.filter((relation) => relation.kind === 'patron');
+const beyondTheMap: boolean = patrons.some((relation) => relation.to === null);
+const mapFormat: CastFormat = 'svg';
+const map: string = cast(3n, { seed: '5', name: 'Veil', format: mapFormat });
+
 console.log(format, card, text, diet, seedText, sentence, firstHive, found, shown, summaryText,
-  names, release);
+  names, release, sector.name, members, beyondTheMap, map);

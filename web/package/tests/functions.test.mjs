@@ -1,5 +1,5 @@
-// The package's other functions against the native program: species, search, stats and
-// suggested names; seeds as strings, BigInts and numbers; the program's refusals as Errors,
+// The package's other functions against the native program: species, search, stats, suggested
+// names and casts; seeds as strings, BigInts and numbers; the program's refusals as Errors,
 // after which the module goes on working; and the README's example.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -70,6 +70,25 @@ test('suggested names are the program\'s', () => {
   assert.deepEqual(xenogen.suggestedNames('7', 0), []);
 });
 
+test('cast is the program\'s cast, as its JSON object or its bytes', () => {
+  const casts = [
+    { count: 2, seed: 0n, roles: [] },
+    // the seeds wrap past 2^64 - 1
+    { count: 5, seed: '18446744073709551614', roles: ['society=hive & size>=big'], name: 'Veil' },
+    { count: 12, seed: 42, roles: ['iq>=6', 'society=herd', 'size<=small & diet=herbivore'] },
+  ];
+  for (const { count, seed, roles, name } of casts) {
+    const args = ['--cast', String(count), '--seed', String(seed),
+      ...roles.flatMap((role) => ['--role', role]), ...(name ? ['--name', name] : []), '--stdout'];
+    const options = { seed, roles, ...(name && { name }) };
+    assert.deepEqual(xenogen.cast(count, options), JSON.parse(program(...args, '-f', 'json')));
+    for (const format of ['text', 'json', 'html', 'svg']) {
+      assert.equal(xenogen.cast(BigInt(count), { ...options, format }),
+        program(...args, '-f', format), `${args.join(' ')} -f ${format}`);
+    }
+  }
+});
+
 test('what the program refuses throws its message, and the module goes on working', () => {
   const refusals = [
     [() => xenogen.render('7', { name: 'a/b' }), ['--seed', '7', '--name', 'a/b', '--stdout']],
@@ -82,6 +101,10 @@ test('what the program refuses throws its message, and the module goes on workin
       ['--where', 'society=hive', '--where', 'iq>=7', '-s', '1', '-c', '3', '--max-tries', '15',
         '--stdout']],
     [() => xenogen.stats('size=giant', { count: 5 }), ['--stats', '--where', 'size=giant']],
+    [() => xenogen.cast(3, { roles: ['iq>=12'] }), ['--cast', '3', '--role', 'iq>=12']],
+    [() => xenogen.cast(3, { roles: ['size=big', 'deit=carnivore'] }),
+      ['--cast', '3', '--role', 'size=big', '--role', 'deit=carnivore']],
+    [() => xenogen.cast(3, { name: 'a/b' }), ['--cast', '3', '--name', 'a/b', '--stdout']],
   ];
   for (const [call, args] of refusals) {
     const said = programRefusal(...args);
@@ -107,8 +130,23 @@ test('what the program refuses throws its message, and the module goes on workin
     [() => xenogen.suggestedNames('7', 100001), /at most 100,000 names a call/],
     [() => xenogen.suggestedNames('7', 2n ** 64n), /the count '18446744073709551616' is not/],
     [() => xenogen.suggestedNames('7'), /the count is a number or a BigInt, not undefined/],
+    [() => xenogen.cast(65), /^Error: a cast holds 2 to 64 species, not 65$/],
+    [() => xenogen.cast(2n ** 64n), /the count '18446744073709551616' is not a whole number/],
+    [() => xenogen.cast(2, { roles: ['iq>=5', 'iq>=5', 'iq>=5'] }),
+      /^Error: a cast of 2 has 2 slots for 3 roles$/],
+    // The program says "no species for --role 'society=hive & iq>=7 & size>=big' ...".
+    [() => xenogen.cast(3, { seed: 1, roles: ['society=hive & iq>=7 & size>=big'], maxTries: 15 }),
+      /^Error: no species for the role 'society=hive & iq>=7 & size>=big' in 15 tries from seed 1$/],
+    [() => xenogen.cast(3, { format: 'markdown' }), /a cast in Markdown is a folder of notes/],
+    [() => xenogen.cast(3, { roles: 'iq>=6' }), /the roles of a cast are an array of texts, not 'iq>=6'/],
+    [() => xenogen.cast(3, { roles: ['iq>=6', 6] }), /the role is a string, not number/],
+    [() => xenogen.cast(3, { role: ['iq>=6'] }),
+      /cast takes the options seed, roles, name, maxTries and format, not 'role'/],
   ];
   for (const [call, message] of ours) assert.throws(call, message);
+  // No role of a refused cast is left behind for the next one.
+  assert.deepEqual(xenogen.cast(2, { seed: 0 }),
+    JSON.parse(program('--cast', '2', '--seed', '0', '--stdout', '-f', 'json')));
   assert.equal(xenogen.render('7', { name: 'Zorg' }),
     program('--seed', '7', '--name', 'Zorg', '--stdout'));
 });
