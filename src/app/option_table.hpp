@@ -42,9 +42,9 @@ enum class argument_kind : std::uint8_t {
 
 // One option. Its texts may cite the row's facts, which are filled in where they are shown:
 // {lowest} and {highest}, a number's range; {default}, `default_number` with its thousands
-// grouped; {choices}, the formats with their files. The manual page's text is one sentence a
-// line, with **bold** for what is typed as it stands and *italic* for what stands for something
-// else; --help shows it without the marks.
+// grouped; {choices}, the formats with their files; {aliases}, the other names of formats. The
+// manual page's text is one sentence a line, with **bold** for what is typed as it stands and
+// *italic* for what stands for something else; --help shows it without the marks.
 struct option_spec {
     std::string_view long_name;  // after "--"
     char short_name = '\0';      // after "-", or '\0' when there is none
@@ -172,8 +172,9 @@ inline constexpr std::array option_table{
         .argument_name = "FMT",
         .argument_about = "format",
         .summary = "write the report in this format",
-        .help = "write the report in FMT: {choices}",
-        .manual = "Write the report in *FMT*: {choices}; see **Formats**.",
+        .help = "write the report in FMT, in upper or lower case: {choices}; {aliases}",
+        .manual = "Write the report in *FMT*: {choices}; see **Formats**.\n"
+                  "*FMT* is read in upper or lower case, and {aliases}.",
     },
     option_spec{
         .long_name = "stdout",
