@@ -30,10 +30,10 @@ constexpr std::string_view usage_and_examples =
 
 constexpr std::string_view prompt_and_exit_status =
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
-    "a suggested name, and Tab again the next. Backspace erases a character,\n"
-    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On\n"
-    "a terminal, the name of an existing report asks before replacing it. Run\n"
-    "with -v to see the species before naming it and to keep its seed.\n"
+    "a suggested name, and Tab again the next. Backspace or Delete erases the last\n"
+    "character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name\n"
+    "cancels. On a terminal, the name of an existing report asks before replacing\n"
+    "it. Run with -v to see the species before naming it and to keep its seed.\n"
     "When standard input is not a terminal, its first line is the name, byte for\n"
     "byte, and a name that breaks the rules ends the run as it would with --name.\n"
     "\n"

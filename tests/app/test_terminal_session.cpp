@@ -328,13 +328,16 @@ TEST(TerminalSession, EndOfFileKeyOnAnEmptyNameCancels) {
     expect_terminal_restored(s);
 }
 
-// The terminal's own line-erase and word-erase keys (Ctrl-U and Ctrl-W) edit the name.
-TEST(TerminalSession, LineAndWordEraseKeysEditTheName) {
+// The terminal's own erase keys (Backspace, Ctrl-U and Ctrl-W) edit the name, and so does the
+// Delete key, which sends an escape sequence.
+TEST(TerminalSession, EraseKeysEditTheName) {
     session s;
     start_at_prompt(s);
     if (HasFatalFailure()) return;
 
-    type(s, "xyz" + key(s.before.c_cc[VKILL]) + "Big Bad" + key(s.before.c_cc[VWERASE]) + "Zorg\r");
+    const std::string delete_key = "\x1b[3~";
+    type(s, "xyz" + key(s.before.c_cc[VKILL]) + "Big Bad" + key(s.before.c_cc[VWERASE]) + "Zorgxy" +
+                key(s.before.c_cc[VERASE]) + delete_key + "\r");
     const std::optional<int> status = wait_for_end(s);
 
     ASSERT_TRUE(status.has_value()) << "the program hung";
