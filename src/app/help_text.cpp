@@ -37,9 +37,10 @@ constexpr std::string_view prompt_and_exit_status =
     "When standard input is not a terminal, its first line is the name, byte for\n"
     "byte, and a name that breaks the rules ends the run as it would with --name.\n"
     "\n"
-    "A run that writes files without the prompt (--name, --auto-name, --count,\n"
-    "--where) ends with one line on standard error naming them and the command\n"
-    "that makes them again.\n"
+    "A run given any option that makes reports, to files or to standard output,\n"
+    "ends with one line on standard error that names them with their seeds and\n"
+    "gives the command that makes them again, unless -q. The plain program, with\n"
+    "no option, writes only the prompt and the echo of the keys.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
     "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
@@ -105,8 +106,10 @@ std::string help_text() {
     const std::string names =
         "A name is valid UTF-8 without control characters, noncharacters (U+FFFF and the like) "
         "or '/', does not start with '.', and is at most " +
-        std::to_string(max_name_bytes) + " bytes long, so that its file, NAME.txt or NAME.html "
-        "in any format, fits in a " + std::to_string(file_name_max) +
+        std::to_string(max_name_bytes) +
+        " bytes long, so that its file, NAME.txt or NAME.html "
+        "in any format, fits in a " +
+        std::to_string(file_name_max) +
         "-byte file name. White space around it (the no-break space too) and a byte-order mark "
         "before it are dropped.";
     append_filled(help, names, 0, 0);
