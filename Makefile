@@ -3,7 +3,7 @@
 # suite names the tools it runs, so `make run` brings no test tool.
 .PHONY: configure build run install test test-program test-shipping test-formats test-sanitize
 .PHONY: fuzz bench
-.PHONY: format generated package test-package web serve-web test-web gallery
+.PHONY: format generated package test-package web serve-web test-web gallery sector-map
 .PHONY: test-library npm-package test-npm
 
 PREFIX ?= /usr/local
@@ -88,11 +88,16 @@ bench:
 	./build/default/xenogen_count_generated deciding 2000
 	./bench/peak-memory
 
-# docs/portraits.png: the portraits of 24 seeds that between them show every body plan, way of
-# moving and covering, rendered by chromium.
+# docs/portraits.png: the portraits of 30 seeds that between them show every body plan, way of
+# moving and covering, and the range of builds, colours and markings, rendered by chromium.
 gallery: build
 	$(DEPS) formats
 	./scripts/gallery build/default/xenogen docs/portraits.png
+
+# docs/sector-map.png: the sector map of a cast of twelve, rendered by chromium.
+sector-map: build
+	$(DEPS) formats
+	./scripts/sector-map build/default/xenogen docs/sector-map.png
 
 package:
 	$(DEPS) package

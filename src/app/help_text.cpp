@@ -37,15 +37,19 @@ constexpr std::string_view prompt_and_exit_status =
     "When standard input is not a terminal, its first line is the name, byte for\n"
     "byte, and a name that breaks the rules ends the run as it would with --name.\n"
     "\n"
-    "A run given any option that makes reports, to files or to standard output,\n"
-    "ends with one line on standard error that names them with their seeds and\n"
-    "gives the command that makes them again, unless -q. The plain program, with\n"
-    "no option, writes only the prompt and the echo of the keys.\n"
+    "A run given any option that makes reports or a cast, to files or to standard\n"
+    "output, ends with one line on standard error that names them with their seeds\n"
+    "and gives the command that makes them again, unless -q. The plain program,\n"
+    "with no option, writes only the prompt and the echo of the keys.\n"
+    "\n"
+    "A cast's notes folder is never written into: when SECTOR/ exists, a terminal\n"
+    "is asked for another sector name, and otherwise nothing is written.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
-    "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
-    "found fewer than --count matches; 2 a usage error, or a name on standard\n"
-    "input that breaks the rules.\n";
+    "not be read, the prompt was cancelled, --verbose could not write, a search\n"
+    "found fewer than --count matches, a --role was not met, or a cast's notes\n"
+    "folder exists; 2 a usage error, or a name on standard input that breaks the\n"
+    "rules.\n";
 
 // Appends `words` to `out`, whose last line stands at `column`, as lines of at most line_width
 // columns, each one after the first indented by `indent` blanks. Lines break at blanks only,

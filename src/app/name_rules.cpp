@@ -1,26 +1,7 @@
 #include "app/name_rules.hpp"
 
-#include <array>
-#include <charconv>
-#include <limits>
-
 #include "core/quoting.hpp"
 #include "core/text.hpp"
-
-std::string numbered_name(std::string_view name, std::uint64_t number) {
-    std::string numbered;
-    write_numbered_name(numbered, name, number);
-    return numbered;
-}
-
-void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number) {
-    std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits10 + 1> suffix;  // "-" digits
-    suffix[0] = '-';
-    const char* const end =
-        std::to_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ptr;
-    out.assign(name);
-    out.append(suffix.data(), static_cast<std::size_t>(end - suffix.data()));
-}
 
 std::string name_refusal_message(std::string_view name, bool cut) {
     std::string refusal = name_refusal(name);

@@ -180,3 +180,9 @@ std::string printed_line(const printed_reports& printed, const options_type& opt
     return line + ": " + shown_command(run_command(options, first.seed, printed.count), options) +
            " makes them again";
 }
+
+std::string wrote_cast(std::string_view written, const std::string& cast_line,
+                       const std::string& command) {
+    return "Wrote " + printable(written) + " (" + cast_line + ": " + printable_command(command) +
+           " makes it again)";
+}

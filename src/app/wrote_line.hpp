@@ -82,3 +82,9 @@ void count_printed(printed_reports& printed, std::string_view name, std::uint64_
 //     --stdout makes them again"
 std::string printed_line(const printed_reports& printed, const options_type& options,
                          std::uint64_t first_seed);
+
+// What a cast run wrote, `written` (SECTOR.html, or the folder SECTOR/), and how to make it
+// again: "Wrote Vaelin Drift.html (12 species from seed 7: xenogen --cast 12 --seed 7 --name
+// 'Vaelin Drift' makes it again)".
+std::string wrote_cast(std::string_view written, const std::string& cast_line,
+                       const std::string& command);

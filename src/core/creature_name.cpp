@@ -1,5 +1,9 @@
 #include "core/creature_name.hpp"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include "core/text.hpp"
 #include "core/utf8.hpp"
 
@@ -70,4 +74,19 @@ bool refused_whatever_follows(std::string_view start) {
 std::string length_refusal() {
     return "a name may be at most " + std::to_string(max_name_bytes) +
            " bytes long, so that NAME.json and NAME.html fit in a file name";
+}
+
+std::string numbered_name(std::string_view name, std::uint64_t number) {
+    std::string numbered;
+    write_numbered_name(numbered, name, number);
+    return numbered;
+}
+
+void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number) {
+    std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits10 + 1> suffix;  // "-" digits
+    suffix[0] = '-';
+    const char* const end =
+        std::to_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ptr;
+    out.assign(name);
+    out.append(suffix.data(), static_cast<std::size_t>(end - suffix.data()));
 }

@@ -171,11 +171,12 @@ portrait_traits traits_of(const creature_data_type& creature) {
     traits.tunneller = creature.tunneller;
     traits.home = habitat_of(creature);
     traits.covering = skin_of(creature.integument);
-    traits.eyes = creature.blind ? 0 : creature.number_of_eyes;
+    traits.eyes = creature.number_of_eyes;
     traits.eyes_at = eye_position_of(creature.eye_placement);
     traits.keen_sight =
         creature.vision.starts_with("Extraordinary") || creature.vision.starts_with("Astonishing");
     traits.dim_sight = creature.vision.starts_with("Virtually Blind");
+    traits.eyespots = creature.blind;
     traits.weapons = armament_of(creature);
     return traits;
 }
