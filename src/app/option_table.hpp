@@ -317,8 +317,8 @@ inline constexpr std::array option_table{
                 "what it made and how to make it again, nor the progress line; it cannot be "
                 "combined with --verbose",
         .manual = "Print nothing on standard error but errors: not the line that ends a run "
-                  "with the reports it made and the command that makes them again (see **The "
-                  "seed**), nor the progress line.\n"
+                  "with the reports it made and the command that makes them again (see **Making a "
+                  "species again**), nor the progress line.\n"
                   "It cannot be combined with **--verbose**.",
     },
     option_spec{
