@@ -186,3 +186,9 @@ std::string wrote_cast(std::string_view written, const std::string& cast_line,
     return "Wrote " + printable(written) + " (" + cast_line + ": " + printable_command(command) +
            " makes it again)";
 }
+
+std::string printed_cast(std::string_view sector, const std::string& cast_line,
+                         const std::string& command) {
+    return "Printed " + printable(sector) + " (" + cast_line + ": " +
+           printable_command(command + " --stdout") + " makes it again)";
+}

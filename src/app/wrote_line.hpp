@@ -88,3 +88,9 @@ std::string printed_line(const printed_reports& printed, const options_type& opt
 // 'Vaelin Drift' makes it again)".
 std::string wrote_cast(std::string_view written, const std::string& cast_line,
                        const std::string& command);
+
+// What a cast run printed on standard output, and how to print it again: "Printed Vaelin Drift
+// (12 species from seed 7: xenogen --cast 12 --seed 7 --name 'Vaelin Drift' --format svg
+// --stdout makes it again)".
+std::string printed_cast(std::string_view sector, const std::string& cast_line,
+                         const std::string& command);
