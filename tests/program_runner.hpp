@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,3 +78,14 @@ class program_dir {
   private:
     std::filesystem::path path_;
 };
+
+// The seeds --verbose told on standard error, in order: its lines for each species begin
+// "seed N".
+inline std::vector<std::uint64_t> seeds_told(const std::string& err) {
+    std::vector<std::uint64_t> seeds;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("seed ")) seeds.push_back(std::stoull(line.substr(5)));
+    }
+    return seeds;
+}

@@ -43,7 +43,8 @@ inline constexpr format formats[] = {format::text, format::markdown, format::jso
 // "text", "markdown", "json", "html" or "svg".
 std::string_view format_name(format f);
 
-// The format of that name; xenogen::error for any other.
+// The format of that name, in any case, or of its other name (txt, md, htm), as --format reads
+// it; xenogen::error for any other.
 format format_named(std::string_view name);
 
 // The seed written in decimal digits alone, 0 to 18446744073709551615; xenogen::error for any

@@ -12,6 +12,7 @@
 #include "app/notes_folder.hpp"
 #include "app/progress_line.hpp"
 #include "app/report_file.hpp"
+#include "app/species_lines.hpp"
 #include "app/wrote_line.hpp"
 #include "cast/cast.hpp"
 #include "cast/cast_documents.hpp"
@@ -46,11 +47,13 @@ std::optional<cast_choice> choose(const options_type& options, const cast_reques
     return std::nullopt;
 }
 
-// With --verbose, "seed N" for each species of the cast; false when that could not be written.
-bool tell_seeds(const options_type& options, const species_cast& cast) {
+// With --verbose, a line for each species of the cast: its seed, its name and its summary;
+// false when that could not be written.
+bool tell_species(const options_type& options, const species_cast& cast) {
     if (!options.verbose) return true;
+    report_model model;
     for (const cast_member& member : cast.members) {
-        if (!say("seed " + std::to_string(member.seed))) return false;
+        if (!say(species_in_run(member.creature, member.seed, true, model))) return false;
     }
     return true;
 }
@@ -58,6 +61,15 @@ bool tell_seeds(const options_type& options, const species_cast& cast) {
 void say_written(const options_type& options, std::string_view written, const species_cast& cast) {
     if (!options.quiet)
         say(wrote_cast(written, cast_line(cast), cast_command(cast, options.format)));
+}
+
+// The cast on standard output, then, unless --quiet, the line that says how to print it again.
+int print_cast(const options_type& options, const species_cast& cast) {
+    const int status = write_stdout(cast_document(cast, options.format, json_layout::line));
+    if (status == 0 && !options.quiet) {
+        say(printed_cast(cast.sector, cast_line(cast), cast_command(cast, options.format)));
+    }
+    return status;
 }
 
 int write_one_file(const options_type& options, const species_cast& cast) {
@@ -149,10 +161,8 @@ int write_cast(const options_type& options, std::uint64_t seed) {
     if (!choice) return 1;
     species_cast cast =
         make_cast(request, *choice, options.name ? *options.name : suggested_sector(seed));
-    if (!tell_seeds(options, cast)) return 1;
-    if (options.to_stdout) {
-        return write_stdout(cast_document(cast, options.format, json_layout::line));
-    }
+    if (!tell_species(options, cast)) return 1;
+    if (options.to_stdout) return print_cast(options, cast);
     if (options.format == report_format::markdown) return write_notes(options, cast);
     return write_one_file(options, cast);
 }

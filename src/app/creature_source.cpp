@@ -21,9 +21,11 @@ unsigned jobs_for(const options_type& options) {
 // How many species go by between looks at the clock for the progress line.
 constexpr std::uint64_t progress_every = 1024;
 
+// With --verbose each species has a line of its own, which tells how the batch is getting on
+// better than a progress line drawn among them would.
 species_run plain_run(const options_type& options, std::uint64_t first_seed,
                       const species_handler& each) {
-    progress_line progress = start_progress_line(STDERR_FILENO, !options.quiet);
+    progress_line progress = start_progress_line(STDERR_FILENO, !options.quiet && !options.verbose);
     species_run run;
     for (std::uint64_t k = 0; k < options.count; ++k) {
         if (!each(first_seed + k, k)) break;  // the seed wraps modulo 2^64

@@ -30,16 +30,17 @@ constexpr std::string_view usage_and_examples =
 
 constexpr std::string_view prompt_and_exit_status =
     "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
-    "a suggested name, and Tab again the next. Backspace erases a character,\n"
-    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On\n"
-    "a terminal, the name of an existing report asks before replacing it. Run\n"
-    "with -v to see the species before naming it and to keep its seed.\n"
+    "a suggested name, and Tab again the next. Backspace or Delete erases the last\n"
+    "character, Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name\n"
+    "cancels. On a terminal, the name of an existing report asks before replacing\n"
+    "it. Run with -v to see the species before naming it and to keep its seed.\n"
     "When standard input is not a terminal, its first line is the name, byte for\n"
     "byte, and a name that breaks the rules ends the run as it would with --name.\n"
     "\n"
-    "A run that writes files without the prompt (--name, --auto-name, --count,\n"
-    "--where, --cast) ends with one line on standard error naming them and the\n"
-    "command that makes them again.\n"
+    "A run given any option that makes reports or a cast, to files or to standard\n"
+    "output, ends with one line on standard error that names them with their seeds\n"
+    "and gives the command that makes them again, unless -q. The plain program,\n"
+    "with no option, writes only the prompt and the echo of the keys.\n"
     "\n"
     "A cast's notes folder is never written into: when SECTOR/ exists, a terminal\n"
     "is asked for another sector name, and otherwise nothing is written.\n"
@@ -109,8 +110,10 @@ std::string help_text() {
     const std::string names =
         "A name is valid UTF-8 without control characters, noncharacters (U+FFFF and the like) "
         "or '/', does not start with '.', and is at most " +
-        std::to_string(max_name_bytes) + " bytes long, so that its file, NAME.txt or NAME.html "
-        "in any format, fits in a " + std::to_string(file_name_max) +
+        std::to_string(max_name_bytes) +
+        " bytes long, so that its file, NAME.txt or NAME.html "
+        "in any format, fits in a " +
+        std::to_string(file_name_max) +
         "-byte file name. White space around it (the no-break space too) and a byte-order mark "
         "before it are dropped.";
     append_filled(help, names, 0, 0);

@@ -77,37 +77,60 @@ std::string finish_line(name_editor& editor) {
     return "\n";
 }
 
+// What a byte does to a key sequence in progress.
+enum class sequence_step {
+    not_taken,  // the byte is no part of the sequence and is handled as a key of its own
+    taken,      // the byte belongs to the sequence, which adds nothing
+    delete_key  // the byte ends the sequence of the Delete key
+};
+
+// The Delete key sends ESC [ 3 ~, or ESC [ 3 ; m ~ with Shift, Ctrl or Alt held (m says which).
+// Its first two parameter bytes tell it from every other key, so no more are kept.
+constexpr std::size_t parameter_bytes_kept = 2;
+
+bool is_delete_key(std::string_view parameters, unsigned char final_byte) {
+    return final_byte == '~' && (parameters == "3" || parameters.starts_with("3;"));
+}
+
 // Arrow and function keys arrive as ESC [ parameters final-byte (final byte 0x40 to 0x7E),
-// ESC [ [ x on the Linux console, or ESC O x. Such a sequence is taken whole and adds nothing.
+// ESC [ [ x on the Linux console, or ESC O x. Such a sequence is taken whole and adds nothing,
+// except the Delete key's, which erases as Backspace does: the name has no cursor to move, so
+// the character before its end is the one there is to erase.
 // After a lone ESC, any byte other than [ or O is a key of its own: the ESC is dropped and the
 // byte handled as usual (so Alt+letter, sent as ESC letter, types the letter, and ESC followed
 // by Enter still ends the name). A control byte inside a sequence abandons the sequence and is
 // then handled as usual, so a broken sequence can never swallow Enter or Backspace.
-// Returns whether `key` belonged to the sequence.
-bool sequence_takes(name_editor& editor, unsigned char key) {
+sequence_step continue_sequence(name_editor& editor, unsigned char key) {
     using enum key_sequence_type;
     const bool printable = key >= 0x20 && key <= 0x7E;
     const key_sequence_type now = editor.sequence;
     editor.sequence = none;
-    if (!printable) return false;
+    if (!printable) return sequence_step::not_taken;
     switch (now) {
         case escape:
             if (key == '[') editor.sequence = csi;
             if (key == 'O') editor.sequence = ss3;
-            return editor.sequence != none;
+            editor.sequence_parameters.clear();
+            return editor.sequence != none ? sequence_step::taken : sequence_step::not_taken;
         case csi:
-            if (key == '[')
+            if (key == '[') {
                 editor.sequence = linux_console;
-            else if (key < 0x40)
+            } else if (key < 0x40) {
                 editor.sequence = csi;
-            return true;
+                if (editor.sequence_parameters.size() < parameter_bytes_kept) {
+                    editor.sequence_parameters += static_cast<char>(key);
+                }
+            } else if (is_delete_key(editor.sequence_parameters, key)) {
+                return sequence_step::delete_key;
+            }
+            return sequence_step::taken;
         case linux_console:
         case ss3:
-            return true;
+            return sequence_step::taken;
         case none:
             break;
     }
-    return false;
+    return sequence_step::not_taken;
 }
 
 // A key outside any sequence or UTF-8 character. A byte that starts no valid UTF-8 character
@@ -162,7 +185,16 @@ std::string feed_key(name_editor& editor, unsigned char key) {
         editor.pending.clear();  // an unfinished character is no character
     }
     if (key == editor.keys.end_of_input) return end_of_input_key(editor);
-    if (editor.sequence != key_sequence_type::none && sequence_takes(editor, key)) return {};
+    if (editor.sequence != key_sequence_type::none) {
+        switch (continue_sequence(editor, key)) {
+            case sequence_step::delete_key:
+                return erase_last(editor);
+            case sequence_step::taken:
+                return {};
+            case sequence_step::not_taken:
+                break;
+        }
+    }
     return plain_key(editor, key);
 }
 

@@ -69,6 +69,7 @@ struct name_editor {
     std::vector<std::size_t> char_sizes{};  // byte length of each character of `typed`
     std::string pending{};                  // start of a UTF-8 character not yet complete
     key_sequence_type sequence = key_sequence_type::none;
+    std::string sequence_parameters{};  // the first parameter bytes of a sequence after ESC [
     bool done = false;
     bool input_ended = false;
     bool cancelled = false;

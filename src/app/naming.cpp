@@ -59,7 +59,7 @@ std::string prompt_for(const creature_data_type& creature) {
     return c(c("Enter a name for the creature (default is ", creature.name), ")\n");
 }
 
-// Writes the report under `name`; with --verbose, says so and how to make it again. Returns
+// Writes the report under `name`, and says so and how to make it again when asked to. Returns
 // whether it was written; on failure it has said why.
 bool save_named(const creature_data_type& creature, const std::string& name,
                 const naming_request& request) {
@@ -71,7 +71,7 @@ bool save_named(const creature_data_type& creature, const std::string& name,
         complain_about(file, failure);
         return false;
     }
-    if (request.verbose) say(wrote_one(file, name, request.seed, request.format));
+    if (request.say_written) say(wrote_one(file, name, request.seed, request.format));
     return true;
 }
 

@@ -7,11 +7,11 @@
 #include "report/report_format.hpp"
 
 // What the naming step writes: the report of the species of `seed` in `format`; with
-// `verbose`, the line that says so and how to make it again.
+// `say_written`, the line on standard error that says so and how to make it again.
 struct naming_request {
     report_format format = report_format::text;
     std::uint64_t seed = 0;
-    bool verbose = false;
+    bool say_written = false;
 };
 
 // The interactive naming step: prompts for the name on the console and writes the report file

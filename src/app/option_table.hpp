@@ -45,9 +45,9 @@ enum class argument_kind : std::uint8_t {
 
 // One option. Its texts may cite the row's facts, which are filled in where they are shown:
 // {lowest} and {highest}, a number's range; {default}, `default_number` with its thousands
-// grouped; {choices}, the formats with their files. The manual page's text is one sentence a
-// line, with **bold** for what is typed as it stands and *italic* for what stands for something
-// else; --help shows it without the marks.
+// grouped; {choices}, the formats with their files; {aliases}, the other names of formats. The
+// manual page's text is one sentence a line, with **bold** for what is typed as it stands and
+// *italic* for what stands for something else; --help shows it without the marks.
 struct option_spec {
     std::string_view long_name;  // after "--"
     char short_name = '\0';      // after "-", or '\0' when there is none
@@ -176,8 +176,9 @@ inline constexpr std::array option_table{
         .argument_name = "FMT",
         .argument_about = "format",
         .summary = "write the report in this format",
-        .help = "write the report in FMT: {choices}",
-        .manual = "Write the report in *FMT*: {choices}; see **Formats**.",
+        .help = "write the report in FMT, in upper or lower case: {choices}; {aliases}",
+        .manual = "Write the report in *FMT*: {choices}; see **Formats**.\n"
+                  "*FMT* is read in upper or lower case, and {aliases}.",
     },
     option_spec{
         .long_name = "stdout",
@@ -295,14 +296,16 @@ inline constexpr std::array option_table{
         .long_name = "verbose",
         .short_name = 'v',
         .id = option_id::verbose,
-        .summary = "show the species before the prompt, or each seed",
+        .summary = "show each species' seed and summary",
         .help = "at the prompt, show the species in one sentence with its seed before asking its "
-                "name, and the command that makes it again after saving; otherwise print \"seed "
-                "N\" for each species on standard error",
+                "name; otherwise print a line for each species on standard error: its seed, its "
+                "name and that sentence",
         .manual = "At the prompt, show the species in one sentence with its seed on standard "
-                  "error before asking its name, and after saving the file written and the "
-                  "command that makes it again.\n"
-                  "In the other runs, print “seed\u00a0*N*” on standard error for each species.",
+                  "error before asking its name.\n"
+                  "In the other runs, print a line on standard error for each species with its "
+                  "seed, its name and that sentence, so that a species can be chosen from the "
+                  "terminal; with **--stats** and **--suggest**, which name no species, without "
+                  "the name.",
     },
     option_spec{
         .long_name = "quiet",
@@ -310,10 +313,12 @@ inline constexpr std::array option_table{
         .id = option_id::quiet,
         .contradicts = option_id::verbose,
         .summary = "print nothing on standard error but errors",
-        .help = "print nothing on standard error but errors: not the line that ends a run that "
-                "writes files, nor the progress line; it cannot be combined with --verbose",
-        .manual = "Print nothing on standard error but errors: not the line that ends a run that "
-                  "writes files, nor the progress line.\n"
+        .help = "print nothing on standard error but errors: not the line that ends a run with "
+                "what it made and how to make it again, nor the progress line; it cannot be "
+                "combined with --verbose",
+        .manual = "Print nothing on standard error but errors: not the line that ends a run "
+                  "with the reports it made and the command that makes them again (see **Making a "
+                  "species again**), nor the progress line.\n"
                   "It cannot be combined with **--verbose**.",
     },
     option_spec{

@@ -32,6 +32,19 @@ std::string format_choices() {
     return listed(choices, " or ");
 }
 
+// "**txt**, **md** and **htm** stand for **text**, **markdown** and **html**".
+std::string format_aliases() {
+    std::vector<std::string> aliases;
+    std::vector<std::string> names;
+    for (const format_facts& format : report_formats()) {
+        if (format.alias.empty()) continue;
+        aliases.push_back(c("**", format.alias) + "**");
+        names.push_back(c("**", format.name) + "**");
+    }
+    return listed(aliases, " and ") + (aliases.size() == 1 ? " stands for " : " stand for ") +
+           listed(names, " and ");
+}
+
 // The fact a placeholder names, as the option's texts show it.
 std::string fact(const option_spec& option, std::string_view name) {
     const bool number = option.argument == argument_kind::number;
@@ -40,7 +53,10 @@ std::string fact(const option_spec& option, std::string_view name) {
     if (name == "default" && option.default_number != 0) {
         return grouped_number(option.default_number);
     }
-    if (name == "choices" && option.argument == argument_kind::format) return format_choices();
+    if (option.argument == argument_kind::format) {
+        if (name == "choices") return format_choices();
+        if (name == "aliases") return format_aliases();
+    }
     throw std::logic_error(c(c("--", option.long_name), " has no fact {") + c(name, "}"));
 }
 

@@ -10,8 +10,9 @@
 // are written in markup: **bold** for what is typed as it stands, *italic* for what stands for
 // something else (option_table.hpp).
 
-// One of the option's texts with the row's facts filled in for {lowest}, {highest}, {default}
-// and {choices}. Throws std::logic_error for a name it does not know or a fact the row lacks.
+// One of the option's texts with the row's facts filled in for {lowest}, {highest}, {default},
+// {choices} and {aliases}. Throws std::logic_error for a name it does not know or a fact the row
+// lacks.
 std::string option_text(const option_spec& option, std::string_view text);
 
 // Markup without its marks, a no-break space as a blank: what --help and the shells show.
@@ -22,4 +23,3 @@ std::string format_alternatives();
 
 // What a format's file holds, and its name: "the column report, *NAME*.txt; the default".
 std::string format_about(const format_facts& format);
-

@@ -13,6 +13,7 @@
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
 #include "app/report_file.hpp"
+#include "app/species_lines.hpp"
 #include "app/wrote_line.hpp"
 #include "core/clock_seed.hpp"
 #include "core/text.hpp"
@@ -21,7 +22,6 @@
 #include "report/model.hpp"
 #include "report/report_format.hpp"
 #include "report/stats.hpp"
-#include "report/summary.hpp"
 #include "stages/driver.hpp"
 
 namespace {
@@ -41,10 +41,12 @@ void name_species(std::string& name, const options_type& options, std::uint64_t 
 }
 
 // A species of the run, made and named in one record that keeps its buffers from species to
-// species; with --auto-name, `auto_named` holds the names given so far.
+// species; with --auto-name, `auto_named` holds the names given so far. `model` is scratch for
+// what --verbose shows.
 struct made_species {
     creature_data_type creature;
     auto_names auto_named;
+    report_model model;
 };
 
 // Species k of the run, from its seed, named in place.
@@ -64,27 +66,29 @@ std::string species_name(const options_type& options, std::uint64_t k) {
     return name;
 }
 
-// With --verbose, "seed N" on standard error. False when it was asked for and could not be
-// written: the seed of a clock-seeded run would be lost without a sign.
-bool tell_seed(const options_type& options, std::uint64_t seed) {
-    return !options.verbose || say(c("seed ", std::to_string(seed)));
+// With --verbose, the species' seed, name and summary on standard error. False when it was asked
+// for and could not be written: the seed of a clock-seeded run would be lost without a sign.
+bool tell_species(const options_type& options, made_species& made, std::uint64_t seed) {
+    if (!options.verbose) return true;
+    const bool named = !options.stats && !options.suggest;
+    return say(species_in_run(made.creature, seed, named, made.model));
 }
 
 // What a run does with each of its species, made and named; false stops the run.
 using made_species_handler =
     std::function<bool(made_species& made, std::uint64_t seed, std::uint64_t k)>;
 
-// Goes through the run's species, each made and named after telling its seed. A seed that
-// cannot be told stops the run and sets `status` to 1.
+// Goes through the run's species, each made, named and then told with --verbose. A species
+// that cannot be told stops the run and sets `status` to 1.
 species_run for_each_made_species(const options_type& options, std::uint64_t seed, int& status,
                                   const made_species_handler& each) {
     made_species made;
     return for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
-        if (!tell_seed(options, species_seed)) {
+        make_species(made, options, species_seed, k);
+        if (!tell_species(options, made, species_seed)) {
             status = 1;
             return false;
         }
-        make_species(made, options, species_seed, k);
         return each(made, species_seed, k);
     });
 }
@@ -116,19 +120,26 @@ std::string stream_title(const options_type& options) {
     return species_name(options, 0) + " to " + species_name(options, options.count - 1);
 }
 
+// Ends by saying on standard error which species it printed and how to make them again, unless
+// --quiet; not when standard output failed, which has been said instead.
 int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     stdout_batch batch;
+    printed_reports printed;
     start_reports(options.format, stream_title(options), batch.pending);
     int status = 0;
     const species_run run = for_each_made_species(
         options, seed, status,
         [&](const made_species& made, std::uint64_t species_seed, std::uint64_t k) {
             status = add_to_batch(batch, options, made.creature, species_seed, k);
+            count_printed(printed, made.creature.name, species_seed);
             return status == 0;
         });
     end_reports(options.format, batch.pending);
     if (status == 0) status = flush(batch.pending);
-    return status != 0 ? status : run.status;
+    if (status != 0) return status;
+    const std::string line = printed_line(printed, options, seed);
+    if (!options.quiet && !line.empty()) say(line);
+    return run.status;
 }
 
 // Writes the report of species made and named for a run to files: with --auto-name under a name
@@ -170,15 +181,9 @@ int write_all_to_files(const options_type& options, std::uint64_t seed) {
     return status != 0 ? status : run.status;
 }
 
-// The species in one sentence and its seed, as --verbose shows it before the prompt: "A tall,
-// slight, hyperactive carnivore of the tundra ... family groups. (seed 7)".
-std::string species_line(const creature_data_type& creature, std::uint64_t seed) {
-    report_model model;
-    build_model(creature, model);
-    return summary_sentence(model) + " (seed " + std::to_string(seed) + ")";
-}
-
-// One species, named at the prompt: with --where, the first that meets the conditions.
+// One species, named at the prompt: with --where, the first that meets the conditions. A run
+// given any option says after saving what it wrote and how to make it again, unless --quiet;
+// the plain program writes nothing but the prompt and the echo of the keys.
 int write_interactively(const options_type& options, std::uint64_t seed) {
     std::optional<std::uint64_t> chosen;
     const species_run run =
@@ -188,9 +193,12 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
         });
     if (!chosen) return run.status;
     const creature_data_type creature = generate_species(*chosen);
-    if (options.verbose && !say(species_line(creature, *chosen))) return 1;
-    return name_and_save_interactively(
-        creature, {.format = options.format, .seed = *chosen, .verbose = options.verbose});
+    report_model model;
+    if (options.verbose && !say(species_before_prompt(creature, *chosen, model))) return 1;
+    return name_and_save_interactively(creature,
+                                       {.format = options.format,
+                                        .seed = *chosen,
+                                        .say_written = options.given.any() && !options.quiet});
 }
 
 // --stats: how often each field shows each value over the run's species.

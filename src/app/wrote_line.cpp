@@ -10,24 +10,30 @@ namespace {
 // The runs a line names at most; the rest are counted.
 constexpr std::size_t most_runs_named = 3;
 
-// The command made printable, with its --format when that is not text.
-std::string shown_command(const std::string& command, report_format format) {
-    if (format == report_format::text) return printable_command(command);
-    return printable_command(command + " --format " + std::string(format_name(format)));
+// The command made printable, with its --format when that is not text, and --stdout.
+std::string shown_command(std::string command, report_format format, bool to_stdout = false) {
+    if (format != report_format::text) command += " --format " + std::string(format_name(format));
+    if (to_stdout) command += " --stdout";
+    return printable_command(command);
 }
 
-// The command that makes every species of the run again: the batch from its first seed, or the
-// search with its conditions. The names --auto-name gave come again with it, each repeat
+std::string shown_command(const std::string& command, const options_type& options) {
+    return shown_command(command, options.format, options.to_stdout);
+}
+
+// The command that makes `count` species of the run again from `first_seed` on: the batch, or
+// the search with its conditions. The names --auto-name gave come again with it, each repeat
 // numbered as before, as they depend on the run from its first species.
-std::string run_command(const options_type& options, std::uint64_t first_seed) {
+std::string run_command(const options_type& options, std::uint64_t first_seed,
+                        std::uint64_t count) {
     std::string command;
     if (options.auto_name) {
         command = "xenogen --seed " + std::to_string(first_seed);
-        if (options.count != 1) command += " --count " + std::to_string(options.count);
+        if (count != 1) command += " --count " + std::to_string(count);
         command += " --auto-name";
     } else {
-        command = remake_command(options.name ? *options.name : null_creature.name, first_seed,
-                                 options.count);
+        command =
+            remake_command(options.name ? *options.name : null_creature.name, first_seed, count);
     }
     for (const condition& each : options.conditions) {
         command += " --where " + shell_quoted(each.expression);
@@ -72,7 +78,7 @@ std::string whole_batch(const written_files& files, const options_type& options,
     const written_run& run = files.runs.front();
     return "Wrote " + printable(run.first.file) + " … " + printable(run.last.file) + " (seeds " +
            std::to_string(run.first.seed) + " to " + std::to_string(run.last.seed) + ": " +
-           shown_command(run_command(options, first_seed), options.format) +
+           shown_command(run_command(options, first_seed, options.count), options) +
            (files.renumbered == 0 ? " makes them again" : " makes the same species again") +
            kept_reports(files.renumbered) + ")";
 }
@@ -85,7 +91,7 @@ std::string whole_search(const written_files& files, const options_type& options
         line += run_text(run);
     }
     const written_file& first = files.runs.front().first;
-    return line + ": " + shown_command(remake_command(first.name, first.seed), options.format) +
+    return line + ": " + shown_command(remake_command(first.name, first.seed), options) +
            " makes the first again" + kept_reports(files.renumbered);
 }
 
@@ -95,7 +101,7 @@ std::string cut_short(const written_files& files, const options_type& options,
     const std::uint64_t missing = options.count - files.written;
     return "Wrote " + std::to_string(files.written) + " of " + std::to_string(options.count) +
            " files, " + runs_text(files) + ": " +
-           shown_command(run_command(options, first_seed), options.format) +
+           shown_command(run_command(options, first_seed, options.count), options) +
            (missing == 1 ? " makes the missing one"
                          : " makes the " + std::to_string(missing) + " missing") +
            (files.written == 1 ? ", and that one again" : ", and these again") +
@@ -140,8 +146,49 @@ std::string wrote_line(const written_files& files, const options_type& options,
     return whole_search(files, options);
 }
 
+void count_printed(printed_reports& printed, std::string_view name, std::uint64_t seed) {
+    printed.last.name.assign(name);  // in place, as a batch may print millions
+    printed.last.seed = seed;
+    if (printed.first.size() < most_runs_named) printed.first.push_back(printed.last);
+    ++printed.count;
+}
+
+std::string printed_line(const printed_reports& printed, const options_type& options,
+                         std::uint64_t first_seed) {
+    if (printed.count == 0) return {};
+    const written_file& first = printed.first.front();
+    if (printed.count == 1) {
+        return "Printed " + printable(first.name) + " (seed " + std::to_string(first.seed) + ": " +
+               shown_command(remake_command(first.name, first.seed), options) + " makes it again)";
+    }
+    if (options.conditions.empty()) {
+        return "Printed " + printable(first.name) + " … " + printable(printed.last.name) +
+               " (seeds " + std::to_string(first.seed) + " to " +
+               std::to_string(printed.last.seed) + ": " +
+               shown_command(run_command(options, first_seed, printed.count), options) +
+               " makes them again)";
+    }
+    // A search from its first match finds the same matches again, and names them the same.
+    std::string line = "Printed ";
+    for (const written_file& species : printed.first) {
+        if (&species != &printed.first.front()) line += ", ";
+        line += printable(species.name) + " (seed " + std::to_string(species.seed) + ")";
+    }
+    if (printed.count > printed.first.size()) {
+        line += " and " + std::to_string(printed.count - printed.first.size()) + " more";
+    }
+    return line + ": " + shown_command(run_command(options, first.seed, printed.count), options) +
+           " makes them again";
+}
+
 std::string wrote_cast(std::string_view written, const std::string& cast_line,
                        const std::string& command) {
     return "Wrote " + printable(written) + " (" + cast_line + ": " + printable_command(command) +
            " makes it again)";
+}
+
+std::string printed_cast(std::string_view sector, const std::string& cast_line,
+                         const std::string& command) {
+    return "Printed " + printable(sector) + " (" + cast_line + ": " +
+           printable_command(command + " --stdout") + " makes it again)";
 }

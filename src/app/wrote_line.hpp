@@ -8,9 +8,10 @@
 #include "app/command_line.hpp"
 #include "report/report_format.hpp"
 
-// The line on standard error that says which report files a run wrote and how to make them
-// again, so that the seed of a species is never lost. The names and the commands in it are
-// made printable; a --format other than text is part of each command.
+// The line on standard error that says which report files a run wrote, or which species it
+// printed on standard output, and how to make them again, so that the seed of a species is never
+// lost. The names and the commands in it are made printable; a --format other than text is part
+// of each command, and so is --stdout.
 
 // One file: "Wrote Zorg.txt (seed 7: xenogen --seed 7 --name Zorg makes it again)". `kept` is
 // the file --auto-name first meant the species for, where a report was there already and was
@@ -60,8 +61,36 @@ void count_species(written_files& files, written_file file, bool written, bool i
 std::string wrote_line(const written_files& files, const options_type& options,
                        std::uint64_t first_seed);
 
+// What a run to standard output has printed so far: its first few species, its last, and how
+// many.
+struct printed_reports {
+    std::vector<written_file> first;  // the first few, each with its name and seed
+    written_file last;
+    std::uint64_t count = 0;
+};
+
+// Counts the next species printed.
+void count_printed(printed_reports& printed, std::string_view name, std::uint64_t seed);
+
+// The line that ends a run to standard output, or empty when nothing was printed.
+//   one species: "Printed Zorg (seed 7: xenogen --seed 7 --name Zorg --stdout makes it again)"
+//   a batch: "Printed Zorg-1 … Zorg-3 (seeds 5 to 7: xenogen --seed 5 --count 3 --name Zorg
+//     --stdout makes them again)"
+//   a search, the first few with their seeds, as a search's seeds do not follow on, and the
+//     search again from the first match: "Printed Hive-1 (seed 12), Hive-2 (seed 40), Hive-3
+//     (seed 41) and 2 more: xenogen --seed 12 --count 5 --name Hive --where 'society=hive'
+//     --stdout makes them again"
+std::string printed_line(const printed_reports& printed, const options_type& options,
+                         std::uint64_t first_seed);
+
 // What a cast run wrote, `written` (SECTOR.html, or the folder SECTOR/), and how to make it
 // again: "Wrote Vaelin Drift.html (12 species from seed 7: xenogen --cast 12 --seed 7 --name
 // 'Vaelin Drift' makes it again)".
 std::string wrote_cast(std::string_view written, const std::string& cast_line,
                        const std::string& command);
+
+// What a cast run printed on standard output, and how to print it again: "Printed Vaelin Drift
+// (12 species from seed 7: xenogen --cast 12 --seed 7 --name 'Vaelin Drift' --format svg
+// --stdout makes it again)".
+std::string printed_cast(std::string_view sector, const std::string& cast_line,
+                         const std::string& command);

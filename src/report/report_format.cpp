@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/creature_name.hpp"
+#include "core/text.hpp"
 #include "portrait/portrait.hpp"
 #include "report/column_writer.hpp"
 #include "report/html_renderer.hpp"
@@ -14,10 +15,11 @@
 namespace {
 
 constexpr std::array<format_facts, 5> formats{{
-    {"text", ".txt", "text/plain", "the column report"},
-    {"markdown", ".md", "text/markdown", "a note"},
+    {"text", ".txt", "text/plain", "the column report", "txt"},
+    {"markdown", ".md", "text/markdown", "a note", "md"},
     {"json", ".json", "application/json", "an object for tools"},
-    {"html", ".html", "text/html", "a card with the portrait to print on one A4 or US-Letter page"},
+    {"html", ".html", "text/html", "a card with the portrait to print on one A4 or US-Letter page",
+     "htm"},
     {"svg", ".svg", "image/svg+xml", "the species' portrait"},
 }};
 static_assert(formats.size() == static_cast<std::size_t>(report_format::svg) + 1);
@@ -39,7 +41,11 @@ std::span<const format_facts> report_formats() {
 
 std::optional<report_format> format_named(std::string_view name) {
     for (std::size_t i = 0; i < formats.size(); ++i) {
-        if (formats[i].name == name) return static_cast<report_format>(i);
+        const format_facts& format = formats[i];
+        if (equal_ignoring_case(name, format.name) ||
+            (!format.alias.empty() && equal_ignoring_case(name, format.alias))) {
+            return static_cast<report_format>(i);
+        }
     }
     return std::nullopt;
 }

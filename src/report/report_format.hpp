@@ -21,12 +21,14 @@ struct format_facts {
     std::string_view extension;   // of its report files: ".txt"
     std::string_view media_type;  // of its report files: "text/plain"
     std::string_view about;       // what its file holds, as --help and the shells say it
+    std::string_view alias{};     // another name --format takes for it, if any: "md"
 };
 
 // Every format, in the order of report_format.
 std::span<const format_facts> report_formats();
 
-// The format a --format argument names: text, markdown, json, html or svg.
+// The format a --format argument names, in any case: text, markdown, json, html or svg, or the
+// alias of one of them (txt, md, htm).
 std::optional<report_format> format_named(std::string_view name);
 
 // ".txt", ".md", ".json", ".html" or ".svg".

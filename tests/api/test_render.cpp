@@ -90,6 +90,7 @@ TEST(Interface, FormatsAreNamedAsFormatTakesThem) {
     for (const std::string_view name : {"text", "markdown", "json", "html", "svg"}) {
         EXPECT_EQ(xenogen::format_name(xenogen::format_named(name)), name);
     }
+    EXPECT_EQ(xenogen::format_named("MD"), xenogen::format::markdown);
     try {
         (void)xenogen::format_named("pdf");
         ADD_FAILURE();

@@ -14,14 +14,6 @@
 
 namespace {
 
-std::vector<std::uint64_t> seeds_told(const std::string& err) {
-    std::vector<std::uint64_t> seeds;
-    for (const std::string& line : lines_of(err)) {
-        if (line.starts_with("seed ")) seeds.push_back(std::stoull(line.substr(5)));
-    }
-    return seeds;
-}
-
 // The refusal that `call` throws.
 template <typename Call>
 std::string refusal_of(Call&& call) {

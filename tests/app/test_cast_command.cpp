@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "program_runner.hpp"
+#include "report/model.hpp"
+#include "report/report_lines.hpp"
+#include "report/summary.hpp"
+#include "stages/driver.hpp"
 #include "text_search.hpp"
 
 // --cast and --role as a game master runs them: the files and the folder, standard output, the
@@ -71,7 +75,15 @@ TEST(CastCommand, EachFormatWritesItsFileOrStandardOutput) {
         ASSERT_EQ(written.status, 0) << written.err;
         EXPECT_EQ(written.err, "");
         EXPECT_EQ(entries(dir.path()), std::vector<std::string>{file});
-        const std::string printed = dir.run("--cast 3 -s 2 -n Reach --stdout -f " + format).out;
+        const auto run = dir.run("--cast 3 -s 2 -n Reach --stdout -f " + format);
+        const std::string& printed = run.out;
+        // the line on standard error gives the seed and a command that prints the same again
+        EXPECT_TRUE(
+            run.err.starts_with("Printed Reach (3 species from seed 2: xenogen --cast 3 "
+                                "--seed 2 --name Reach"))
+            << run.err;
+        EXPECT_TRUE(run.err.ends_with(" --stdout makes it again)\n")) << run.err;
+        EXPECT_EQ(dir.run(remake_command_in(run.err)).out, printed);
         if (format == "json") {
             EXPECT_EQ(count_of(printed, "\n"), 1u);
             EXPECT_EQ(nlohmann::json::parse(printed),
@@ -147,12 +159,22 @@ TEST(CastCommand, ARoleNotMetWithinTheTriesEndsTheRunAndSaysWhich) {
     EXPECT_TRUE(entries(dir.path()).empty());
 }
 
-TEST(CastCommand, VerboseTellsEachSpeciesSeed) {
+TEST(CastCommand, VerboseTellsEachSpeciesSeedNameAndSummary) {
     program_dir dir;
-    const auto result = dir.run("--cast 2 -s 9 --role society=hive -v --stdout -f svg");
+    const auto result = dir.run("--cast 2 -s 9 --role society=hive -v --stdout -f json");
     ASSERT_EQ(result.status, 0);
-    EXPECT_TRUE(result.err.starts_with("seed ")) << result.err;
-    EXPECT_TRUE(contains(result.err, "\nseed 9\n")) << result.err;
+    const nlohmann::json cast = nlohmann::json::parse(result.out);
+    const std::vector<std::string> told = lines_of(result.err);
+    ASSERT_EQ(told.size(), 3u) << result.err;  // each species, then the Printed line
+    for (std::size_t k = 0; k < 2; ++k) {
+        const nlohmann::json& species = cast["species"][k];
+        const std::string seed = species["seed"].get<std::string>();
+        report_model model;
+        build_model(generate_species(std::stoull(seed)), model);
+        EXPECT_EQ(told[k], "seed " + seed + ", " + species["name"].get<std::string>() + ": " +
+                               summary_sentence(model));
+    }
+    EXPECT_TRUE(told[2].starts_with("Printed ")) << told[2];
 }
 
 TEST(CastCommand, ANotesFolderIsWrittenWholeAndNeverWrittenInto) {

@@ -44,6 +44,32 @@ TEST(CommandLine, OptionsInEveryForm) {
     EXPECT_EQ(parse({"-s", "18446744073709551615"}).options.seed, 18446744073709551615u);
 }
 
+struct format_case {
+    std::vector<std::string> words;
+    report_format format;
+};
+
+// A format is named in any case, or by the usual short name of its files.
+TEST(CommandLine, FormatsByAnyUsualName) {
+    const std::vector<format_case> cases = {
+        {{"-f", "text"}, report_format::text},
+        {{"-f", "TXT"}, report_format::text},
+        {{"--format=Markdown"}, report_format::markdown},
+        {{"--format", "md"}, report_format::markdown},
+        {{"-fMD"}, report_format::markdown},
+        {{"-f", "JSON"}, report_format::json},
+        {{"-f", "HTML"}, report_format::html},
+        {{"-f", "htm"}, report_format::html},
+        {{"-f", "Svg"}, report_format::svg},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        const parse_result result = parse(c.words);
+        EXPECT_EQ(result.error, "");
+        EXPECT_EQ(result.options.format, c.format);
+    }
+}
+
 TEST(CommandLine, CountIsOneOrAMillionForStatsUnlessGiven) {
     EXPECT_EQ(parse({}).options.count, 1u);
     EXPECT_EQ(parse({"--stats"}).options.count, stats_default_count);
@@ -59,6 +85,7 @@ struct error_case {
 TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
     const std::string seed_range = "--seed takes a whole number from 0 to 18446744073709551615";
     const std::string count_range = "--count takes a whole number from 1 to 18446744073709551615";
+    const std::string formats = "text, markdown, json, html or svg";
     const std::vector<error_case> cases = {
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
         {{"--frobnicate=1"}, "unknown option '--frobnicate'"},
@@ -97,6 +124,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
          "--max-tries takes a whole number from 1 to 18446744073709551615, not '0'"},
         {{"-j", "257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
         {{"-qv"}, "--quiet and --verbose contradict each other"},
+        {{"-f", "mark"}, "--format takes " + formats + ", not 'mark'"},
+        {{"-f", "jsn"}, "--format takes " + formats + ", not 'jsn'"},
+        {{"-f", " md"}, "--format takes " + formats + ", not ' md'"},
+        {{"-f", "htmlx"}, "--format takes " + formats + ", not 'htmlx'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.front());

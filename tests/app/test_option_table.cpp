@@ -37,11 +37,14 @@ TEST(OptionTable, FactsComeFromTheirRows) {
         {option_id::max_tries, "default {default}", "default 100,000,000"},
         {option_id::stats, "{default} species", "1,000,000 species"},
         {option_id::format, "no fact", "no fact"},
+        {option_id::format, "{aliases}",
+         "**txt**, **md** and **htm** stand for **text**, **markdown** and **html**"},
         {option_id::name, "{lowest}", ""},   // not a number
         {option_id::seed, "{default}", ""},  // no default
         {option_id::seed, "{choices}", ""},  // not a format
-        {option_id::seed, "{lowset}", ""},   // misspelt
-        {option_id::seed, "an {open", ""},   // not closed
+        {option_id::seed, "{aliases}", ""},
+        {option_id::seed, "{lowset}", ""},  // misspelt
+        {option_id::seed, "an {open", ""},  // not closed
     };
     for (const fact_case& each : cases) {
         const option_spec& option = option_of(each.option);

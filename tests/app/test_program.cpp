@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "names/suggested_names.hpp"
 #include "program_runner.hpp"
+#include "report/model.hpp"
 #include "report/report_lines.hpp"
+#include "report/summary.hpp"
+#include "stages/driver.hpp"
 #include "text_search.hpp"
 
 namespace fs = std::filesystem;
@@ -33,6 +37,13 @@ std::vector<std::string> reports_in(const std::string& stream) {
         }
     }
     return reports;
+}
+
+// The species of the seed in one sentence, as -v tells it.
+std::string summary_of(std::uint64_t seed) {
+    report_model model;
+    build_model(generate_species(seed), model);
+    return summary_sentence(model);
 }
 
 bool has_temporary_file(const fs::path& folder) {
@@ -121,20 +132,34 @@ TEST(Program, SameSeedGivesTheSameBytes) {
     EXPECT_EQ(dir.run("-s 7 -n '  Zorg  ' --stdout").out, first.out) << "spaces are trimmed";
 }
 
+// With -v a batch tells each species as it comes, its seed, its name and what it is, so that
+// one can be chosen from the terminal.
 TEST(Program, CountSeedsEachSpeciesFreshAndNumbersTheNames) {
     program_dir dir;
     const auto many = dir.run("--seed 5 --count 3 --name Zorg --stdout --verbose");
     ASSERT_EQ(many.status, 0);
-    EXPECT_EQ(many.err, "seed 5\nseed 6\nseed 7\n");
+    const auto told = lines_of(many.err);
+    ASSERT_EQ(told.size(), 4u) << many.err;
+    for (std::uint64_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(told[k], "seed " + std::to_string(5 + k) + ", Zorg-" + std::to_string(k + 1) +
+                               ": " + summary_of(5 + k));
+    }
     const auto reports = reports_in(many.out);
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[1], dir.run("--seed 6 --name Zorg-2 --stdout").out);
     EXPECT_TRUE(reports[2].starts_with(labelled("KESH-CREATURE NAME", "Zorg-3")));
 
     const auto wrapped = dir.run("-s 18446744073709551615 -c 2 --stdout -v");
-    EXPECT_EQ(wrapped.err, "seed 18446744073709551615\nseed 0\n");
+    EXPECT_EQ(seeds_told(wrapped.err), (std::vector<std::uint64_t>{18446744073709551615u, 0}));
     EXPECT_TRUE(
         reports_in(wrapped.out)[1].starts_with(labelled("KESH-CREATURE NAME", "Kesh_Species-2")));
+
+    // A name --auto-name gives is told as the report has it.
+    const auto auto_named = dir.run("-s 5 --auto-name -v");
+    ASSERT_EQ(auto_named.status, 0);
+    const std::string name = first_names(generate_species(5), 5, 1).front();
+    EXPECT_EQ(lines_of(auto_named.err).front(), "seed 5, " + name + ": " + summary_of(5));
+    EXPECT_TRUE(fs::exists(dir.path() / (name + ".txt")));
 }
 
 TEST(Program, CountWritesNumberedFiles) {
@@ -192,6 +217,51 @@ TEST(Program, FilesWrittenWithoutThePromptAreNamedWithTheirRemakeCommand) {
     }
 }
 
+// A run to standard output ends by naming the species it printed, with their seeds, and the
+// command that prints them again: a clock-seeded batch or search would lose them otherwise.
+TEST(Program, ReportsPrintedAreNamedWithTheirRemakeCommand) {
+    struct case_type {
+        std::string args;
+        std::string err;
+    };
+    const std::vector<case_type> cases = {
+        {"-s 7 --stdout",
+         "Printed Kesh_Species (seed 7: xenogen --seed 7 --name Kesh_Species --stdout makes it "
+         "again)\n"},
+        {"-s 5 -c 2 -n B --stdout -f MD",
+         "Printed B-1 \u2026 B-2 (seeds 5 to 6: xenogen --seed 5 --count 2 --name B --format "
+         "markdown --stdout makes them again)\n"},
+        {"-s 1 -c 5 -n Hive --where society=hive --stdout",
+         "Printed Hive-1 (seed 1), Hive-2 (seed 5), Hive-3 (seed 8) and 2 more: xenogen --seed 1 "
+         "--count 5 --name Hive --where 'society=hive' --stdout makes them again\n"},
+        {"-s 7 --stdout -q", ""},
+    };
+    program_dir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto result = dir.run(c.args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, c.err);
+    }
+    // The command prints the same bytes again: from a clock seed, for a search that found fewer
+    // matches than asked for within its tries, and with the names --auto-name gave.
+    for (const std::string args :
+         {"-c 3 --stdout -f json", "--where 'size>=big' --where society=hive -c 4 --stdout",
+          "-s 1 --where society=hive -c 100 --max-tries 200 --stdout --auto-name"}) {
+        SCOPED_TRACE(args);
+        const auto first = dir.run(args);
+        const std::string told = lines_of(first.err).back();
+        const std::size_t command = told.find(": xenogen ") + 10;
+        const std::size_t end = told.find(" makes ", command);
+        ASSERT_NE(end, std::string::npos) << told;
+        const auto again = dir.run(told.substr(command, end - command));
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.out, first.out);
+        EXPECT_EQ(lines_of(again.err).back(), told);
+    }
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
+}
+
 // A run that skips files says what it was asked for, names only the files it wrote, with their
 // seeds, and gives the command that makes the missing ones.
 TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
@@ -239,11 +309,12 @@ TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
 
     // A search names its matches' seeds, and its own command makes the missing one.
     const std::string search = "-s 1 -c 3 --where society=hive -n Hive";
-    const auto seeds = lines_of(dir.run(search + " --stdout -v").err);
+    const auto seeds = seeds_told(dir.run(search + " --stdout -v").err);
     ASSERT_EQ(seeds.size(), 3u);
     fs::create_directory(dir.path() / "Hive-2.txt");
     EXPECT_EQ(lines_of(dir.run(search).err).back(),
-              "Wrote 2 of 3 files, Hive-1.txt (" + seeds[0] + "), Hive-3.txt (" + seeds[2] +
+              "Wrote 2 of 3 files, Hive-1.txt (seed " + std::to_string(seeds[0]) +
+                  "), Hive-3.txt (seed " + std::to_string(seeds[2]) +
                   "): xenogen --seed 1 --count 3 --name Hive --where 'society=hive' makes the "
                   "missing one, and these again");
 }
@@ -325,15 +396,23 @@ TEST(Program, VerboseFailsWhenTheSeedCannotBeShown) {
     EXPECT_EQ(dir.run("-n Zorg", "", "2>&-").status, 0) << "quiet runs need no standard error";
 }
 
-// The plain run writes the prompt and the echo and nothing else; with -v it shows the species
-// and its seed first, and the file and the command that makes it again after.
-TEST(Program, InteractiveRunNamesTheSpeciesAndWithVerboseSaysHowToMakeItAgain) {
+// The plain run writes the prompt and the echo and nothing else. Given options, it says after
+// saving what it wrote and the command that makes it again, and with -v it shows the species
+// and its seed before the prompt too.
+TEST(Program, InteractiveRunNamesTheSpeciesAndWithOptionsSaysHowToMakeItAgain) {
     program_dir dir;
+    const auto plain = dir.run("", "Plain\n");
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, prompt + "Plain\n");
+    EXPECT_EQ(plain.err, "");
+    EXPECT_TRUE(fs::exists(dir.path() / "Plain.txt"));
+
     const auto result = dir.run("--seed 9", "Zorg\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, prompt + "Zorg\n");
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "Wrote Zorg.txt (seed 9: xenogen --seed 9 --name Zorg makes it again)\n");
     EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), dir.run("-s 9 -n Zorg --stdout").out);
+    EXPECT_EQ(dir.run("--seed 9 -q", "Zorg\n").err, "");
 
     const auto spaced = dir.run("--seed 9 -v -f json", "  Big 'Un  \n");
     EXPECT_EQ(spaced.out, prompt + "Big 'Un\n");
@@ -391,7 +470,7 @@ TEST(Program, APipedNameIsTheFirstLineAsItStands) {
             EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
         } else {
             EXPECT_EQ(piped.status, 0) << piped.err;
-            EXPECT_EQ(piped.err, "");
+            EXPECT_TRUE(piped.err.starts_with("Wrote " + c.file + " (seed 7: ")) << piped.err;
             EXPECT_EQ(entries(dir.path()), std::vector<std::string>{c.file});
         }
     }

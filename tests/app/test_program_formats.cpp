@@ -103,7 +103,7 @@ TEST(ProgramFormats, SeveralSpeciesOnStandardOutput) {
 TEST(ProgramFormats, UnknownFormatIsAUsageError) {
     program_dir dir;
     for (const std::string args :
-         {"--format", "--format yaml", "-f ''", "-f TEXT", "--format=md"}) {
+         {"--format", "--format yaml", "-f ''", "-f md.", "--format=texts"}) {
         SCOPED_TRACE(args);
         const auto result = dir.run("--seed 1 --name Zorg " + args);
         EXPECT_EQ(result.status, 2);

@@ -11,19 +11,6 @@
 
 // --where, --max-tries, --jobs and --stats, run as the real program.
 
-namespace {
-
-// The seeds that -v printed on standard error.
-std::vector<std::string> seeds_told(const std::string& err) {
-    std::vector<std::string> seeds;
-    for (const std::string& line : lines_of(err)) {
-        if (line.starts_with("seed ")) seeds.push_back(line.substr(5));
-    }
-    return seeds;
-}
-
-}  // namespace
-
 TEST(SearchCommand, MatchesAreTheSpeciesOfTheirSeedsNamedAsABatch) {
     const program_dir dir;
     const auto found = dir.run("--where society=hive --where 'iq>=6' -s 1 -c 3 -n Hive -v");
@@ -31,15 +18,16 @@ TEST(SearchCommand, MatchesAreTheSpeciesOfTheirSeedsNamedAsABatch) {
     const auto seeds = seeds_told(found.err);
     ASSERT_EQ(seeds.size(), 3u);
     for (std::size_t k = 0; k < seeds.size(); ++k) {
-        creature_data_type expected = generate_species(std::stoull(seeds[k]));
+        creature_data_type expected = generate_species(seeds[k]);
         expected.name = "Hive-" + std::to_string(k + 1);
         EXPECT_EQ(read_file(dir.path() / ("Hive-" + std::to_string(k + 1) + ".txt")),
                   report_text(expected));
     }
     // Their seeds do not follow on, so the closing line gives each.
+    const auto seed = [&](std::size_t k) { return std::to_string(seeds[k]); };
     EXPECT_EQ(lines_of(found.err).back(),
-              "Wrote Hive-1.txt (seed " + seeds[0] + "), Hive-2.txt (seed " + seeds[1] +
-                  "), Hive-3.txt (seed " + seeds[2] + "): xenogen --seed " + seeds[0] +
+              "Wrote Hive-1.txt (seed " + seed(0) + "), Hive-2.txt (seed " + seed(1) +
+                  "), Hive-3.txt (seed " + seed(2) + "): xenogen --seed " + seed(0) +
                   " --name Hive-1 makes the first again");
 }
 
@@ -66,10 +54,10 @@ TEST(SearchCommand, ASearchThatRunsOutOfTriesSaysHowFarItGot) {
     std::size_t written = 0;
     for (const std::string& line : lines_of(result.out)) written += line.starts_with("KESH-");
     const std::string prefix = "xenogen: found ";
-    const std::string suffix = " of 100,000 in 5,000 tries\n";
-    ASSERT_TRUE(result.err.starts_with(prefix) && result.err.ends_with(suffix)) << result.err;
-    std::string found =
-        result.err.substr(prefix.size(), result.err.size() - prefix.size() - suffix.size());
+    const std::string suffix = " of 100,000 in 5,000 tries";
+    const std::string said = lines_of(result.err).front();
+    ASSERT_TRUE(said.starts_with(prefix) && said.ends_with(suffix)) << result.err;
+    std::string found = said.substr(prefix.size(), said.size() - prefix.size() - suffix.size());
     std::erase(found, ',');
     EXPECT_EQ(std::stoul(found), written);
 }
@@ -141,11 +129,15 @@ TEST(SearchCommand, StatsSummariseTheSpeciesOrTheMatches) {
 // elsewhere.
 constexpr std::string_view long_run = "-s 1 -c 1500000 --stdout";
 
+const std::string long_run_printed =
+    "Printed Kesh_Species-1 \u2026 Kesh_Species-1500000 (seeds 1 to 1500000: xenogen --seed 1 "
+    "--count 1500000 --name Kesh_Species --stdout makes them again)";
+
 TEST(SearchCommand, NoProgressLineWhenStandardErrorIsNotATerminal) {
     const program_dir dir;
     const auto result = dir.run(std::string(long_run), "", "> /dev/null");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, long_run_printed + "\n");
 }
 
 // On a terminal (here `script` gives the program one), the line shows the count and the rate,
@@ -170,6 +162,7 @@ TEST(SearchCommand, ProgressLineOnATerminalIsKeptUpToDateAndErased) {
     EXPECT_TRUE(seen.starts_with(erase + "xenogen: ")) << seen.substr(0, 80);
     EXPECT_NE(seen.find(" of 1,500,000 species, "), std::string::npos);
     EXPECT_NE(seen.find(" species/s" + erase), std::string::npos);
-    EXPECT_TRUE(seen.ends_with(erase)) << seen.substr(seen.size() > 40 ? seen.size() - 40 : 0);
+    EXPECT_TRUE(seen.ends_with(erase + long_run_printed + "\r\n"))
+        << seen.substr(seen.size() > 200 ? seen.size() - 200 : 0);
     EXPECT_EQ(seen_on_a_terminal(dir, "-s 1 -c 1500000 --stdout --quiet"), "");
 }

@@ -41,7 +41,8 @@ TEST(Suggest, PrintsTheNamesOfEachSpeciesAndWritesNothing) {
 
     const auto batch = dir.run("-s 7 -c 2 --suggest 3 -v");
     EXPECT_EQ(batch.out, lines(names_of(7, 3)) + "\n" + lines(names_of(8, 3)));
-    EXPECT_EQ(batch.err, "seed 7\nseed 8\n");
+    EXPECT_EQ(seeds_told(batch.err), (std::vector<std::uint64_t>{7, 8}));
+    EXPECT_TRUE(batch.err.starts_with("seed 7: A tall, slight,")) << "names no species";
 
     std::uint64_t hive = 1;
     while (generate_species(hive).society != society_type::hive) ++hive;

@@ -12,13 +12,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "names/suggested_names.hpp"
+#include "report/layout.hpp"
 #include "report/model.hpp"
 #include "report/summary.hpp"
+#include "search/seed_match.hpp"
 #include "stages/driver.hpp"
 
 // The real program at its name prompt on a pseudo-terminal, as a game master would see it.
@@ -43,6 +46,7 @@ struct session {
     pid_t child = -1;
     pid_t job = -1;  // the program itself, when it runs as a job under `child` as its shell
     bool ended = false;
+    bool plain = false;                // no option at all, not even --seed
     std::vector<std::string> options;  // after --seed 1
     std::vector<std::string> folders;  // made in the program's folder before it starts
     termios before{};                  // the terminal's settings before the program started
@@ -90,9 +94,12 @@ void take_terminal(const char* terminal, const fs::path& folder) {
     for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
 }
 
-[[noreturn]] void exec_program(const std::vector<std::string>& options) {
-    std::vector<const char*> argv{"xenogen", "--seed", "1"};
-    for (const std::string& option : options) argv.push_back(option.c_str());
+[[noreturn]] void exec_program(const session& s) {
+    std::vector<const char*> argv{"xenogen"};
+    if (!s.plain) {
+        for (const char* seeded : {"--seed", "1"}) argv.push_back(seeded);
+    }
+    for (const std::string& option : s.options) argv.push_back(option.c_str());
     argv.push_back(nullptr);
     execv(XENOGEN_BINARY, const_cast<char* const*>(argv.data()));
     _exit(127);
@@ -101,14 +108,14 @@ void take_terminal(const char* terminal, const fs::path& folder) {
 // In the child, as a job-control shell would: the program runs as a job in its own process
 // group in the foreground, so that Ctrl-Z can stop it. Its pid goes to `report_fd`; the
 // shell ends as the job ends.
-[[noreturn]] void run_program_as_job(int report_fd, const std::vector<std::string>& options) {
+[[noreturn]] void run_program_as_job(int report_fd, const session& s) {
     const pid_t job = fork();
     if (job == 0) {
         setpgid(0, 0);
         signal(SIGTTOU, SIG_IGN);
         tcsetpgrp(STDIN_FILENO, getpid());
         signal(SIGTTOU, SIG_DFL);
-        exec_program(options);
+        exec_program(s);
     }
     setpgid(job, job);
     if (write(report_fd, &job, sizeof job) != sizeof job) _exit(126);
@@ -136,8 +143,8 @@ void start_session(session& s, bool as_job = false) {
         close(s.slave);
         close(job_pid[0]);
         take_terminal(terminal.c_str(), s.folder);
-        if (as_job) run_program_as_job(job_pid[1], s.options);
-        exec_program(s.options);
+        if (as_job) run_program_as_job(job_pid[1], s);
+        exec_program(s);
     }
     close(job_pid[1]);
     if (as_job && read(job_pid[0], &s.job, sizeof s.job) != sizeof s.job) s.job = -1;
@@ -220,12 +227,18 @@ void expect_terminal_restored(const session& s) {
     expect_same_settings(s.before, after);
 }
 
+std::string read_whole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string key(cc_t terminal_key) {
     return std::string(1, static_cast<char>(terminal_key));
 }
 
 TEST(TerminalSession, TypedNameIsSavedAndTheTerminalRestored) {
     session s;
+    s.plain = true;
     start_at_prompt(s);
     if (HasFatalFailure()) return;
 
@@ -260,6 +273,33 @@ TEST(TerminalSession, VerboseShowsTheSpeciesBeforeThePromptAndTheCommandAfter) {
     EXPECT_EQ(s.seen,
               summary_sentence(model) + " (seed 1)\r\n" + prompt + "\r\nZorg\r\n" +
                   "Wrote Zorg.txt (seed 1: xenogen --seed 1 --name Zorg makes it again)\r\n");
+}
+
+// A search named at the prompt says, after saving, which seed it found and how to make that
+// species again, as every run given options does.
+TEST(TerminalSession, ASearchNamedAtThePromptSaysItsSeed) {
+    session s;
+    s.options = {"--where", "size>=big"};
+    start_at_prompt(s);
+    if (HasFatalFailure()) return;
+    const std::vector<condition> big = {parse_condition("size>=big").parsed};
+    creature_data_type scratch;
+    item_pool items;
+    std::uint64_t match = 1;
+    while (!seed_matches(match, big, scratch, items)) ++match;
+    ASSERT_NE(match, 1u) << "the match should not be the seed the search starts from";
+
+    type(s, "Zorg\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    const std::string seed = std::to_string(match);
+    EXPECT_EQ(s.seen, prompt + "\r\nZorg\r\nWrote Zorg.txt (seed " + seed + ": xenogen --seed " +
+                          seed + " --name Zorg makes it again)\r\n");
+    creature_data_type expected = generate_species(match);
+    expected.name = "Zorg";
+    EXPECT_EQ(read_whole(s.folder / "Zorg.txt"), report_text(expected));
 }
 
 TEST(TerminalSession, RefusedOrUnwritableNamesAreAskedAgain) {
@@ -330,13 +370,16 @@ TEST(TerminalSession, EndOfFileKeyOnAnEmptyNameCancels) {
     expect_terminal_restored(s);
 }
 
-// The terminal's own line-erase and word-erase keys (Ctrl-U and Ctrl-W) edit the name.
-TEST(TerminalSession, LineAndWordEraseKeysEditTheName) {
+// The terminal's own erase keys (Backspace, Ctrl-U and Ctrl-W) edit the name, and so does the
+// Delete key, which sends an escape sequence.
+TEST(TerminalSession, EraseKeysEditTheName) {
     session s;
     start_at_prompt(s);
     if (HasFatalFailure()) return;
 
-    type(s, "xyz" + key(s.before.c_cc[VKILL]) + "Big Bad" + key(s.before.c_cc[VWERASE]) + "Zorg\r");
+    const std::string delete_key = "\x1b[3~";
+    type(s, "xyz" + key(s.before.c_cc[VKILL]) + "Big Bad" + key(s.before.c_cc[VWERASE]) + "Zorgxy" +
+                key(s.before.c_cc[VERASE]) + delete_key + "\r");
     const std::optional<int> status = wait_for_end(s);
 
     ASSERT_TRUE(status.has_value()) << "the program hung";
