@@ -7,7 +7,14 @@
 #include <string_view>
 
 #include "core/creature_name.hpp"
-#include "core/enumerations.hpp"
+#include "core/values/body_plan.hpp"
+#include "core/values/diet.hpp"
+#include "core/values/environment.hpp"
+#include "core/values/food_chain.hpp"
+#include "core/values/reproduction.hpp"
+#include "core/values/senses.hpp"
+#include "core/values/size.hpp"
+#include "core/values/society.hpp"
 
 // Texts come in two kinds. A fixed text is a std::string_view of a string literal: it costs no
 // allocation and never dangles. A text composed at run time (a number inside a sentence, a phrase

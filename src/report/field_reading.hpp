@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/creature.hpp"
-#include "core/enumerations.hpp"
 #include "report/field_info.hpp"
 
 // The small steps the field table's readers are made of: how a value comes out of the record.

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "core/creature.hpp"
-#include "core/enumerations.hpp"
 #include "core/stage_id.hpp"
 #include "report/field_info.hpp"
 #include "report/field_reading.hpp"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/communication.hpp"
-#include "core/enumerations.hpp"
 #include "report/field_reading.hpp"
 
 // The values the tables produce for each enumerated field, in the tables' order, and the words

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/creature.hpp"
-#include "core/enumerations.hpp"
 
 TEST(Creature, EmptyCreatureShowsItsDefaults) {
     const creature_data_type& cr = null_creature;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/creature.hpp"
-#include "core/enumerations.hpp"
+#include "core/values/diet.hpp"
 #include "personality_scores.hpp"
 #include "scripted.hpp"
 #include "stages/diet.hpp"

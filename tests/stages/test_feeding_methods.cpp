@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/creature.hpp"
-#include "core/enumerations.hpp"
+#include "core/values/diet.hpp"
 #include "personality_scores.hpp"
 #include "scripted.hpp"
 #include "stages/feeding_methods.hpp"
