@@ -73,7 +73,7 @@ void check_naturals(const creature_data_type& cr) {
 
 // Five lists are filled at positions 1 and 2 only; a repeat is removed, so no text stands twice.
 void check_repeat_lists(const creature_data_type& cr) {
-    ASSERT_TRUE(cr.reprod_spec[2].empty()) << cr.reprod_spec[2];
+    ASSERT_EQ(cr.reprod_spec[2], special_feature::none);
     for (const repeat_data_type* list :
          {&cr.natural_weapons, &cr.natural_poisons, &cr.special_vision, &cr.special_hearing}) {
         ASSERT_TRUE((*list)[2].empty()) << (*list)[2];

@@ -25,9 +25,13 @@
 // Position p of a list is element p - 1.
 using repeat_data_type = std::array<std::string_view, 3>;
 
-// The same, for the one list that holds a composed text (the castes of the reproductive
-// specials).
-using composed_repeat_data_type = std::array<std::string, 3>;
+// Up to three values at fixed positions; `none` means "no entry here". Position p of a list is
+// element p - 1.
+template <typename Value>
+using repeat_list = std::array<Value, 3>;
+
+template <typename Value>
+inline constexpr repeat_list<Value> no_entries{Value::none, Value::none, Value::none};
 
 constexpr int other_capacity = 100;
 
@@ -93,13 +97,12 @@ struct creature_traits {
 
     chain_posn_type chain_posn = chain_posn_type::low;
     offspring_type offspring = offspring_type::hordes_very_little;
-    std::string_view lifespan;
-    std::string genders;  // "N sexes; ..." for many sexes
-    std::string_view delivery;
-    composed_repeat_data_type reprod_spec;
-    bool individ_queens = false;
+    lifespan_type lifespan = lifespan_type::none;
+    sexes_type genders;
+    delivery_type delivery = delivery_type::none;
+    repeat_list<special_feature> reprod_spec = no_entries<special_feature>;
+    castes_type castes;  // shown by reprod_spec's `castes` entry
     bool dominant_sex = false;
-    bool casted = false;
 
     // body plan
     symmetry_type symmetry = symmetry_type::bilateral;
@@ -195,6 +198,12 @@ inline void append_other(creature_data_type& creature, std::string_view text) {
 // A repeat list is empty when every position holds the empty text.
 bool is_empty(const repeat_data_type& list);
 
+// A repeat list is empty when no position holds an entry.
+template <typename Value>
+constexpr bool is_empty(const repeat_list<Value>& list) {
+    return list == no_entries<Value>;
+}
+
 // The creature's home or surrounding environment is `place`.
 inline bool lives_in(const creature_data_type& creature, environment_type place) {
     return creature.environment == place || creature.secondary_env == place;
@@ -219,4 +228,17 @@ inline bool at_top_of_food_chain(const creature_data_type& creature) {
 // Clears position 2 of a list when it repeats position 1 (two empty positions count as equal).
 inline void remove_repeat(repeat_data_type& list) {
     if (list[0] == list[1]) list[1] = "";
+}
+
+template <typename Value>
+constexpr void remove_repeat(repeat_list<Value>& list) {
+    if (list[0] == list[1]) list[1] = Value::none;
+}
+
+// The species has castes; with individualistic queens, its queens differ from the rest.
+inline bool has_castes(const creature_data_type& creature) {
+    return creature.castes.count > 0;
+}
+inline bool individualistic_queens(const creature_data_type& creature) {
+    return creature.castes.queens == queens_type::individualistic;
 }

@@ -30,6 +30,25 @@ field_value entries(const Entries& list, item_pool& pool) {
                 std::span<const std::string_view>(pool.items.data() + first, pool.used - first)};
 }
 
+// The texts of a list's entries, in order, those that are `none` left out; `text_of` gives an
+// entry's text.
+template <typename Entries, typename TextOf>
+field_value entries(const Entries& list, item_pool& pool, TextOf text_of) {
+    const std::size_t first = pool.used;
+    for (const auto entry : list) {
+        if (entry != decltype(entry)::none) pool.items[pool.used++] = text_of(entry);
+    }
+    return {.items =
+                std::span<const std::string_view>(pool.items.data() + first, pool.used - first)};
+}
+
+// The same, for entries shown by their display table.
+template <typename Entries, std::size_t N>
+field_value entries(const Entries& list, const std::array<std::string_view, N>& table,
+                    item_pool& pool) {
+    return entries(list, pool, [&table](auto entry) { return display(table, entry); });
+}
+
 inline bool ordinary_home(environment_type environment) {
     switch (environment) {
         case environment_type::desert:

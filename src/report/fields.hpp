@@ -142,18 +142,21 @@ inline constexpr field_info rows[] = {
      .read = [](auto& cr, auto&) { return text(display(offsprings, cr.offspring)); },
      .decided_after = stage::food_chain, .values = all_offsprings, .ordered = true},
     {.key = "lifespan", .label = "Lifespan", .section = &section::reproduction,
-     .read = [](auto& cr, auto&) { return text(cr.lifespan); },
+     .read = [](auto& cr, auto&) { return text(display(lifespans, cr.lifespan)); },
      .decided_after = stage::food_chain, .values = lifespan_values, .ordered = true},
     {.key = "sexes", .label = "Number of Sexes", .section = &section::reproduction,
-     .read = [](auto& cr, auto&) { return text(cr.genders); },
+     .read = [](auto& cr, auto&) { return text(display(cr.genders)); },
      .decided_after = stage::reproduction, .values = sexes_values},
     {.key = "delivery", .label = "Method of Delivery", .section = &section::reproduction,
-     .read = [](auto& cr, auto&) { return text(cr.delivery); },
+     .read = [](auto& cr, auto&) { return text(display(deliveries, cr.delivery)); },
      .decided_after = stage::reproduction, .values = delivery_values},
     // the reproductive specials live in positions 1 and 2 only
     {.key = "special_features", .label = "Special Feature ",
      .section = &section::reproduction, .kind = value_kind::list,
-     .read = [](auto& cr, auto& pool) { return entries(std::span(cr.reprod_spec).first(2), pool); },
+     .read = [](auto& cr, auto& pool) {
+         return entries(std::span(cr.reprod_spec).first(2), pool,
+                        [&cr](special_feature entry) { return display(entry, cr.castes); });
+     },
      .shows = when_held, .decided_after = stage::reproduction, .values = special_features_values},
 
     // Body plan

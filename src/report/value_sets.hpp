@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/communication.hpp"
+#include "core/values/joined_texts.hpp"
 #include "report/field_reading.hpp"
 
 // The values the tables produce for each enumerated field, in the tables' order, and the words
@@ -128,79 +129,17 @@ inline constexpr std::array<std::string_view, 5> smell_levels{
 
 // The texts of the fields without a display table, as the report shows them.
 
-inline constexpr std::array<std::string_view, 5> lifespan_values{
-    "Short Lifespan (Two Levels)",   "Short Lifespan (One Level)",     "Normal Lifespan",
-    "Extended Lifespan (One Level)", "Extended Lifespan (Two Levels)",
-};
-// Many sexes are written with their number, 4 to 9.
-inline constexpr std::array<std::string_view, 11> sexes_values{
-    "Two sexes; gender changes with season or age",
-    "Two sexes",
-    "Hermaphroditic; one sex performs both roles; mating required",
-    "Hermaphroditic; self-contained",
-    "Three sexes",
-    "4 sexes; sex education a college-level course; may be an artificial arrangement",
-    "5 sexes; sex education a college-level course; may be an artificial arrangement",
-    "6 sexes; sex education a college-level course; may be an artificial arrangement",
-    "7 sexes; sex education a college-level course; may be an artificial arrangement",
-    "8 sexes; sex education a college-level course; may be an artificial arrangement",
-    "9 sexes; sex education a college-level course; may be an artificial arrangement",
-};
-inline constexpr std::array<std::string_view, 8> delivery_values{
-    "Live birth; born very weak and defenceless",
-    "Live birth; kept in pouch for part of childhood",
-    "Live birth; born fairly well-developed",
-    "Inconvenient (-5 Compulsion or Dependancy)",
-    "Oviparous (lays eggs)",
-    "Buds; small creatures grow from parent",
-    "Fissions; creature splits into two or more young",
-    "Weird or Disgusting (-10 point Compulsive Behaviour or Odious Personal Habit)",
-};
-// Castes are written with their number, 2 to 7, on their own or with the queens that go with
-// them; the double dimorphism is tidied into one entry, last.
-inline constexpr std::array<std::string_view, 26> special_features_values{
-    "Sex plays an important part in species social system",
-    "Only dominant members of society reproduce",
-    "Only dominant members of society reproduce, and subdominants are sterile/neuters with Egotism "
-    "- 1",
-    "Only one female per social group is fertile",
-    "High sexual dimorphism; males and females are physically very different",
-    "Species has 2 genetically determined castes",
-    "Species has 3 genetically determined castes",
-    "Species has 4 genetically determined castes",
-    "Species has 5 genetically determined castes",
-    "Species has 6 genetically determined castes",
-    "Species has 7 genetically determined castes",
-    "Species has 2 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 3 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 4 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 5 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 6 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 7 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 2 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 3 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 4 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 5 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 6 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 7 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Offspring have a lengthy 'mindless' or 'animal' phase during development",
-    "Something REALLY weird, inconvenient and possibly disgusting; may lay eggs in host creatures; "
-    "mating may be fatal",
-    "High sexual dimorphism; males and females are physically very different; only one sex is "
-    "sentient",
-};
+inline constexpr auto lifespan_values = before_none<lifespan_type>(lifespans);
+// Many sexes are shown with their number.
+inline constexpr auto sexes_values =
+    concatenated(values_between<sexes_kind::two_changing, sexes_kind::many>(sexes_kinds),
+                 std::span(many_sexes_texts));
+inline constexpr auto delivery_values = before_none<delivery_type>(deliveries);
+// The castes stand where their entry stands among the features, in the order of castes_texts.
+inline constexpr auto special_features_values = concatenated(
+    values_between<special_feature::sex_important, special_feature::castes>(special_features),
+    std::span(castes_texts),
+    values_between<special_feature::mindless_phase, special_feature::none>(special_features));
 inline constexpr std::array<std::string_view, 6> walking_limb_type_values{
     "Large Fluke", "Running Hooves", "Cloven Hoof", "Walking Paws", "Grasping Paws", "Crude Hands",
 };

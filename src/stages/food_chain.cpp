@@ -127,15 +127,15 @@ void select_lifespan(creature_data_type& creature, run_state& run) {
     run.total += offspring_lifespan_modifier(creature.offspring);
 
     if (run.total <= 2) {
-        creature.lifespan = "Short Lifespan (Two Levels)";
+        creature.lifespan = lifespan_type::short_two_levels;
     } else if (run.total <= 4) {
-        creature.lifespan = "Short Lifespan (One Level)";
+        creature.lifespan = lifespan_type::short_one_level;
     } else if (run.total <= 10) {
-        creature.lifespan = "Normal Lifespan";
+        creature.lifespan = lifespan_type::normal;
     } else if (run.total <= 12) {
-        creature.lifespan = "Extended Lifespan (One Level)";
+        creature.lifespan = lifespan_type::extended_one_level;
     } else {
-        creature.lifespan = "Extended Lifespan (Two Levels)";
+        creature.lifespan = lifespan_type::extended_two_levels;
     }
 }
 

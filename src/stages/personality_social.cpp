@@ -76,7 +76,7 @@ void decide_egotism_trait(creature_data_type& creature) {
     const int empathy = creature.empathy;
     const int chauvinism = creature.chauvinism;
     const int suspicion = creature.suspicion;
-    if (!creature.individ_queens) {
+    if (!individualistic_queens(creature)) {
         creature.ego_trait = determine_egotism(creature.egotism, empathy, chauvinism, suspicion);
         return;
     }

@@ -53,7 +53,8 @@ TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
         for (int i = 0; i < appended; ++i) append_other(cr, "Tracking Skill");
         cr.name = "Zorg";
         cr.conc_trait = "Single-Minded, Concentration 2";
-        cr.reprod_spec[1] = "Caste system of 4 castes";
+        cr.reprod_spec[1] = special_feature::castes;
+        cr.castes = {4, queens_type::mindless};
         cr.iq = 6;
         cr.special_cases[0] = "Member of Major Religious Alliance";
         reset_creature(cr);

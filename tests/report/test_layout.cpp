@@ -121,13 +121,16 @@ TEST(Layout, MixedFeederShowsItsSecondaryDiet) {
 
 TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
-        cr.reprod_spec = {"", "Live Birth", ""};
+        cr.reprod_spec = {special_feature::none, special_feature::one_fertile_female,
+                          special_feature::none};
         cr.special_vision = {"A", "", "C"};
         cr.special_hearing = {"", "", "Echolocation"};
         cr.special_cases = {"X", "", "Z"};
     }));
-    EXPECT_EQ(labelled_with(lines, "Special Feature "),
-              (std::vector<std::string>{labelled("Special Feature 1", "Live Birth")}));
+    EXPECT_EQ(
+        labelled_with(lines, "Special Feature "),
+        (std::vector<std::string>{labelled(
+            "Special Feature 1", display(special_features, special_feature::one_fertile_female))}));
     EXPECT_EQ(labelled_with(lines, "Special Vision Ability "),
               (std::vector<std::string>{labelled("Special Vision Ability 1", "A"),
                                         labelled("Special Vision Ability 2", "C")}));
@@ -272,11 +275,15 @@ TEST(Layout, OtherCharacteristicsAreNumberedInAppendOrder) {
 // The stages fill only the first two reproductive positions; the list shows those two.
 TEST(Layout, SpecialFeaturesComeFromTheFirstTwoPositions) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
-        cr.reprod_spec = {"Egg Laying", "Pouch", "Budding"};
+        cr.reprod_spec = {special_feature::dimorphism, special_feature::mindless_phase,
+                          special_feature::really_weird};
     }));
-    EXPECT_EQ(labelled_with(lines, "Special Feature "),
-              (std::vector<std::string>{labelled("Special Feature 1", "Egg Laying"),
-                                        labelled("Special Feature 2", "Pouch")}));
+    EXPECT_EQ(
+        labelled_with(lines, "Special Feature "),
+        (std::vector<std::string>{
+            labelled("Special Feature 1", display(special_features, special_feature::dimorphism)),
+            labelled("Special Feature 2",
+                     display(special_features, special_feature::mindless_phase))}));
 }
 
 // A creature with every optional line: the whole report, line by line.
@@ -296,10 +303,12 @@ TEST(Layout, FullReportLineByLine) {
         cr.avg_weight = 240;
         cr.chain_posn = chain_posn_type::top_shared;
         cr.offspring = offspring_type::few_much;
-        cr.lifespan = "Long";
-        cr.genders = "Two";
-        cr.delivery = "Live Birth";
-        cr.reprod_spec = {"Pouch", "Egg Laying", ""};
+        cr.lifespan = lifespan_type::extended_one_level;
+        cr.genders = {sexes_kind::many, 5};
+        cr.delivery = delivery_type::buds;
+        cr.reprod_spec = {special_feature::castes, special_feature::sex_important,
+                          special_feature::none};
+        cr.castes = {3, queens_type::mindless};
         cr.glider = true;
         cr.symmetry = symmetry_type::radial;
         cr.posture = posture_type::centauroid;
@@ -371,11 +380,11 @@ TEST(Layout, FullReportLineByLine) {
         dashes,
         "CREATURE'S REPRODUCTIVE STRATEGY",
         labelled("Number of Offspring and Commitment to Young", "Few/Much"),
-        labelled("Lifespan", "Long"),
-        labelled("Number of Sexes", "Two"),
-        labelled("Method of Delivery", "Live Birth"),
-        labelled("Special Feature 1", "Pouch"),
-        labelled("Special Feature 2", "Egg Laying"),
+        labelled("Lifespan", display(lifespans, lifespan_type::extended_one_level)),
+        labelled("Number of Sexes", display(sexes_type{sexes_kind::many, 5})),
+        labelled("Method of Delivery", display(deliveries, delivery_type::buds)),
+        labelled("Special Feature 1", display(castes_type{3, queens_type::mindless})),
+        labelled("Special Feature 2", display(special_features, special_feature::sex_important)),
         dashes,
         "CREATURE'S BODY PLAN",
         labelled("Movement Method", "Glider"),

@@ -289,17 +289,17 @@ struct lifespan_case {
     offspring_type offspring{};
     int first, second;  // the two dice
     int total;
-    std::string lifespan{};
+    lifespan_type lifespan{};
 };
 
 TEST(Lifespan, TotalAndText) {
     using s = size_type;
     using o = offspring_type;
-    const std::string short_two = "Short Lifespan (Two Levels)";
-    const std::string short_one = "Short Lifespan (One Level)";
-    const std::string normal = "Normal Lifespan";
-    const std::string extended_one = "Extended Lifespan (One Level)";
-    const std::string extended_two = "Extended Lifespan (Two Levels)";
+    constexpr auto short_two = lifespan_type::short_two_levels;
+    constexpr auto short_one = lifespan_type::short_one_level;
+    constexpr auto normal = lifespan_type::normal;
+    constexpr auto extended_one = lifespan_type::extended_one_level;
+    constexpr auto extended_two = lifespan_type::extended_two_levels;
     const std::vector<lifespan_case> cases{
         {s::average, o::several_moderate, 1, 1, 2, short_two},
         {s::average, o::several_moderate, 1, 2, 3, short_one},
@@ -348,7 +348,7 @@ TEST(FoodChainStage, StepsReadWhatTheStepsBeforeDecided) {
     generate_food_chain(creature, run);
     EXPECT_EQ(creature.chain_posn, chain_posn_type::low);
     EXPECT_EQ(creature.offspring, offspring_type::hordes_very_little);
-    EXPECT_EQ(creature.lifespan, "Normal Lifespan");
+    EXPECT_EQ(creature.lifespan, lifespan_type::normal);
     EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Night Vision", "Stealth (DX)"}));
     EXPECT_EQ(personality_of(creature),
               (personality{.curiosity = -2, .egotism = -2, .imagination = -1, .suspicion = 5}));

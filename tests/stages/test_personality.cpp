@@ -165,7 +165,7 @@ TEST(Personality, EgotismTraitWithAndWithoutIndividualisticQueens) {
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.queens << " " << r.egotism);
         creature_data_type creature;
-        creature.individ_queens = r.queens;
+        if (r.queens) creature.castes = {4, queens_type::individualistic};
         creature.egotism = r.egotism;
         creature.empathy = r.empathy;
         creature.chauvinism = r.chauvinism;
