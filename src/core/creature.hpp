@@ -11,6 +11,7 @@
 #include "core/values/diet.hpp"
 #include "core/values/environment.hpp"
 #include "core/values/food_chain.hpp"
+#include "core/values/personality.hpp"
 #include "core/values/reproduction.hpp"
 #include "core/values/senses.hpp"
 #include "core/values/size.hpp"
@@ -77,15 +78,15 @@ struct creature_traits {
     int imagination = 0;
     int suspicion = 0;
 
-    // personality trait texts; all but two may have a phrase joined to them
-    std::string_view chauv_trait;
-    std::string conc_trait;
-    std::string curio_trait;
-    std::string ego_trait;
-    std::string emp_trait;
-    std::string_view gregar_trait;
-    std::string imag_trait;
-    std::string susp_trait;
+    // personality traits
+    chauvinism_trait chauv_trait = chauvinism_trait::none;
+    concentration_trait conc_trait = concentration_trait::none;
+    curiosity_trait curio_trait = curiosity_trait::none;
+    egotism_type ego_trait;
+    empathy_trait emp_trait = empathy_trait::none;
+    gregariousness_trait gregar_trait = gregariousness_trait::none;
+    imagination_trait imag_trait = imagination_trait::none;
+    suspicion_trait susp_trait = suspicion_trait::none;
 
     // attributes
     int dx = 10;

@@ -340,95 +340,49 @@ inline constexpr std::array<std::string_view, 20> mental_ability_values{
     "Mental Blow power 10, Psi Shield power 5",
     "Telereceive and Telecontrol power 8, Psi Shield power 4",
 };
-// The trait texts; the empty text is what a middling score shows.
-inline constexpr std::array<std::string_view, 9> chauvinism_trait_values{
-    "Xenophobia",           "Chauvinistic", "Racial Intolerance", "Chauvinistic (Quirk)",     "",
-    "Broad-Minded (Quirk)", "Xenophilia",   "Strong Xenophilia",  "Undiscriminating (Quirk)",
-};
-inline constexpr std::array<std::string_view, 10> concentration_trait_values{
-    "Single-Minded and has High Pain Threshold",
-    "Single-Minded and has Mathematical Ability",
-    "Single-Minded and has Musical Ability",
-    "Single-Minded and has Language Talent",
-    "Single-Minded",
-    "Attentive (Quirk)",
-    "",
-    "Distractible (Quirk)",
-    "Short Attention Span",
-    "Absent-Minded",
-};
-inline constexpr std::array<std::string_view, 9> curiosity_trait_values{
-    "Very Curious",  "Very Curious; roll at -2 to resist",
-    "Curious",       "Curious; roll at -2 to resist",
-    "Nosy (Quirk)",  "",
-    "Staid (Quirk)", "Obdurate",
-    "Incurious",
-};
-// Individualistic queens are written with the egotism of queens and of the others.
-inline constexpr std::array<std::string_view, 23> egotism_trait_values{
-    "Self-Centred",
-    "Selfish",
-    "Proud (Quirk)",
-    "",
-    "Humble (Quirk)",
-    "Hive Mentality",
-    "Selfless",
-    "Queens are Self-Centred; others are Self-Centred",
-    "Queens are Self-Centred; others are Selfish",
-    "Queens are Self-Centred; others are Proud (Quirk)",
-    "Queens are Self-Centred; others are ",
-    "Queens are Self-Centred; others are Humble (Quirk)",
-    "Queens are Selfish; others are Humble (Quirk)",
-    "Queens are Self-Centred; others are Hive Mentality",
-    "Queens are Self-Centred; others are Selfless",
-    "Queens are Selfish; others are Hive Mentality",
-    "Queens are Selfish; others are Selfless",
-    "Queens are Proud (Quirk); others are Hive Mentality",
-    "Queens are Proud (Quirk); others are Selfless",
-    "Queens are ; others are Hive Mentality",
-    "Queens are Humble (Quirk); others are Hive Mentality",
-    "Queens are Hive Mentality; others are Hive Mentality",
-    "Queens are Selfless; others are Hive Mentality",
-};
-inline constexpr std::array<std::string_view, 11> empathy_trait_values{
-    "Empathy (Advantage)",
-    "Empathy (Advantage) and Charitable",
-    "Sensitive",
-    "Sensitive and Charitable",
-    "Responsive (Quirk)",
-    "",
-    "Oblivious (Quirk)",
-    "Callous",
-    "Callous and has Bloodlust",
-    "Solipsist",
-    "Solipsist and has Bloodlust",
-};
-inline constexpr std::array<std::string_view, 7> gregariousness_trait_values{
-    "Gregarious", "Chummy", "Congenial (Quirk)", "", "Uncongenial (Quirk)", "Loner", "Reclusive",
-};
-inline constexpr std::array<std::string_view, 9> imagination_trait_values{
-    "Versatile",
-    "Versatile and Odious Racial Habit (Won't shut up about their great ideas) -5 points",
-    "Imaginative (Quirk)",
-    "Imaginative (Quirk) and Odious Racial Habit (Won't shut up about their great ideas) -5 points",
-    "Versatile and Dreamer (Quirk)",
-    "Imaginative (Quirk) and Dreamer (Quirk)",
-    "",
-    "Dull (Quirk)",
-    "Hidebound",
-};
-inline constexpr std::array<std::string_view, 10> suspicion_trait_values{
-    "Edgy and Cowardice",
-    "Edgy and Paranoid",
-    "Careful (Quirk)",
-    "Edgy",
-    "",
-    "Cool",
-    "Collected",
-    "Collected and Overconfident",
-    "Imperturbable",
-    "Imperturbable and Overconfident",
-};
+// The traits; the empty text is what a middling score shows.
+inline constexpr std::span<const std::string_view> chauvinism_trait_values{chauvinism_traits};
+inline constexpr std::span<const std::string_view> concentration_trait_values{concentration_traits};
+inline constexpr std::span<const std::string_view> curiosity_trait_values{curiosity_traits};
+// Individualistic queens show the egotism of queens and of the others: the pairs that occur.
+inline constexpr std::array<egotism_type, 16> queens_egotisms = [] {
+    using enum egotism_trait;
+    constexpr std::array<std::array<egotism_trait, 2>, 16> pairs{{
+        {self_centred, self_centred},
+        {self_centred, selfish},
+        {self_centred, proud_quirk},
+        {self_centred, none},
+        {self_centred, humble_quirk},
+        {selfish, humble_quirk},
+        {self_centred, hive_mentality},
+        {self_centred, selfless},
+        {selfish, hive_mentality},
+        {selfish, selfless},
+        {proud_quirk, hive_mentality},
+        {proud_quirk, selfless},
+        {none, hive_mentality},
+        {humble_quirk, hive_mentality},
+        {hive_mentality, hive_mentality},
+        {selfless, hive_mentality},
+    }};
+    std::array<egotism_type, 16> egotisms;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        egotisms[i] = {.trait = pairs[i][0], .others = pairs[i][1], .queens_differ = true};
+    }
+    return egotisms;
+}();
+inline constexpr std::array<std::string_view, 16> queens_egotism_values = [] {
+    std::array<std::string_view, 16> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = display(queens_egotisms[i]);
+    return texts;
+}();
+inline constexpr auto egotism_trait_values =
+    concatenated(std::span(egotism_traits), std::span(queens_egotism_values));
+inline constexpr std::span<const std::string_view> empathy_trait_values{empathy_traits};
+inline constexpr std::span<const std::string_view> gregariousness_trait_values{
+    gregariousness_traits};
+inline constexpr std::span<const std::string_view> imagination_trait_values{imagination_traits};
+inline constexpr std::span<const std::string_view> suspicion_trait_values{suspicion_traits};
 // Every text a stage appends, in the order of the stages.
 inline constexpr std::array<std::string_view, 42> other_values{
     "Survival (Desert) +1",

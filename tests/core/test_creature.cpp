@@ -52,7 +52,7 @@ TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
         creature_data_type cr;
         for (int i = 0; i < appended; ++i) append_other(cr, "Tracking Skill");
         cr.name = "Zorg";
-        cr.conc_trait = "Single-Minded, Concentration 2";
+        cr.conc_trait = concentration_trait::single_minded;
         cr.reprod_spec[1] = special_feature::castes;
         cr.castes = {4, queens_type::mindless};
         cr.iq = 6;

@@ -236,12 +236,14 @@ TEST(Layout, StatisticsAndPersonalityValues) {
         cr.iq = 6;
         cr.presentient = true;
         cr.suspicion = -3;
-        cr.susp_trait = "Paranoia";
+        cr.susp_trait = suspicion_trait::cool;
         cr.wealth = "Wealthy";
     }));
     EXPECT_TRUE(has_line(lines, labelled("St", "14 with Increased Strength")));
     EXPECT_TRUE(has_line(lines, labelled("Iq", "6, and Presentient")));
-    EXPECT_TRUE(has_line(lines, labelled("Suspicion", "Paranoia, Suspicion -3")));
+    EXPECT_TRUE(has_line(
+        lines, labelled("Suspicion", std::string(display(suspicion_traits, suspicion_trait::cool)) +
+                                         ", Suspicion -3")));
     EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Wealthy"));
 }
 
@@ -340,7 +342,7 @@ TEST(Layout, FullReportLineByLine) {
         cr.smell = "Keen";
         cr.special_ability = "Empathy";
         cr.chauvinism = 1;
-        cr.chauv_trait = "Proud";
+        cr.chauv_trait = chauvinism_trait::xenophilia;
         cr.concentration = -1;
         cr.curiosity = 2;
         cr.egotism = -2;
@@ -426,7 +428,9 @@ TEST(Layout, FullReportLineByLine) {
         labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Empathy"),
         dashes,
         "CREATURE'S PERSONALITY TRAITS",
-        labelled("Chauvinism", "Proud, Chauvinism 1"),
+        labelled("Chauvinism",
+                 std::string(display(chauvinism_traits, chauvinism_trait::xenophilia)) +
+                     ", Chauvinism 1"),
         labelled("Concentration", "Concentration -1"),
         labelled("Curiosity", "Curiosity 2"),
         labelled("Egotism", "Egotism -2"),
