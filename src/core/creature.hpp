@@ -11,6 +11,7 @@
 #include "core/values/diet.hpp"
 #include "core/values/environment.hpp"
 #include "core/values/food_chain.hpp"
+#include "core/values/other_characteristics.hpp"
 #include "core/values/personality.hpp"
 #include "core/values/reproduction.hpp"
 #include "core/values/senses.hpp"
@@ -36,8 +37,15 @@ inline constexpr repeat_list<Value> no_entries{Value::none, Value::none, Value::
 
 constexpr int other_capacity = 100;
 
-// The other-characteristics list: entries 1 .. num_other are element 0 .. num_other - 1.
-using others_type = std::array<std::string_view, other_capacity>;
+// The other-characteristics list: entries 1 .. num_other are element 0 .. num_other - 1; the
+// entries after them are `none`.
+using others_type = std::array<other_characteristic, other_capacity>;
+
+inline constexpr others_type no_others = [] {
+    others_type others;
+    others.fill(other_characteristic::none);
+    return others;
+}();
 
 // Everything the generator decides about one species but its other-characteristics list.
 // Naturals are held as int and never go below zero; the personality modifiers may.
@@ -159,7 +167,7 @@ struct creature_traits {
 // apart from the other fields so that a record can be reset without copying all its entries,
 // which are most of the record (reset_creature).
 struct creature_data_type : creature_traits {
-    others_type other;
+    others_type other = no_others;
 
     friend bool operator==(const creature_data_type&, const creature_data_type&) = default;
 };
@@ -175,7 +183,7 @@ inline const creature_data_type null_creature{};
 // are only ever appended. Composed texts keep their buffers.
 inline void reset_creature(creature_data_type& creature) {
     const auto in_use = static_cast<std::size_t>(creature.num_other);
-    std::fill_n(creature.other.begin(), in_use, std::string_view{});
+    std::fill_n(creature.other.begin(), in_use, other_characteristic::none);
     static_cast<creature_traits&>(creature) = null_creature;
 }
 
@@ -186,13 +194,13 @@ namespace detail {
 
 }  // namespace detail
 
-// Appends a fixed text to the other-characteristics list. A 101st entry throws
-// std::length_error: the run stops with an error instead of writing past the list.
-inline void append_other(creature_data_type& creature, std::string_view text) {
+// Appends an entry to the other-characteristics list. A 101st entry throws std::length_error:
+// the run stops with an error instead of writing past the list.
+inline void append_other(creature_data_type& creature, other_characteristic entry) {
     if (creature.num_other >= other_capacity) [[unlikely]] {
         detail::other_list_full();
     }
-    creature.other[creature.num_other] = text;
+    creature.other[creature.num_other] = entry;
     ++creature.num_other;
 }
 

@@ -325,7 +325,8 @@ inline constexpr field_info rows[] = {
     // every stage may append to the other characteristics
     {.key = "other", .label = "", .section = &section::other, .kind = value_kind::list,
      .read = [](auto& cr, auto& pool) {
-         return entries(std::span(cr.other).first(static_cast<std::size_t>(cr.num_other)), pool);
+         return entries(std::span(cr.other).first(static_cast<std::size_t>(cr.num_other)),
+                        other_characteristics, pool);
      },
      .shows = when_held, .decided_after = stage::galactic_standing, .values = other_values},
 

@@ -383,51 +383,8 @@ inline constexpr std::span<const std::string_view> gregariousness_trait_values{
     gregariousness_traits};
 inline constexpr std::span<const std::string_view> imagination_trait_values{imagination_traits};
 inline constexpr std::span<const std::string_view> suspicion_trait_values{suspicion_traits};
-// Every text a stage appends, in the order of the stages.
-inline constexpr std::array<std::string_view, 42> other_values{
-    "Survival (Desert) +1",
-    "Slow Eater",
-    "Doesn't Eat or Drink",
-    "Animal Empathy",
-    "Regain Fatigue at Double Speed in Sunlight",
-    "Starves at half the rate of ordinary creature",
-    "Reduced Move -1",
-    "Doesn't Breathe",
-    "Dependancy",
-    "Increased Life Support",
-    "Tracking Skill",
-    "Enhanced Move: 1/2 Level",
-    "Enhanced Move: 1 Level",
-    "Cast Iron Stomach",
-    "Tactics Skill Bonus +1",
-    "Alertness +1",
-    "Venom",
-    "Inconvenient Size (-15)",
-    "Decreased Life Support (+10)",
-    "Inconvenient Size (-10)",
-    "Increased Life Support (-20)",
-    "Stealth (DX)",
-    "Enhanced Move +1",
-    "Half Level Enhanced Move when walking on all limbs",
-    "Bad Sight disadvantage",
-    "Poor Vision; -2 to sight rolls",
-    "Acute Vision +2",
-    "Acute Vision +5",
-    "+1 with Ranged Attacks",
-    "Acute Vision +8",
-    "+2 with Ranged Attacks",
-    "Hard of Hearing",
-    "Acute Hearing +2",
-    "Acute Hearing +5",
-    "Perfect Balance",
-    "Poor Sense of Taste -4",
-    "Acute Sense of Taste +2",
-    "Acute Sense of Taste +5",
-    "Poor Sense of Smell -4",
-    "Acute Sense of Smell +2",
-    "Acute Sense of Smell +5",
-    "Racial Status +1",
-};
+// Every entry a stage appends, in the order of the stages.
+inline constexpr auto other_values = before_none<other_characteristic>(other_characteristics);
 inline constexpr std::array<std::string_view, 11> galactic_standing_values{
     "Major Race (Tandu, Soro or Lesh level)",
     "Powerful and well-known species",

@@ -190,7 +190,7 @@ void roll_walk_limb_type(creature_data_type& creature, run_state& run) {
 
     if (run.total <= 2) {
         creature.walk_limb_type = water_dweller(creature) ? "Large Fluke" : "Running Hooves";
-        append_other(creature, "Enhanced Move +1");
+        append_other(creature, other_characteristic::enhanced_move_plus_1);
     } else if (run.total == 3) {
         creature.walk_limb_type = "Cloven Hoof";
         creature.dx += 1;
@@ -198,10 +198,10 @@ void roll_walk_limb_type(creature_data_type& creature, run_state& run) {
         creature.walk_limb_type = "Walking Paws";
     } else if (run.total == 6) {
         creature.walk_limb_type = "Grasping Paws";
-        append_other(creature, "Reduced Move -1");
+        append_other(creature, other_characteristic::reduced_move);
     } else {
         creature.walk_limb_type = "Crude Hands";
-        append_other(creature, "Reduced Move -1");
+        append_other(creature, other_characteristic::reduced_move);
     }
 }
 
@@ -218,7 +218,7 @@ void roll_hand_limb_type(creature_data_type& creature, run_state& run) {
 
     if (run.total <= 2) {
         creature.hand_limb_type = "Walking Paws";
-        append_other(creature, "Half Level Enhanced Move when walking on all limbs");
+        append_other(creature, other_characteristic::enhanced_move_on_all_limbs);
     } else if (run.total <= 5) {
         creature.hand_limb_type = "Grasping Paws";
     } else if (run.total <= 7) {

@@ -64,14 +64,14 @@ void select_chain_position(creature_data_type& creature, run_state& run) {
 
     if (run.total <= 1) {
         creature.chain_posn = chain_posn_type::low;
-        append_other(creature, "Stealth (DX)");
+        append_other(creature, other_characteristic::stealth);
         creature.suspicion += 2;
     } else if (run.total <= 3) {
         creature.chain_posn = chain_posn_type::middle;
         creature.suspicion += 1;
     } else if (run.total <= 5) {
         creature.chain_posn = chain_posn_type::near_top;
-        if (two_d_in(run, 3, 7)) append_other(creature, "Animal Empathy");
+        if (two_d_in(run, 3, 7)) append_other(creature, other_characteristic::animal_empathy);
     } else if (run.total <= 7) {
         creature.chain_posn = chain_posn_type::top_shared;
         if (two_d_in(run, 3, 9)) creature.chauvinism += 1;

@@ -19,7 +19,7 @@ void select_great_standing(creature_data_type& creature, run_state& run) {
         creature.social_standing = "Species powerful in its neighbourhood";
     } else {
         creature.social_standing = "Retired Race";
-        append_other(creature, "Racial Status +1");
+        append_other(creature, other_characteristic::racial_status);
     }
 }
 

@@ -54,12 +54,12 @@ void roll_kinesthetic_sense(creature_data_type& creature, run_state& run) {
     } else if (run.total == 5) {
         creature.kinesthetic = "Good (as cats or monkeys)";
         creature.kinesthetic_2 = kinesthetic_type::good;
-        append_other(creature, "Perfect Balance");
+        append_other(creature, other_characteristic::perfect_balance);
     } else {
         creature.kinesthetic = "Excellent (born acrobats)";
         creature.kinesthetic_2 = kinesthetic_type::excellent;
         creature.dx += 2;
-        append_other(creature, "Perfect Balance");
+        append_other(creature, other_characteristic::perfect_balance);
     }
 }
 
@@ -102,16 +102,16 @@ void roll_taste(creature_data_type& creature, run_state& run) {
         creature.taste = "No sense of Taste";
     } else if (run.total == 2) {
         creature.taste = "Poor";
-        append_other(creature, "Poor Sense of Taste -4");
+        append_other(creature, other_characteristic::poor_taste);
     } else if (run.total <= 4) {
         creature.taste = "Average (as human)";
     } else if (run.total <= 6) {
         creature.taste = "Good";
-        append_other(creature, "Acute Sense of Taste +2");
+        append_other(creature, other_characteristic::acute_taste_2);
     } else {
         creature.taste =
             "Excellent; with training can determine exact chemical makeup of substances";
-        append_other(creature, "Acute Sense of Taste +5");
+        append_other(creature, other_characteristic::acute_taste_5);
     }
 }
 
@@ -125,17 +125,17 @@ void roll_smell(creature_data_type& creature, run_state& run) {
         creature.smell = "No sense of Smell";
     } else if (run.total == 2) {
         creature.smell = "Poor";
-        append_other(creature, "Poor Sense of Smell -4");
+        append_other(creature, other_characteristic::poor_smell);
     } else if (run.total <= 4) {
         creature.smell = "Average (as human)";
     } else if (run.total <= 6) {
         creature.smell = "Good; can track by scent";
-        append_other(creature, "Acute Sense of Smell +2");
+        append_other(creature, other_characteristic::acute_smell_2);
     } else {
         creature.smell =
             "Excellent; Bloodhound level; can track by scent and detect and identify very weak "
             "scents";
-        append_other(creature, "Acute Sense of Smell +5");
+        append_other(creature, other_characteristic::acute_smell_5);
         run.total = two_d(run.dice);
         if (run.total >= 3 && run.total <= 9) creature.empathy += 1;
     }

@@ -70,25 +70,25 @@ void roll_vision_level(creature_data_type& creature, run_state& run) {
         if (two_d_in(run, 3, 10)) creature.suspicion += 1;
     } else if (run.total == 2) {
         creature.vision = "Poor";
-        append_other(creature, "Bad Sight disadvantage");
+        append_other(creature, other_characteristic::bad_sight);
         if (two_d_in(run, 3, 6)) creature.curiosity -= 1;
         if (two_d_in(run, 3, 7)) creature.suspicion += 1;
     } else if (run.total <= 4) {
         creature.vision = "Average";
-        append_other(creature, "Poor Vision; -2 to sight rolls");
+        append_other(creature, other_characteristic::poor_vision);
     } else if (run.total == 5) {
         creature.vision = "Good (human range)";
     } else if (run.total == 6) {
         creature.vision = "Excellent";
-        append_other(creature, "Acute Vision +2");
+        append_other(creature, other_characteristic::acute_vision_2);
     } else if (run.total == 7) {
         creature.vision = "Extraordinary (hawk-like)";
-        append_other(creature, "Acute Vision +5");
-        append_other(creature, "+1 with Ranged Attacks");
+        append_other(creature, other_characteristic::acute_vision_5);
+        append_other(creature, other_characteristic::ranged_attacks_1);
     } else {
         creature.vision = "Astonishing";
-        append_other(creature, "Acute Vision +8");
-        append_other(creature, "+2 with Ranged Attacks");
+        append_other(creature, other_characteristic::acute_vision_8);
+        append_other(creature, other_characteristic::ranged_attacks_2);
     }
 }
 
@@ -158,15 +158,15 @@ void roll_hearing(creature_data_type& creature, run_state& run) {
     run.total = one_d(run.dice);
     if (run.total == 1) {
         creature.hearing = "Poor";
-        append_other(creature, "Hard of Hearing");
+        append_other(creature, other_characteristic::hard_of_hearing);
     } else if (run.total <= 3) {
         creature.hearing = "Average (human-level)";
     } else if (run.total <= 5) {
         creature.hearing = "Good (dog-like)";
-        append_other(creature, "Acute Hearing +2");
+        append_other(creature, other_characteristic::acute_hearing_2);
     } else {
         creature.hearing = "Excellent";
-        append_other(creature, "Acute Hearing +5");
+        append_other(creature, other_characteristic::acute_hearing_5);
     }
 }
 

@@ -33,14 +33,17 @@ TEST(Creature, RepeatListIsEmptyOnlyWhenEveryPositionIs) {
 }
 
 TEST(Creature, AppendFillsInOrderAndRefusesA101stEntry) {
-    std::vector<std::string> texts;  // the record holds views: the texts must outlive it
-    for (int i = 0; i < other_capacity; ++i) texts.push_back("t" + std::to_string(i));
+    // the entries of the list in turn, so that each position holds a value of its own
+    const auto entry = [](int i) {
+        return static_cast<other_characteristic>(i % static_cast<int>(other_characteristic::none));
+    };
     creature_data_type cr;
-    for (const std::string& text : texts) append_other(cr, text);
+    for (int i = 0; i < other_capacity; ++i) append_other(cr, entry(i));
     EXPECT_EQ(cr.num_other, 100);
-    EXPECT_EQ(cr.other[0], "t0");
-    EXPECT_EQ(cr.other[99], "t99");
-    EXPECT_THROW(append_other(cr, "one too many"), std::length_error);
+    EXPECT_EQ(cr.other[0], entry(0));
+    EXPECT_EQ(cr.other[50], entry(50));
+    EXPECT_EQ(cr.other[99], entry(99));
+    EXPECT_THROW(append_other(cr, other_characteristic::venom), std::length_error);
     EXPECT_EQ(cr.num_other, 100);
 }
 
@@ -50,7 +53,7 @@ TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
     for (const int appended : {0, 1, 3, other_capacity}) {
         SCOPED_TRACE(std::to_string(appended) + " other characteristics");
         creature_data_type cr;
-        for (int i = 0; i < appended; ++i) append_other(cr, "Tracking Skill");
+        for (int i = 0; i < appended; ++i) append_other(cr, other_characteristic::tracking_skill);
         cr.name = "Zorg";
         cr.conc_trait = concentration_trait::single_minded;
         cr.reprod_spec[1] = special_feature::castes;

@@ -260,17 +260,16 @@ TEST(Layout, NumbersOfEveryWidth) {
 }
 
 TEST(Layout, OtherCharacteristicsAreNumberedInAppendOrder) {
-    std::vector<std::string> traits;  // the record holds views: the texts must outlive it
-    for (int i = 1; i <= 11; ++i) traits.push_back("Trait " + std::to_string(i));
+    const auto entry = [](int i) { return static_cast<other_characteristic>(i); };
     const auto lines = report_of(creature_with([&](creature_data_type& cr) {
-        for (const std::string& trait : traits) append_other(cr, trait);
+        for (int i = 0; i < 11; ++i) append_other(cr, entry(i));
     }));
     const auto block = after(lines, "OTHER CHARACTERISTICS", 12);
     ASSERT_EQ(block.size(), 12u);
-    EXPECT_EQ(block[0], labelled("1", "Trait 1"));
-    EXPECT_EQ(block[8], labelled("9", "Trait 9"));
-    EXPECT_EQ(block[9], labelled("10", "Trait 10"));
-    EXPECT_EQ(block[10], labelled("11", "Trait 11"));
+    EXPECT_EQ(block[0], labelled("1", display(other_characteristics, entry(0))));
+    EXPECT_EQ(block[8], labelled("9", display(other_characteristics, entry(8))));
+    EXPECT_EQ(block[9], labelled("10", display(other_characteristics, entry(9))));
+    EXPECT_EQ(block[10], labelled("11", display(other_characteristics, entry(10))));
     EXPECT_EQ(block[11], dashes);
 }
 
@@ -354,7 +353,7 @@ TEST(Layout, FullReportLineByLine) {
         cr.dx = 11;
         cr.iq = 7;
         cr.ht = 13;
-        append_other(cr, "Night Vision");
+        append_other(cr, other_characteristic::tracking_skill);
         cr.social_standing = "Minor Patron Race";
         cr.special_cases = {"Bad Reputation", "", ""};
         cr.wealth = "Racial Wealth: Wealthy";
@@ -446,7 +445,7 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Ht", "13"),
         dashes,
         "OTHER CHARACTERISTICS",
-        labelled("1", "Night Vision"),
+        labelled("1", display(other_characteristics, other_characteristic::tracking_skill)),
         dashes,
         "CREATURE'S 'FAMILY TIES' (OPTIONAL)",
         labelled("Galactic Social Standing", "Minor Patron Race"),

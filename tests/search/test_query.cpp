@@ -33,8 +33,8 @@ creature_data_type hive_of_ocean_psions() {
     cr.vision = "Good (human range)";
     cr.presentient = true;
     cr.special_ability = "Psionic Resistance power 10";
-    append_other(cr, "Acute Vision +2");
-    append_other(cr, "Tracking Skill");
+    append_other(cr, other_characteristic::acute_vision_2);
+    append_other(cr, other_characteristic::tracking_skill);
     return cr;
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-const std::string enhanced_move = "Enhanced Move +1";
-const std::string reduced_move = "Reduced Move -1";
-const std::string half_level = "Half Level Enhanced Move when walking on all limbs";
+constexpr other_characteristic enhanced_move = oc::enhanced_move_plus_1;
+constexpr other_characteristic reduced_move = oc::reduced_move;
+constexpr other_characteristic half_level = oc::enhanced_move_on_all_limbs;
 
 // The movement flags and homes the posture and limb types read.
 struct habitat_type {
@@ -261,7 +261,7 @@ TEST(BodyPlan, WalkingLimbType) {
         int roll;
         std::string type;
         int dx;
-        std::vector<std::string> others;
+        std::vector<other_characteristic> others;
     };
     constexpr habitat_type grassland{.environment = environment_type::grassland};
     constexpr habitat_type steppe_second{.secondary_env = environment_type::tundra_steppe};
@@ -346,9 +346,9 @@ TEST(BodyPlan, HandlingLimbType) {
         run_state run = scripted_run({test.roll});
         roll_hand_limb_type(creature, run);
         EXPECT_EQ(creature.hand_limb_type, test.type);
-        const std::vector<std::string> others = test.type == "Walking Paws"
-                                                    ? std::vector<std::string>{half_level}
-                                                    : std::vector<std::string>{};
+        const std::vector<other_characteristic> others =
+            test.type == "Walking Paws" ? std::vector<other_characteristic>{half_level}
+                                        : std::vector<other_characteristic>{};
         EXPECT_EQ(others_of(creature), others);
         expect_all_draws_used(run);
     }
@@ -437,13 +437,13 @@ TEST(BodyPlan, WholeStage) {
 // Notes go after whatever earlier stages listed.
 TEST(BodyPlan, MovementNotesFollowEarlierEntries) {
     creature_data_type creature;
-    append_other(creature, "Earlier trait");
+    append_other(creature, oc::venom);
     run_state run = scripted_run({1, 2, 1, 3, 1, 1, 2, 4, 6, 3});
     // two limbs (threshold 1), radial, one extra limb, semi-upright: 0 walking, 2 handling
     generate_body_plan(creature, run);
     EXPECT_EQ(creature.posture, posture_type::semi_upright);
     EXPECT_EQ(creature.walking_limbs, 0);
     EXPECT_EQ(creature.handling_limbs, 2);
-    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Earlier trait", reduced_move}));
+    EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::venom, reduced_move}));
     expect_all_draws_used(run);
 }

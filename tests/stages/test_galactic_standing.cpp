@@ -82,7 +82,7 @@ TEST(GalacticStanding, SocialStandingBands) {
     struct standing_case {
         std::vector<int> draws;  // the standing roll, with the one die after a 3
         std::string standing;
-        std::vector<std::string> others;
+        std::vector<other_characteristic> others;
     };
     const std::vector<standing_case> cases = {
         {{1, 1, 1, 1}, "Major Race (Tandu, Soro or Lesh level)", {}},
@@ -90,7 +90,7 @@ TEST(GalacticStanding, SocialStandingBands) {
         {{1, 1, 1, 3}, "Powerful and well-known species", {}},
         {{1, 1, 1, 4}, "Species powerful in its neighbourhood", {}},
         {{1, 1, 1, 5}, "Species powerful in its neighbourhood", {}},
-        {{1, 1, 1, 6}, "Retired Race", {"Racial Status +1"}},
+        {{1, 1, 1, 6}, "Retired Race", {oc::racial_status}},
         {{2, 1, 1}, "Notable Patron Race", {}},
         {{1, 3, 1}, "Notable Patron Race", {}},
         {{1, 1, 4}, "Average Patron Race", {}},

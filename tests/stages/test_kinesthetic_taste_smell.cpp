@@ -29,7 +29,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
         std::string kinesthetic;
         kinesthetic_type level;
         int dx;
-        std::vector<std::string> appended;
+        std::vector<other_characteristic> appended;
     };
     const std::vector<case_type> cases = {
         {"huge 1 reaches -1", false, false, huge, 1, "Poor", kinesthetic_type::poor, 9, {}},
@@ -62,7 +62,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          "Good (as cats or monkeys)",
          kinesthetic_type::good,
          10,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"small 4 reaches 5",
          false,
          false,
@@ -71,7 +71,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          "Good (as cats or monkeys)",
          kinesthetic_type::good,
          10,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"brachiator huge 6",
          true,
          false,
@@ -80,7 +80,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          "Good (as cats or monkeys)",
          kinesthetic_type::good,
          10,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"flying brachiator 4",
          true,
          true,
@@ -89,7 +89,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          "Good (as cats or monkeys)",
          kinesthetic_type::good,
          10,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"flier 4 reaches 6",
          false,
          true,
@@ -98,7 +98,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          "Excellent (born acrobats)",
          kinesthetic_type::excellent,
          12,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"tall 6",
          false,
          false,
@@ -107,7 +107,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          "Excellent (born acrobats)",
          kinesthetic_type::excellent,
          12,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"small flier 6 reaches 9",
          false,
          true,
@@ -116,7 +116,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
          "Excellent (born acrobats)",
          kinesthetic_type::excellent,
          12,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(test.label);
@@ -214,22 +214,22 @@ TEST(Taste, IndependentModifiersAndBands) {
         diet_type diet;
         int roll;
         std::string taste;
-        std::vector<std::string> appended;
+        std::vector<other_characteristic> appended;
     };
     const std::vector<case_type> cases = {
         {false, diet_type::omnivore, 1, "No sense of Taste", {}},
-        {false, diet_type::omnivore, 2, "Poor", {"Poor Sense of Taste -4"}},
+        {false, diet_type::omnivore, 2, "Poor", {oc::poor_taste}},
         {false, diet_type::omnivore, 3, "Average (as human)", {}},
         {false, diet_type::omnivore, 4, "Average (as human)", {}},
-        {false, diet_type::omnivore, 5, "Good", {"Acute Sense of Taste +2"}},
-        {false, diet_type::omnivore, 6, "Good", {"Acute Sense of Taste +2"}},
+        {false, diet_type::omnivore, 5, "Good", {oc::acute_taste_2}},
+        {false, diet_type::omnivore, 6, "Good", {oc::acute_taste_2}},
         {false, diet_type::carnivore, 1, "No sense of Taste", {}},
-        {true, diet_type::carnivore, 1, "Poor", {"Poor Sense of Taste -4"}},
-        {false, diet_type::herbivore, 1, "Poor", {"Poor Sense of Taste -4"}},
+        {true, diet_type::carnivore, 1, "Poor", {oc::poor_taste}},
+        {false, diet_type::herbivore, 1, "Poor", {oc::poor_taste}},
         {true, diet_type::herbivore, 1, "Average (as human)", {}},
-        {true, diet_type::omnivore, 6, excellent, {"Acute Sense of Taste +5"}},
-        {false, diet_type::herbivore, 6, excellent, {"Acute Sense of Taste +5"}},
-        {true, diet_type::herbivore, 6, excellent, {"Acute Sense of Taste +5"}},
+        {true, diet_type::omnivore, 6, excellent, {oc::acute_taste_5}},
+        {false, diet_type::herbivore, 6, excellent, {oc::acute_taste_5}},
+        {true, diet_type::herbivore, 6, excellent, {oc::acute_taste_5}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message() << "blind " << test.blind << ", diet "
@@ -253,40 +253,25 @@ TEST(Smell, IndependentModifiersBandsAndEmpathyCheck) {
         diet_type diet;
         std::vector<int> draws;  // smell roll, then the empathy check of the top row
         std::string smell;
-        std::vector<std::string> appended;
+        std::vector<other_characteristic> appended;
         int empathy_change;
     };
     const std::vector<case_type> cases = {
         {false, diet_type::omnivore, {1}, "No sense of Smell", {}, 0},
-        {false, diet_type::omnivore, {2}, "Poor", {"Poor Sense of Smell -4"}, 0},
+        {false, diet_type::omnivore, {2}, "Poor", {oc::poor_smell}, 0},
         {false, diet_type::omnivore, {3}, "Average (as human)", {}, 0},
         {false, diet_type::omnivore, {4}, "Average (as human)", {}, 0},
-        {false,
-         diet_type::omnivore,
-         {5},
-         "Good; can track by scent",
-         {"Acute Sense of Smell +2"},
-         0},
-        {false,
-         diet_type::herbivore,
-         {6},
-         "Good; can track by scent",
-         {"Acute Sense of Smell +2"},
-         0},
-        {true, diet_type::omnivore, {1}, "Poor", {"Poor Sense of Smell -4"}, 0},
-        {false, diet_type::carnivore, {1}, "Poor", {"Poor Sense of Smell -4"}, 0},
+        {false, diet_type::omnivore, {5}, "Good; can track by scent", {oc::acute_smell_2}, 0},
+        {false, diet_type::herbivore, {6}, "Good; can track by scent", {oc::acute_smell_2}, 0},
+        {true, diet_type::omnivore, {1}, "Poor", {oc::poor_smell}, 0},
+        {false, diet_type::carnivore, {1}, "Poor", {oc::poor_smell}, 0},
         {true, diet_type::carnivore, {1}, "Average (as human)", {}, 0},
-        {true,
-         diet_type::carnivore,
-         {4},
-         "Good; can track by scent",
-         {"Acute Sense of Smell +2"},
-         0},
-        {false, diet_type::carnivore, {6, 1, 1}, excellent, {"Acute Sense of Smell +5"}, 0},
-        {true, diet_type::omnivore, {6, 1, 2}, excellent, {"Acute Sense of Smell +5"}, +1},
-        {true, diet_type::carnivore, {6, 4, 5}, excellent, {"Acute Sense of Smell +5"}, +1},
-        {true, diet_type::carnivore, {5, 5, 5}, excellent, {"Acute Sense of Smell +5"}, 0},
-        {false, diet_type::carnivore, {6, 6, 6}, excellent, {"Acute Sense of Smell +5"}, 0},
+        {true, diet_type::carnivore, {4}, "Good; can track by scent", {oc::acute_smell_2}, 0},
+        {false, diet_type::carnivore, {6, 1, 1}, excellent, {oc::acute_smell_5}, 0},
+        {true, diet_type::omnivore, {6, 1, 2}, excellent, {oc::acute_smell_5}, +1},
+        {true, diet_type::carnivore, {6, 4, 5}, excellent, {oc::acute_smell_5}, +1},
+        {true, diet_type::carnivore, {5, 5, 5}, excellent, {oc::acute_smell_5}, 0},
+        {false, diet_type::carnivore, {6, 6, 6}, excellent, {oc::acute_smell_5}, 0},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message()
@@ -310,7 +295,7 @@ TEST(KinestheticTasteSmell, StepsRunInOrderAndAppendInOrder) {
     creature.size = size_type::small;
     creature.diet = diet_type::herbivore;
     creature.environment = environment_type::forest;
-    append_other(creature, "Earlier trait");
+    append_other(creature, oc::venom);
     run_state run = scripted_run({
         4,     // kinesthetic 4 + 1 = 5
         5, 5,  // special kinesthetic 10
@@ -326,8 +311,8 @@ TEST(KinestheticTasteSmell, StepsRunInOrderAndAppendInOrder) {
     EXPECT_EQ(creature.smell, "Good; can track by scent");
     EXPECT_EQ(creature.empathy, 0);
     EXPECT_EQ(others_of(creature),
-              (std::vector<std::string>{"Earlier trait", "Perfect Balance",
-                                        "Acute Sense of Taste +2", "Acute Sense of Smell +2"}));
+              (std::vector<other_characteristic>{oc::venom, oc::perfect_balance, oc::acute_taste_2,
+                                                 oc::acute_smell_2}));
     expect_all_draws_used(run);
 }
 
@@ -354,6 +339,6 @@ TEST(KinestheticTasteSmell, BlindHugeCarnivore) {
               "scents");
     EXPECT_EQ(creature.empathy, 1);
     EXPECT_EQ(others_of(creature),
-              (std::vector<std::string>{"Poor Sense of Taste -4", "Acute Sense of Smell +5"}));
+              (std::vector<other_characteristic>{oc::poor_taste, oc::acute_smell_5}));
     expect_all_draws_used(run);
 }

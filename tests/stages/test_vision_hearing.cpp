@@ -62,7 +62,7 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         movement moves;
         std::vector<int> draws;  // level roll, then the check rolls of its row
         std::string vision;
-        std::vector<std::string> appended;
+        std::vector<other_characteristic> appended;
         int curiosity_change;
         int suspicion_change;
     };
@@ -89,43 +89,31 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
          {.fully_aquatic = true},
          {3, 3, 3, 4, 4},
          "Poor",
-         {"Bad Sight disadvantage"},
+         {oc::bad_sight},
          -1,
          0},
-        {"plain 2, checks 7 and 7", {}, {2, 3, 4, 3, 4}, "Poor", {"Bad Sight disadvantage"}, 0, +1},
-        {"plain 2, checks 2 and 2", {}, {2, 1, 1, 1, 1}, "Poor", {"Bad Sight disadvantage"}, 0, 0},
-        {"plain 2, checks 3 and 3",
-         {},
-         {2, 1, 2, 2, 1},
-         "Poor",
-         {"Bad Sight disadvantage"},
-         -1,
-         +1},
+        {"plain 2, checks 7 and 7", {}, {2, 3, 4, 3, 4}, "Poor", {oc::bad_sight}, 0, +1},
+        {"plain 2, checks 2 and 2", {}, {2, 1, 1, 1, 1}, "Poor", {oc::bad_sight}, 0, 0},
+        {"plain 2, checks 3 and 3", {}, {2, 1, 2, 2, 1}, "Poor", {oc::bad_sight}, -1, +1},
         // Swimming is tested first: a swimming brachiator only loses 1.
         {"swimming brachiator 3",
          {.swimmer = true, .brachiator = true},
          {3, 1, 1, 1, 1},
          "Poor",
-         {"Bad Sight disadvantage"},
+         {oc::bad_sight},
          0,
          0},
-        {"plain 3", {}, {3}, "Average", {"Poor Vision; -2 to sight rolls"}, 0, 0},
-        {"plain 4", {}, {4}, "Average", {"Poor Vision; -2 to sight rolls"}, 0, 0},
-        {"brachiator 1 reaches 3",
-         {.brachiator = true},
-         {1},
-         "Average",
-         {"Poor Vision; -2 to sight rolls"},
-         0,
-         0},
+        {"plain 3", {}, {3}, "Average", {oc::poor_vision}, 0, 0},
+        {"plain 4", {}, {4}, "Average", {oc::poor_vision}, 0, 0},
+        {"brachiator 1 reaches 3", {.brachiator = true}, {1}, "Average", {oc::poor_vision}, 0, 0},
         {"plain 5", {}, {5}, "Good (human range)", {}, 0, 0},
         {"flier 4 reaches 5", {.winged_flight = true}, {4}, "Good (human range)", {}, 0, 0},
-        {"plain 6", {}, {6}, "Excellent", {"Acute Vision +2"}, 0, 0},
+        {"plain 6", {}, {6}, "Excellent", {oc::acute_vision_2}, 0, 0},
         {"flier 6 reaches 7",
          {.winged_flight = true},
          {6},
          "Extraordinary (hawk-like)",
-         {"Acute Vision +5", "+1 with Ranged Attacks"},
+         {oc::acute_vision_5, oc::ranged_attacks_1},
          0,
          0},
         // Brachiation is tested before flight: a flying brachiator only gains 2.
@@ -133,14 +121,14 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
          {.brachiator = true, .winged_flight = true},
          {5},
          "Extraordinary (hawk-like)",
-         {"Acute Vision +5", "+1 with Ranged Attacks"},
+         {oc::acute_vision_5, oc::ranged_attacks_1},
          0,
          0},
         {"brachiator 6 reaches 8",
          {.brachiator = true},
          {6},
          "Astonishing",
-         {"Acute Vision +8", "+2 with Ranged Attacks"},
+         {oc::acute_vision_8, oc::ranged_attacks_2},
          0,
          0},
     };
@@ -282,15 +270,15 @@ TEST(Hearing, EveryRoll) {
     struct case_type {
         int roll;
         std::string hearing;
-        std::vector<std::string> appended;
+        std::vector<other_characteristic> appended;
     };
     const std::vector<case_type> cases = {
-        {1, "Poor", {"Hard of Hearing"}},
+        {1, "Poor", {oc::hard_of_hearing}},
         {2, "Average (human-level)", {}},
         {3, "Average (human-level)", {}},
-        {4, "Good (dog-like)", {"Acute Hearing +2"}},
-        {5, "Good (dog-like)", {"Acute Hearing +2"}},
-        {6, "Excellent", {"Acute Hearing +5"}},
+        {4, "Good (dog-like)", {oc::acute_hearing_2}},
+        {5, "Good (dog-like)", {oc::acute_hearing_2}},
+        {6, "Excellent", {oc::acute_hearing_5}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message() << "roll " << test.roll);
@@ -367,7 +355,7 @@ TEST(VisionAndHearing, VirtuallyBlindBurrowerSkipsVisionLevelButRollsTheRest) {
     EXPECT_EQ(creature.hearing, "Poor");
     EXPECT_EQ(creature.special_hearing,
               (repeat_data_type{"", "Directional Hearing (as humans)", ""}));
-    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Hard of Hearing"}));
+    EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::hard_of_hearing}));
     expect_all_draws_used(run);
 }
 
@@ -377,7 +365,7 @@ TEST(VisionAndHearing, AppendsVisionEntriesThenHearingEntry) {
     creature.winged_flight = true;
     creature.diet = diet_type::omnivore;
     creature.chain_posn = chain_posn_type::middle;
-    append_other(creature, "Earlier trait");
+    append_other(creature, oc::venom);
     run_state run = scripted_run({
         2,           // not virtually blind
         6,           // vision 6 + 1 = 7
@@ -397,8 +385,8 @@ TEST(VisionAndHearing, AppendsVisionEntriesThenHearingEntry) {
     EXPECT_EQ(creature.hearing, "Good (dog-like)");
     EXPECT_EQ(creature.special_hearing, (repeat_data_type{"Sonar (as dolphins or bats)", "", ""}));
     EXPECT_EQ(others_of(creature),
-              (std::vector<std::string>{"Earlier trait", "Acute Vision +5",
-                                        "+1 with Ranged Attacks", "Acute Hearing +2"}));
+              (std::vector<other_characteristic>{oc::venom, oc::acute_vision_5,
+                                                 oc::ranged_attacks_1, oc::acute_hearing_2}));
     expect_all_draws_used(run);
 }
 
@@ -429,6 +417,6 @@ TEST(VisionAndHearing, MotionDetectionRaisesSpecialHearing) {
     EXPECT_EQ(creature.hearing, "Excellent");
     EXPECT_EQ(creature.special_hearing,
               (repeat_data_type{"Hears into the Subsonic", "Sonar (as dolphins or bats)", ""}));
-    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Acute Hearing +5"}));
+    EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::acute_hearing_5}));
     expect_all_draws_used(run);
 }
