@@ -8,6 +8,7 @@
 
 #include "core/creature_name.hpp"
 #include "core/values/body_plan.hpp"
+#include "core/values/communication.hpp"
 #include "core/values/diet.hpp"
 #include "core/values/environment.hpp"
 #include "core/values/food_chain.hpp"
@@ -135,8 +136,8 @@ struct creature_traits {
     std::string integument;  // chameleon and combined coverings are composed
 
     // communication
-    std::string voice_box;
-    std::string_view special_comms;
+    voice_box_type voice_box = voice_box_type::none;
+    special_comms_type special_comms = special_comms_type::none;
 
     // senses
     std::string_view vision;

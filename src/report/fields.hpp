@@ -227,11 +227,12 @@ inline constexpr field_info rows[] = {
 
     // Communication
     {.key = "voice_box", .label = "Voice Box Type", .section = &section::communication,
-     .read = [](auto& cr, auto&) { return text(cr.voice_box); },
+     .read = [](auto& cr, auto&) { return text(display(voice_boxes, cr.voice_box)); },
      .decided_after = stage::communication, .values = voice_box_values},
     {.key = "special_comms", .label = "Special Communications",
      .section = &section::communication,
-     .read = [](auto& cr, auto&) { return text(cr.special_comms); }, .shows = when_held,
+     .read = [](auto& cr, auto&) { return text(display(special_comms_kinds, cr.special_comms)); },
+     .shows = when_held,
      .decided_after = stage::communication, .values = special_comms_values},
 
     // Senses

@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "core/communication.hpp"
 #include "core/values/joined_texts.hpp"
 #include "report/field_reading.hpp"
 
@@ -273,20 +272,8 @@ inline constexpr std::array<std::string_view, 74> integument_values{
     "Combined Heavy Scales and Heavy Scales",
     "",
 };
-// An ordinary voice box is written with its frequency range.
-inline constexpr std::array<std::string_view, 6> voice_box_values{
-    no_voice_box,
-    emotions_only_voice_box,
-    "Ordinary Voice Box; Very Low Frequency Range (subsonic)",
-    "Ordinary Voice Box; Normal Frequency Range (human-like)",
-    "Ordinary Voice Box; Very High Frequency Range (ultrasonic)",
-    "Ordinary Voice Box; Extraordinary Frequency Range",
-};
-inline constexpr std::array<std::string_view, 3> special_comms_values{
-    pheromone_signals,
-    colour_signals,
-    radio_signals,
-};
+inline constexpr auto voice_box_values = before_none<voice_box_type>(voice_boxes);
+inline constexpr auto special_comms_values = before_none<special_comms_type>(special_comms_kinds);
 inline constexpr std::array<std::string_view, 6> eye_placement_values{
     "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
     "Front (as for humans); has Binocular Vision",

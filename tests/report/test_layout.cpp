@@ -214,11 +214,12 @@ TEST(Layout, LimbTypeAndExtraLimbLinesOnlyForLimbsThatExist) {
 
 TEST(Layout, OptionalCommunicationSenseAndMentalLines) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
-        cr.special_comms = "Telepathy";
+        cr.special_comms = special_comms_type::radio;
         cr.special_kines = "Metabolism Control";
         cr.special_ability = "Psionic";
     }));
-    EXPECT_TRUE(has_line(lines, labelled("Special Communications", "Telepathy")));
+    EXPECT_TRUE(has_line(lines, labelled("Special Communications",
+                                         display(special_comms_kinds, special_comms_type::radio))));
     EXPECT_EQ(
         after(lines, labelled("Kinesthetic Sense", ""), 2),
         (std::vector<std::string>{labelled("Special Kinesthetic Ability", "Metabolism Control"),
@@ -327,8 +328,8 @@ TEST(Layout, FullReportLineByLine) {
         cr.poison_potency = 2;
         cr.extrord_weapons = "Sonic Blast";
         cr.integument = "Scales";
-        cr.voice_box = "Human Range";
-        cr.special_comms = "Colour Change";
+        cr.voice_box = voice_box_type::ordinary_human;
+        cr.special_comms = special_comms_type::colour_patterns;
         cr.vision = "Normal";
         cr.number_of_eyes = 2;
         cr.eye_placement = "Front";
@@ -409,8 +410,9 @@ TEST(Layout, FullReportLineByLine) {
         labelled("CREATURE'S INTEGUMENT TYPE", "Scales"),
         dashes,
         "CREATURE'S MEANS OF COMMUNICATION",
-        labelled("Voice Box Type", "Human Range"),
-        labelled("Special Communications", "Colour Change"),
+        labelled("Voice Box Type", display(voice_boxes, voice_box_type::ordinary_human)),
+        labelled("Special Communications",
+                 display(special_comms_kinds, special_comms_type::colour_patterns)),
         dashes,
         "CREATURE'S SENSES",
         labelled("Vision", "Normal"),

@@ -119,7 +119,7 @@ TEST(Driver, HookComesRightAfterTheStageThatDecides) {
         {stage_id::body_plan, "ext_limb_dx",
          [](const creature_data_type& cr) { return !cr.ext_limb_dx.empty(); }},
         {stage_id::communication, "voice_box",
-         [](const creature_data_type& cr) { return !cr.voice_box.empty(); }},
+         [](const creature_data_type& cr) { return cr.voice_box != voice_box_type::none; }},
         {stage_id::vision_hearing, "hearing",
          [](const creature_data_type& cr) { return !cr.hearing.empty(); }},
         {stage_id::kinesthetic_taste_smell, "taste",
