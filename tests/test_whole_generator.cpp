@@ -71,20 +71,36 @@ void check_naturals(const creature_data_type& cr) {
     ASSERT_LT(cr.num_other, other_capacity);
 }
 
-// Five lists are filled at positions 1 and 2 only; a repeat is removed, so no text stands twice.
+// A list position without an entry.
+bool no_entry(std::string_view entry) {
+    return entry.empty();
+}
+template <typename Value>
+bool no_entry(Value entry) {
+    return entry == Value::none;
+}
+
+template <typename List>
+bool repeats_an_entry(const List& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t j = i + 1; j < list.size(); ++j) {
+            if (!no_entry(list[i]) && list[i] == list[j]) return true;
+        }
+    }
+    return false;
+}
+
+// Five lists are filled at positions 1 and 2 only; a repeat is removed, so no entry stands twice.
 void check_repeat_lists(const creature_data_type& cr) {
-    ASSERT_EQ(cr.reprod_spec[2], special_feature::none);
-    for (const repeat_data_type* list :
-         {&cr.natural_weapons, &cr.natural_poisons, &cr.special_vision, &cr.special_hearing}) {
-        ASSERT_TRUE((*list)[2].empty()) << (*list)[2];
-    }
-    for (const repeat_data_type* list :
-         {&cr.natural_weapons, &cr.special_vision, &cr.special_hearing, &cr.special_cases}) {
-        const repeat_data_type& l = *list;
-        ASSERT_FALSE(!l[0].empty() && l[0] == l[1]) << l[0];
-        ASSERT_FALSE(!l[0].empty() && l[0] == l[2]) << l[0];
-        ASSERT_FALSE(!l[1].empty() && l[1] == l[2]) << l[1];
-    }
+    ASSERT_TRUE(no_entry(cr.reprod_spec[2]));
+    ASSERT_TRUE(no_entry(cr.natural_weapons[2]));
+    ASSERT_TRUE(no_entry(cr.natural_poisons[2]));
+    ASSERT_TRUE(no_entry(cr.special_vision[2]));
+    ASSERT_TRUE(no_entry(cr.special_hearing[2]));
+    ASSERT_FALSE(repeats_an_entry(cr.natural_weapons));
+    ASSERT_FALSE(repeats_an_entry(cr.special_vision));
+    ASSERT_FALSE(repeats_an_entry(cr.special_hearing));
+    ASSERT_FALSE(repeats_an_entry(cr.special_cases));
 }
 
 }  // namespace

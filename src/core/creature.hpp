@@ -145,14 +145,13 @@ struct creature_traits {
     bool blind = false;
     int number_of_eyes = 0;
     std::string_view eye_placement;
-    repeat_data_type special_vision;
-    std::string_view hearing;
-    repeat_data_type special_hearing;
-    std::string_view kinesthetic;
-    kinesthetic_type kinesthetic_2 = kinesthetic_type::none;
-    std::string special_kines;
-    std::string_view taste;
-    std::string_view smell;
+    repeat_list<special_vision_type> special_vision = no_entries<special_vision_type>;
+    hearing_type hearing = hearing_type::none;
+    repeat_list<special_hearing_type> special_hearing = no_entries<special_hearing_type>;
+    kinesthetic_type kinesthetic = kinesthetic_type::none;
+    special_kinesthetic_type special_kines = special_kinesthetic_type::none;
+    taste_type taste = taste_type::none;
+    smell_type smell = smell_type::none;
 
     // mind and standing
     bool presentient = false;

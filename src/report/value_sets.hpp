@@ -107,24 +107,10 @@ inline constexpr std::array<std::string_view, 8> vision_levels{
     "Extraordinary (hawk-like)",
     "Astonishing",
 };
-inline constexpr std::array<std::string_view, 4> hearing_levels{"Poor", "Average (human-level)",
-                                                                "Good (dog-like)", "Excellent"};
-inline constexpr std::array<std::string_view, 4> kinesthetic_levels{
-    "Poor", "Average (human-level)", "Good (as cats or monkeys)", "Excellent (born acrobats)"};
-inline constexpr std::array<std::string_view, 5> taste_levels{
-    "No sense of Taste",
-    "Poor",
-    "Average (as human)",
-    "Good",
-    "Excellent; with training can determine exact chemical makeup of substances",
-};
-inline constexpr std::array<std::string_view, 5> smell_levels{
-    "No sense of Smell",
-    "Poor",
-    "Average (as human)",
-    "Good; can track by scent",
-    "Excellent; Bloodhound level; can track by scent and detect and identify very weak scents",
-};
+inline constexpr auto hearing_levels = before_none<hearing_type>(hearings);
+inline constexpr auto kinesthetic_levels = before_none<kinesthetic_type>(kinesthetic_senses);
+inline constexpr auto taste_levels = before_none<taste_type>(tastes);
+inline constexpr auto smell_levels = before_none<smell_type>(smells);
 
 // The texts of the fields without a display table, as the report shows them.
 
@@ -282,29 +268,10 @@ inline constexpr std::array<std::string_view, 6> eye_placement_values{
     "All-Around 360 Degree Vision and Non-Binocular Vision",
     "All-Around 360 Degree Vision",
 };
-inline constexpr std::array<std::string_view, 9> special_vision_values{
-    "Spectrum Vision", "Infravision",       "Night Vision",   "Nictating Membrance",
-    "Colour-Blind",    "Telescopic Vision", "Polarized Eyes", "Independantly Focusable Eyes",
-    "Field Sense",
-};
-inline constexpr std::array<std::string_view, 4> special_hearing_values{
-    "Directional Hearing (as humans)",
-    "Hears into the Subsonic",
-    "Hears into the Ultrasonic",
-    "Sonar (as dolphins or bats)",
-};
-// Metabolism control is written with the power of the kinesthetic level.
-inline constexpr std::array<std::string_view, 8> special_kinesthetic_values{
-    "Full Coordination",
-    "Can (or must) hibernate under certain conditions; this is Metabolism Control with Limitations",
-    "Metabolism Control; Power 2",
-    "Metabolism Control; Power 3",
-    "Metabolism Control; Power 4",
-    "Metabolism Control; Power 8",
-    "Species can guide its healing processes (Rapid Healing)",
-    "Rapid Healing and Metabolism Control; can control own immune systems and more; increase HT by "
-    "IQ/4 for fighting diease and healing",
-};
+inline constexpr auto special_vision_values = before_none<special_vision_type>(special_visions);
+inline constexpr auto special_hearing_values = before_none<special_hearing_type>(special_hearings);
+inline constexpr auto special_kinesthetic_values =
+    before_none<special_kinesthetic_type>(special_kinesthetics);
 inline constexpr std::array<std::string_view, 20> mental_ability_values{
     "Absolute Timing",
     "Intuition",

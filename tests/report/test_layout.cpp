@@ -123,8 +123,10 @@ TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
         cr.reprod_spec = {special_feature::none, special_feature::one_fertile_female,
                           special_feature::none};
-        cr.special_vision = {"A", "", "C"};
-        cr.special_hearing = {"", "", "Echolocation"};
+        cr.special_vision = {special_vision_type::infravision, special_vision_type::none,
+                             special_vision_type::field_sense};
+        cr.special_hearing = {special_hearing_type::none, special_hearing_type::none,
+                              special_hearing_type::sonar};
         cr.special_cases = {"X", "", "Z"};
     }));
     EXPECT_EQ(
@@ -132,10 +134,15 @@ TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
         (std::vector<std::string>{labelled(
             "Special Feature 1", display(special_features, special_feature::one_fertile_female))}));
     EXPECT_EQ(labelled_with(lines, "Special Vision Ability "),
-              (std::vector<std::string>{labelled("Special Vision Ability 1", "A"),
-                                        labelled("Special Vision Ability 2", "C")}));
-    EXPECT_EQ(labelled_with(lines, "Special Hearing Ability "),
-              (std::vector<std::string>{labelled("Special Hearing Ability 1", "Echolocation")}));
+              (std::vector<std::string>{
+                  labelled("Special Vision Ability 1",
+                           display(special_visions, special_vision_type::infravision)),
+                  labelled("Special Vision Ability 2",
+                           display(special_visions, special_vision_type::field_sense))}));
+    EXPECT_EQ(
+        labelled_with(lines, "Special Hearing Ability "),
+        (std::vector<std::string>{labelled(
+            "Special Hearing Ability 1", display(special_hearings, special_hearing_type::sonar))}));
     EXPECT_EQ(labelled_with(lines, "Galactic Special Case "),
               (std::vector<std::string>{labelled("Galactic Special Case 1", "X"),
                                         labelled("Galactic Special Case 2", "Z")}));
@@ -215,15 +222,16 @@ TEST(Layout, LimbTypeAndExtraLimbLinesOnlyForLimbsThatExist) {
 TEST(Layout, OptionalCommunicationSenseAndMentalLines) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
         cr.special_comms = special_comms_type::radio;
-        cr.special_kines = "Metabolism Control";
+        cr.special_kines = special_kinesthetic_type::rapid_healing;
         cr.special_ability = "Psionic";
     }));
     EXPECT_TRUE(has_line(lines, labelled("Special Communications",
                                          display(special_comms_kinds, special_comms_type::radio))));
-    EXPECT_EQ(
-        after(lines, labelled("Kinesthetic Sense", ""), 2),
-        (std::vector<std::string>{labelled("Special Kinesthetic Ability", "Metabolism Control"),
-                                  labelled("Sense of Taste", "")}));
+    EXPECT_EQ(after(lines, labelled("Kinesthetic Sense", ""), 2),
+              (std::vector<std::string>{
+                  labelled("Special Kinesthetic Ability",
+                           display(special_kinesthetics, special_kinesthetic_type::rapid_healing)),
+                  labelled("Sense of Taste", "")}));
     EXPECT_EQ(after(lines, labelled("Sense of Smell", ""), 4),
               (std::vector<std::string>{dashes,
                                         labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Psionic"),
@@ -333,13 +341,15 @@ TEST(Layout, FullReportLineByLine) {
         cr.vision = "Normal";
         cr.number_of_eyes = 2;
         cr.eye_placement = "Front";
-        cr.special_vision = {"Infravision", "", ""};
-        cr.hearing = "Acute";
-        cr.special_hearing = {"Sonar", "", ""};
-        cr.kinesthetic = "Good";
-        cr.special_kines = "Balance";
-        cr.taste = "Poor";
-        cr.smell = "Keen";
+        cr.special_vision = {special_vision_type::infravision, special_vision_type::none,
+                             special_vision_type::none};
+        cr.hearing = hearing_type::good;
+        cr.special_hearing = {special_hearing_type::sonar, special_hearing_type::none,
+                              special_hearing_type::none};
+        cr.kinesthetic = kinesthetic_type::good;
+        cr.special_kines = special_kinesthetic_type::full_coordination;
+        cr.taste = taste_type::poor;
+        cr.smell = smell_type::excellent;
         cr.special_ability = "Empathy";
         cr.chauvinism = 1;
         cr.chauv_trait = chauvinism_trait::xenophilia;
@@ -418,13 +428,16 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Vision", "Normal"),
         labelled("Number of Eyes", "2"),
         labelled("Eye Placement", "Front"),
-        labelled("Special Vision Ability 1", "Infravision"),
-        labelled("Hearing", "Acute"),
-        labelled("Special Hearing Ability 1", "Sonar"),
-        labelled("Kinesthetic Sense", "Good"),
-        labelled("Special Kinesthetic Ability", "Balance"),
-        labelled("Sense of Taste", "Poor"),
-        labelled("Sense of Smell", "Keen"),
+        labelled("Special Vision Ability 1",
+                 display(special_visions, special_vision_type::infravision)),
+        labelled("Hearing", display(hearings, hearing_type::good)),
+        labelled("Special Hearing Ability 1",
+                 display(special_hearings, special_hearing_type::sonar)),
+        labelled("Kinesthetic Sense", display(kinesthetic_senses, kinesthetic_type::good)),
+        labelled("Special Kinesthetic Ability",
+                 display(special_kinesthetics, special_kinesthetic_type::full_coordination)),
+        labelled("Sense of Taste", display(tastes, taste_type::poor)),
+        labelled("Sense of Smell", display(smells, smell_type::excellent)),
         dashes,
         labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Empathy"),
         dashes,

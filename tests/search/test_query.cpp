@@ -225,11 +225,7 @@ TEST(Query, ListsAndOrderedComparisonsAgainstTheRecord) {
          [](const creature_data_type& cr) {
              return cr.offspring <= offspring_type::several_moderate;
          }},
-        {"smell<good",
-         [](const creature_data_type& cr) {
-             return cr.smell == "No sense of Smell" || cr.smell == "Poor" ||
-                    cr.smell == "Average (as human)";
-         }},
+        {"smell<good", [](const creature_data_type& cr) { return cr.smell < smell_type::good; }},
         {"society!=hive|herd",
          [](const creature_data_type& cr) {
              return cr.society != society_type::hive && cr.society != society_type::herd;

@@ -227,58 +227,59 @@ TEST(EyePlacement, ModifiersAndBands) {
 }
 
 TEST(SpecialVision, BandsDietAndRepeatRemoval) {
+    using enum special_vision_type;
     struct case_type {
         diet_type diet;
         std::vector<int> draws;  // three dice for position 1, then three for position 2
-        std::string first;
-        std::string second;
+        special_vision_type first;
+        special_vision_type second;
     };
     const std::vector<case_type> cases = {
-        {diet_type::carnivore, {1, 1, 1, 6, 6, 5}, "Spectrum Vision", "Polarized Eyes"},
-        {diet_type::carnivore, {1, 1, 2, 1, 2, 3}, "Infravision", "Night Vision"},
-        {diet_type::carnivore, {1, 1, 1, 1, 1, 1}, "Spectrum Vision", ""},
-        {diet_type::omnivore, {1, 1, 1, 1, 1, 2}, "Infravision", "Night Vision"},
-        {diet_type::omnivore, {1, 2, 2, 2, 2, 2}, "Nictating Membrance", ""},
-        {diet_type::omnivore, {2, 2, 3, 2, 3, 3}, "Colour-Blind", ""},
-        {diet_type::omnivore, {3, 3, 1, 5, 4, 4}, "Colour-Blind", ""},
-        {diet_type::omnivore, {4, 4, 4, 4, 4, 5}, "", "Colour-Blind"},
-        {diet_type::omnivore, {4, 4, 4, 4, 4, 6}, "", "Telescopic Vision"},
-        {diet_type::omnivore, {2, 3, 3, 4, 4, 4}, "", ""},
-        {diet_type::omnivore, {5, 5, 5, 4, 4, 4}, "Polarized Eyes", ""},
-        {diet_type::omnivore,
-         {6, 5, 5, 6, 6, 5},
-         "Independantly Focusable Eyes",
-         "Spectrum Vision"},
-        {diet_type::herbivore, {6, 6, 6, 1, 1, 2}, "Field Sense", "Night Vision"},
-        {diet_type::ergivore, {6, 6, 6, 6, 6, 4}, "Field Sense", ""},
-        {diet_type::ergivore, {5, 5, 5, 1, 1, 1}, "Spectrum Vision", "Nictating Membrance"},
-        {diet_type::ergivore, {2, 2, 2, 4, 4, 5}, "", "Polarized Eyes"},
+        {diet_type::carnivore, {1, 1, 1, 6, 6, 5}, spectrum_vision, polarized_eyes},
+        {diet_type::carnivore, {1, 1, 2, 1, 2, 3}, infravision, night_vision},
+        {diet_type::carnivore, {1, 1, 1, 1, 1, 1}, spectrum_vision, none},
+        {diet_type::omnivore, {1, 1, 1, 1, 1, 2}, infravision, night_vision},
+        {diet_type::omnivore, {1, 2, 2, 2, 2, 2}, nictating_membrance, none},
+        {diet_type::omnivore, {2, 2, 3, 2, 3, 3}, colour_blind, none},
+        {diet_type::omnivore, {3, 3, 1, 5, 4, 4}, colour_blind, none},
+        {diet_type::omnivore, {4, 4, 4, 4, 4, 5}, none, colour_blind},
+        {diet_type::omnivore, {4, 4, 4, 4, 4, 6}, none, telescopic_vision},
+        {diet_type::omnivore, {2, 3, 3, 4, 4, 4}, none, none},
+        {diet_type::omnivore, {5, 5, 5, 4, 4, 4}, polarized_eyes, none},
+        {diet_type::omnivore, {6, 5, 5, 6, 6, 5}, independantly_focusable_eyes, spectrum_vision},
+        {diet_type::herbivore, {6, 6, 6, 1, 1, 2}, field_sense, night_vision},
+        {diet_type::ergivore, {6, 6, 6, 6, 6, 4}, field_sense, none},
+        {diet_type::ergivore, {5, 5, 5, 1, 1, 1}, spectrum_vision, nictating_membrance},
+        {diet_type::ergivore, {2, 2, 2, 4, 4, 5}, none, polarized_eyes},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message() << "diet " << static_cast<int>(test.diet) << ", expecting "
-                                        << test.first << " / " << test.second);
+                                        << display(special_visions, test.first) << " / "
+                                        << display(special_visions, test.second));
         creature_data_type creature;
         creature.diet = test.diet;
         run_state run = scripted_run(test.draws);
         roll_special_vision(creature, run);
-        EXPECT_EQ(creature.special_vision, (repeat_data_type{test.first, test.second, ""}));
+        EXPECT_EQ(creature.special_vision,
+                  (repeat_list<special_vision_type>{test.first, test.second, none}));
         expect_all_draws_used(run);
     }
 }
 
 TEST(Hearing, EveryRoll) {
+    using enum hearing_type;
     struct case_type {
         int roll;
-        std::string hearing;
+        hearing_type hearing;
         std::vector<other_characteristic> appended;
     };
     const std::vector<case_type> cases = {
-        {1, "Poor", {oc::hard_of_hearing}},
-        {2, "Average (human-level)", {}},
-        {3, "Average (human-level)", {}},
-        {4, "Good (dog-like)", {oc::acute_hearing_2}},
-        {5, "Good (dog-like)", {oc::acute_hearing_2}},
-        {6, "Excellent", {oc::acute_hearing_5}},
+        {1, poor, {oc::hard_of_hearing}},
+        {2, average, {}},
+        {3, average, {}},
+        {4, good, {oc::acute_hearing_2}},
+        {5, good, {oc::acute_hearing_2}},
+        {6, excellent, {oc::acute_hearing_5}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message() << "roll " << test.roll);
@@ -292,31 +293,28 @@ TEST(Hearing, EveryRoll) {
 }
 
 TEST(SpecialHearing, IndependentModifiersBandsAndRepeatRemoval) {
-    constexpr const char* directional = "Directional Hearing (as humans)";
-    constexpr const char* subsonic = "Hears into the Subsonic";
-    constexpr const char* ultrasonic = "Hears into the Ultrasonic";
-    constexpr const char* sonar = "Sonar (as dolphins or bats)";
+    using enum special_hearing_type;
     struct case_type {
         const char* label;
         movement moves;
         bool blind;
         int first_roll;
         int second_roll;
-        std::string first;
-        std::string second;
+        special_hearing_type first;
+        special_hearing_type second;
     };
     const std::vector<case_type> cases = {
-        {"plain 1 then 2", {}, false, 1, 2, "", directional},
+        {"plain 1 then 2", {}, false, 1, 2, none, directional},
         {"plain 3 then 4", {}, false, 3, 4, directional, subsonic},
         {"plain 5 then 6", {}, false, 5, 6, ultrasonic, sonar},
-        {"plain 2 then 3 repeat", {}, false, 2, 3, directional, ""},
-        {"swimmer alone gains nothing", {.swimmer = true}, false, 1, 1, "", ""},
+        {"plain 2 then 3 repeat", {}, false, 2, 3, directional, none},
+        {"swimmer alone gains nothing", {.swimmer = true}, false, 1, 1, none, none},
         {"amphibian", {.amphibious = true}, false, 1, 4, directional, ultrasonic},
         {"fully aquatic", {.fully_aquatic = true}, false, 4, 5, ultrasonic, sonar},
         {"blind", {}, true, 1, 2, directional, subsonic},
-        {"blind repeat", {}, true, 1, 1, directional, ""},
+        {"blind repeat", {}, true, 1, 1, directional, none},
         {"blind amphibian", {.amphibious = true}, true, 1, 2, subsonic, ultrasonic},
-        {"blind fully aquatic repeat", {.fully_aquatic = true}, true, 6, 3, sonar, ""},
+        {"blind fully aquatic repeat", {.fully_aquatic = true}, true, 6, 3, sonar, none},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(test.label);
@@ -324,7 +322,8 @@ TEST(SpecialHearing, IndependentModifiersBandsAndRepeatRemoval) {
         creature.blind = test.blind;
         run_state run = scripted_run({test.first_roll, test.second_roll});
         roll_special_hearing(creature, run);
-        EXPECT_EQ(creature.special_hearing, (repeat_data_type{test.first, test.second, ""}));
+        EXPECT_EQ(creature.special_hearing,
+                  (repeat_list<special_hearing_type>{test.first, test.second, none}));
         expect_all_draws_used(run);
     }
 }
@@ -351,10 +350,14 @@ TEST(VisionAndHearing, VirtuallyBlindBurrowerSkipsVisionLevelButRollsTheRest) {
     EXPECT_EQ(creature.suspicion, 0);
     EXPECT_EQ(creature.number_of_eyes, 2);
     EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
-    EXPECT_EQ(creature.special_vision, (repeat_data_type{"Colour-Blind", "", ""}));
-    EXPECT_EQ(creature.hearing, "Poor");
+    EXPECT_EQ(creature.special_vision, (repeat_list<special_vision_type>{
+                                           special_vision_type::colour_blind,
+                                           special_vision_type::none, special_vision_type::none}));
+    EXPECT_EQ(creature.hearing, hearing_type::poor);
     EXPECT_EQ(creature.special_hearing,
-              (repeat_data_type{"", "Directional Hearing (as humans)", ""}));
+              (repeat_list<special_hearing_type>{special_hearing_type::none,
+                                                 special_hearing_type::directional,
+                                                 special_hearing_type::none}));
     EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::hard_of_hearing}));
     expect_all_draws_used(run);
 }
@@ -381,9 +384,14 @@ TEST(VisionAndHearing, AppendsVisionEntriesThenHearingEntry) {
     EXPECT_FALSE(creature.vision_done);
     EXPECT_EQ(creature.number_of_eyes, 12);
     EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
-    EXPECT_EQ(creature.special_vision, (repeat_data_type{"", "Polarized Eyes", ""}));
-    EXPECT_EQ(creature.hearing, "Good (dog-like)");
-    EXPECT_EQ(creature.special_hearing, (repeat_data_type{"Sonar (as dolphins or bats)", "", ""}));
+    EXPECT_EQ(creature.special_vision,
+              (repeat_list<special_vision_type>{special_vision_type::none,
+                                                special_vision_type::polarized_eyes,
+                                                special_vision_type::none}));
+    EXPECT_EQ(creature.hearing, hearing_type::good);
+    EXPECT_EQ(creature.special_hearing, (repeat_list<special_hearing_type>{
+                                            special_hearing_type::sonar, special_hearing_type::none,
+                                            special_hearing_type::none}));
     EXPECT_EQ(others_of(creature),
               (std::vector<other_characteristic>{oc::venom, oc::acute_vision_5,
                                                  oc::ranged_attacks_1, oc::acute_hearing_2}));
@@ -413,10 +421,14 @@ TEST(VisionAndHearing, MotionDetectionRaisesSpecialHearing) {
     EXPECT_EQ(creature.suspicion, 0);
     EXPECT_EQ(creature.number_of_eyes, 3);
     EXPECT_EQ(creature.eye_placement, "All-Around 360 Degree Vision and Non-Binocular Vision");
-    EXPECT_EQ(creature.special_vision, (repeat_data_type{"Colour-Blind", "", ""}));
-    EXPECT_EQ(creature.hearing, "Excellent");
+    EXPECT_EQ(creature.special_vision, (repeat_list<special_vision_type>{
+                                           special_vision_type::colour_blind,
+                                           special_vision_type::none, special_vision_type::none}));
+    EXPECT_EQ(creature.hearing, hearing_type::excellent);
     EXPECT_EQ(creature.special_hearing,
-              (repeat_data_type{"Hears into the Subsonic", "Sonar (as dolphins or bats)", ""}));
+              (repeat_list<special_hearing_type>{special_hearing_type::subsonic,
+                                                 special_hearing_type::sonar,
+                                                 special_hearing_type::none}));
     EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::acute_hearing_5}));
     expect_all_draws_used(run);
 }
