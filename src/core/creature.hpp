@@ -12,6 +12,8 @@
 #include "core/values/diet.hpp"
 #include "core/values/environment.hpp"
 #include "core/values/food_chain.hpp"
+#include "core/values/galactic_standing.hpp"
+#include "core/values/mental_abilities.hpp"
 #include "core/values/other_characteristics.hpp"
 #include "core/values/personality.hpp"
 #include "core/values/reproduction.hpp"
@@ -155,10 +157,10 @@ struct creature_traits {
 
     // mind and standing
     bool presentient = false;
-    std::string_view special_ability;
-    std::string_view social_standing;
-    repeat_data_type special_cases;
-    std::string_view wealth;
+    mental_ability_type special_ability = mental_ability_type::none;
+    standing_type social_standing = standing_type::none;
+    repeat_list<special_case_type> special_cases = no_entries<special_case_type>;
+    wealth_type wealth = wealth_type::average;
 
     friend bool operator==(const creature_traits&, const creature_traits&) = default;
 };

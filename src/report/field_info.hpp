@@ -47,6 +47,7 @@ struct field_value {
                               // for a list without entries, what its line shows ("None")
     int number = 0;
     std::span<const std::string_view> items{};  // a list's entries, empty ones left out
+    bool repeats_label = false;  // the text report shows the label again before the text
 };
 
 // Reads a field's value from a species (`present` is left to the field's `shows`); list entries
@@ -96,4 +97,7 @@ struct field_info {
     std::span<const std::string_view> summary_words{};
     // False for the name, which is given, not rolled: it is neither searched for nor counted.
     bool rolled = true;
+    // For the text report: whether the line shows its label again before the value for a species
+    // ("Racial Wealth: Comfortable"); no line does where this is null.
+    field_shown label_repeated = nullptr;
 };

@@ -271,7 +271,8 @@ inline constexpr field_info rows[] = {
 
     {.key = "mental_ability", .label = "CREATURE'S SPECIAL MENTAL ABILITIES",
      .section = &section::mental_abilities,
-     .read = [](auto& cr, auto&) { return text(cr.special_ability); }, .shows = when_held,
+     .read = [](auto& cr, auto&) { return text(display(mental_abilities, cr.special_ability)); },
+     .shows = when_held,
      .decided_after = stage::mental_abilities, .values = mental_ability_values},
 
     // Personality
@@ -334,17 +335,17 @@ inline constexpr field_info rows[] = {
     // Galactic standing
     {.key = "galactic_standing", .label = "Galactic Social Standing",
      .section = &section::galactic_standing,
-     .read = [](auto& cr, auto&) { return text(cr.social_standing); },
+     .read = [](auto& cr, auto&) { return text(display(standings, cr.social_standing)); },
      .decided_after = stage::galactic_standing, .values = galactic_standing_values},
     {.key = "special_cases", .label = "Galactic Special Case ",
      .section = &section::galactic_standing, .kind = value_kind::list,
-     .read = [](auto& cr, auto& pool) { return entries(cr.special_cases, pool); },
+     .read = [](auto& cr, auto& pool) { return entries(cr.special_cases, special_cases_shown, pool); },
      .shows = when_held, .decided_after = stage::galactic_standing, .values = special_cases_values},
     {.key = "wealth", .label = "Racial Wealth", .section = &section::galactic_standing,
-     .read = [](auto& cr, auto&) {
-         return text(cr.wealth.empty() ? std::string_view("Average") : cr.wealth);
-     },
-     .decided_after = stage::galactic_standing, .values = wealth_values},
+     .read = [](auto& cr, auto&) { return text(display(wealths, cr.wealth)); },
+     .decided_after = stage::galactic_standing, .values = wealth_values,
+     // a wealth the special cases give is shown after the label again
+     .label_repeated = [](auto& cr) { return cr.wealth != wealth_type::average; }},
 };
 // clang-format on
 
@@ -386,7 +387,3 @@ inline field_value value_of(const creature_data_type& creature, field_id field, 
     value.present = about.shows == when_held ? holds_something(value) : about.shows(creature);
     return value;
 }
-
-// A text without the label that it repeats: under "Racial Wealth", "Racial Wealth: Struggling"
-// is "Struggling".
-std::string_view clean_text(field_id field, std::string_view text);

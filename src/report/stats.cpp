@@ -27,7 +27,7 @@ void count_value(field_tally& tally, field_id field, const field_value& value) {
     ++tally.shown;
     switch (info(field).kind) {
         case value_kind::text:
-            count_text(tally.texts, clean_text(field, value.text));
+            count_text(tally.texts, value.text);
             return;
         case value_kind::number:
             if (value.text.empty()) {

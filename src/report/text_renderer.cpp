@@ -69,17 +69,28 @@ constexpr std::size_t widest_number = 11;  // -2147483648
     return std::to_chars(at, at + widest_number, value).ptr;
 }
 
+// The words a value is shown after: the line's label again, for the rows whose field says so
+// ("Racial Wealth: Comfortable"), or none.
+constexpr std::string_view label_separator = ": ";
+[[gnu::always_inline]] inline std::string_view repeated_label(const report_row& row) {
+    return row.value.repeats_label ? fields[static_cast<std::size_t>(row.field)].label
+                                   : std::string_view();
+}
+
 [[gnu::always_inline]] inline char* put_value(char* at, const report_row& row) {
     if (row.kind == value_kind::number && row.value.text.empty()) {
         return put_number(at, row.value.number);
     }
+    if (row.value.repeats_label) at = put(put(at, repeated_label(row)), label_separator);
     return put(at, row.value.text);
 }
 
-// The room a line needs after its label: its value (or list entry) and what is joined to it.
-[[gnu::always_inline]] inline std::size_t value_room(std::string_view value,
+// The room a line needs after its label: its value (or list entry), the label it repeats, and
+// what is joined to it.
+[[gnu::always_inline]] inline std::size_t value_room(const report_row& row, std::string_view value,
                                                      std::span<const report_row> joined) {
-    std::size_t room = value.size() + widest_number + 1;
+    std::size_t room =
+        repeated_label(row).size() + label_separator.size() + value.size() + widest_number + 1;
     for (const report_row& each : joined) {
         room += each.label.size() + each.value.text.size() + widest_number;
     }
@@ -124,13 +135,13 @@ struct text_writer {
     // The line of a row, or for a list a line an entry, numbered 1, 2, 3 after its label.
     [[gnu::always_inline]] void line(const report_row& row, std::span<const report_row> joined) {
         if (row.kind != value_kind::list || row.value.items.empty()) {
-            char* const value = start_line(out, row, 0, value_room(row.value.text, joined));
+            char* const value = start_line(out, row, 0, value_room(row, row.value.text, joined));
             end_line(out, put_value(value, row), joined);
             return;
         }
         int number = 0;
         for (const std::string_view entry : row.value.items) {
-            char* const value = start_line(out, row, ++number, value_room(entry, joined));
+            char* const value = start_line(out, row, ++number, value_room(row, entry, joined));
             end_line(out, put(value, entry), joined);
         }
     }

@@ -272,28 +272,7 @@ inline constexpr auto special_vision_values = before_none<special_vision_type>(s
 inline constexpr auto special_hearing_values = before_none<special_hearing_type>(special_hearings);
 inline constexpr auto special_kinesthetic_values =
     before_none<special_kinesthetic_type>(special_kinesthetics);
-inline constexpr std::array<std::string_view, 20> mental_ability_values{
-    "Absolute Timing",
-    "Intuition",
-    "Lightning Calculator",
-    "Eidetic Memory 1",
-    "Absolute Direction",
-    "Telesend and Telereceive power 6, Psi Shield power 3",
-    "Telesend power 8, Psi Shield power 4",
-    "Telereceive power 8, Psi Shield power 4",
-    "Precognition power 6, Psi Shield power 3",
-    "Clairvoyance/Clairaudience power 6, Psi Shield power 3",
-    "Emotion Sense power 8",
-    "Danger Sense",
-    "Psionic Resistance power 10",
-    "Luck, Psi Shield power 6",
-    "Psi Static power 10",
-    "Telekinesis power 8",
-    "Telesend power 6",
-    "Sleep power 6, Psi Shield power 3",
-    "Mental Blow power 10, Psi Shield power 5",
-    "Telereceive and Telecontrol power 8, Psi Shield power 4",
-};
+inline constexpr auto mental_ability_values = before_none<mental_ability_type>(mental_abilities);
 // The traits; the empty text is what a middling score shows.
 inline constexpr std::span<const std::string_view> chauvinism_trait_values{chauvinism_traits};
 inline constexpr std::span<const std::string_view> concentration_trait_values{concentration_traits};
@@ -339,40 +318,9 @@ inline constexpr std::span<const std::string_view> imagination_trait_values{imag
 inline constexpr std::span<const std::string_view> suspicion_trait_values{suspicion_traits};
 // Every entry a stage appends, in the order of the stages.
 inline constexpr auto other_values = before_none<other_characteristic>(other_characteristics);
-inline constexpr std::array<std::string_view, 11> galactic_standing_values{
-    "Major Race (Tandu, Soro or Lesh level)",
-    "Powerful and well-known species",
-    "Species powerful in its neighbourhood",
-    "Retired Race",
-    "Notable Patron Race",
-    "Average Patron Race",
-    "Minor Patron Race",
-    "Powerful Client Race",
-    "Average Client Race",
-    "Minor Client Race",
-    "New, Weird or Botched Client Race",
-};
-inline constexpr std::array<std::string_view, 13> special_cases_values{
-    "Bad Reputation",
-    "Influential in Minor Insititute; can take as Patron for half cost",
-    "Member of Major Religious Alliance; can take as Patron for half cost",
-    "Race is Destitue or Suffering from Fines",
-    "Race is a local military power",
-    "Race runs a trade cartel; can take as Patron for half cost",
-    "Race controls a minor transfer point",
-    "Unusual biochemistry; race can only live on certain rare worlds",
-    "Race is a Wolfling Race!",
-    "Race controls a major transfer point",
-    "Race is a Regional military power",
-    "Race is a Galaxy-wide military power",
-    "Influential in Major Insititute; can take as Patron for half cost",
-};
+inline constexpr auto galactic_standing_values = before_none<standing_type>(standings);
+inline constexpr auto special_cases_values = before_none<special_case_type>(special_cases_shown);
 // Without a rolled wealth the line shows Average.
-inline constexpr std::array<std::string_view, 4> wealth_values{
-    "Struggling",
-    "Comfortable",
-    "Wealthy",
-    "Average",
-};
+inline constexpr std::span<const std::string_view> wealth_values{wealths};
 
 }  // namespace value_sets

@@ -328,7 +328,7 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
                 return text_meets(entry, op, wanted.text);
             });
         case value_kind::text:
-            return text_meets(clean_text(field, value.text), op, wanted.text);
+            return text_meets(value.text, op, wanted.text);
         case value_kind::flag:
             return true;
     }
@@ -338,7 +338,7 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
 // The condition with `op` (never !=) on a value the report shows: any of its values.
 bool shown_value_meets(const field_value& value, const condition& wanted, comparison op) {
     if (wanted.place >= 0) {
-        const int place = place_of_value(info(wanted.field), clean_text(wanted.field, value.text));
+        const int place = place_of_value(info(wanted.field), value.text);
         return place >= 0 && number_meets(place, op, wanted.place);
     }
     return std::any_of(wanted.values.begin(), wanted.values.end(), [&](const wanted_value& each) {

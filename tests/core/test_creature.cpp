@@ -59,7 +59,7 @@ TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
         cr.reprod_spec[1] = special_feature::castes;
         cr.castes = {4, queens_type::mindless};
         cr.iq = 6;
-        cr.special_cases[0] = "Member of Major Religious Alliance";
+        cr.special_cases[0] = special_case_type::religious_alliance;
         reset_creature(cr);
         EXPECT_TRUE(cr == null_creature);
     }

@@ -6,7 +6,7 @@
 
 // Species that show each value a report field can take and each end of a number field's range,
 // for the tests that hold the field table to what the tables really produce. A value is written
-// as the field shows it: a text after clean_text, one entry of a list, or a number's decimal
+// as the field shows it: a text, one entry of a list, or a number's decimal
 // image. A number field has its lowest and highest value (every value, for the weight), then
 // any word it shows in place of a number. Fields in report order, values in the tables' order.
 

@@ -25,7 +25,7 @@ std::uint64_t seed_count() {
     return ci != nullptr && std::string_view(ci) == "true" ? 1'000'000 : 100'000;
 }
 
-// What a field shows for a species, as the witnesses write it: a text after clean_text, each
+// What a field shows for a species, as the witnesses write it: a text, each
 // entry of a list (or the text shown in place of its entries), a number's decimal image or the
 // word shown in its place. Nothing when the report leaves the line out.
 std::vector<std::string> shown_values(const creature_data_type& creature, field_id field) {
@@ -40,7 +40,7 @@ std::vector<std::string> shown_values(const creature_data_type& creature, field_
             if (value.items.empty()) return {std::string(value.text)};
             return {value.items.begin(), value.items.end()};
         case value_kind::text:
-            return {std::string(clean_text(field, value.text))};
+            return {std::string(value.text)};
         case value_kind::flag:
             return {};
     }

@@ -127,7 +127,8 @@ TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
                              special_vision_type::field_sense};
         cr.special_hearing = {special_hearing_type::none, special_hearing_type::none,
                               special_hearing_type::sonar};
-        cr.special_cases = {"X", "", "Z"};
+        cr.special_cases = {special_case_type::destitute, special_case_type::none,
+                            special_case_type::wolfling_race};
     }));
     EXPECT_EQ(
         labelled_with(lines, "Special Feature "),
@@ -144,8 +145,11 @@ TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
         (std::vector<std::string>{labelled(
             "Special Hearing Ability 1", display(special_hearings, special_hearing_type::sonar))}));
     EXPECT_EQ(labelled_with(lines, "Galactic Special Case "),
-              (std::vector<std::string>{labelled("Galactic Special Case 1", "X"),
-                                        labelled("Galactic Special Case 2", "Z")}));
+              (std::vector<std::string>{
+                  labelled("Galactic Special Case 1",
+                           display(special_cases_shown, special_case_type::destitute)),
+                  labelled("Galactic Special Case 2",
+                           display(special_cases_shown, special_case_type::wolfling_race))}));
 }
 
 TEST(Layout, NaturalWeaponsSection) {
@@ -223,7 +227,7 @@ TEST(Layout, OptionalCommunicationSenseAndMentalLines) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
         cr.special_comms = special_comms_type::radio;
         cr.special_kines = special_kinesthetic_type::rapid_healing;
-        cr.special_ability = "Psionic";
+        cr.special_ability = mental_ability_type::luck;
     }));
     EXPECT_TRUE(has_line(lines, labelled("Special Communications",
                                          display(special_comms_kinds, special_comms_type::radio))));
@@ -232,10 +236,12 @@ TEST(Layout, OptionalCommunicationSenseAndMentalLines) {
                   labelled("Special Kinesthetic Ability",
                            display(special_kinesthetics, special_kinesthetic_type::rapid_healing)),
                   labelled("Sense of Taste", "")}));
-    EXPECT_EQ(after(lines, labelled("Sense of Smell", ""), 4),
-              (std::vector<std::string>{dashes,
-                                        labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Psionic"),
-                                        dashes, "CREATURE'S PERSONALITY TRAITS"}));
+    EXPECT_EQ(
+        after(lines, labelled("Sense of Smell", ""), 4),
+        (std::vector<std::string>{dashes,
+                                  labelled("CREATURE'S SPECIAL MENTAL ABILITIES",
+                                           display(mental_abilities, mental_ability_type::luck)),
+                                  dashes, "CREATURE'S PERSONALITY TRAITS"}));
 }
 
 TEST(Layout, StatisticsAndPersonalityValues) {
@@ -246,14 +252,17 @@ TEST(Layout, StatisticsAndPersonalityValues) {
         cr.presentient = true;
         cr.suspicion = -3;
         cr.susp_trait = suspicion_trait::cool;
-        cr.wealth = "Wealthy";
+        cr.wealth = wealth_type::struggling;
     }));
     EXPECT_TRUE(has_line(lines, labelled("St", "14 with Increased Strength")));
     EXPECT_TRUE(has_line(lines, labelled("Iq", "6, and Presentient")));
     EXPECT_TRUE(has_line(
         lines, labelled("Suspicion", std::string(display(suspicion_traits, suspicion_trait::cool)) +
                                          ", Suspicion -3")));
-    EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Wealthy"));
+    // a rolled wealth is shown after the label again
+    EXPECT_EQ(lines.back(),
+              labelled("Racial Wealth",
+                       "Racial Wealth: " + std::string(display(wealths, wealth_type::struggling))));
 }
 
 // Numbers are written by hand in the commonest widths and by the library beyond them: each
@@ -350,7 +359,7 @@ TEST(Layout, FullReportLineByLine) {
         cr.special_kines = special_kinesthetic_type::full_coordination;
         cr.taste = taste_type::poor;
         cr.smell = smell_type::excellent;
-        cr.special_ability = "Empathy";
+        cr.special_ability = mental_ability_type::intuition;
         cr.chauvinism = 1;
         cr.chauv_trait = chauvinism_trait::xenophilia;
         cr.concentration = -1;
@@ -365,9 +374,10 @@ TEST(Layout, FullReportLineByLine) {
         cr.iq = 7;
         cr.ht = 13;
         append_other(cr, other_characteristic::tracking_skill);
-        cr.social_standing = "Minor Patron Race";
-        cr.special_cases = {"Bad Reputation", "", ""};
-        cr.wealth = "Racial Wealth: Wealthy";
+        cr.social_standing = standing_type::minor_patron;
+        cr.special_cases = {special_case_type::bad_reputation, special_case_type::none,
+                            special_case_type::none};
+        cr.wealth = wealth_type::wealthy;
     }));
     const std::vector<std::string> expected{
         labelled("KESH-CREATURE NAME", "Vroon"),
@@ -439,7 +449,8 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Sense of Taste", display(tastes, taste_type::poor)),
         labelled("Sense of Smell", display(smells, smell_type::excellent)),
         dashes,
-        labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Empathy"),
+        labelled("CREATURE'S SPECIAL MENTAL ABILITIES",
+                 display(mental_abilities, mental_ability_type::intuition)),
         dashes,
         "CREATURE'S PERSONALITY TRAITS",
         labelled("Chauvinism",
@@ -463,8 +474,9 @@ TEST(Layout, FullReportLineByLine) {
         labelled("1", display(other_characteristics, other_characteristic::tracking_skill)),
         dashes,
         "CREATURE'S 'FAMILY TIES' (OPTIONAL)",
-        labelled("Galactic Social Standing", "Minor Patron Race"),
-        labelled("Galactic Special Case 1", "Bad Reputation"),
+        labelled("Galactic Social Standing", display(standings, standing_type::minor_patron)),
+        labelled("Galactic Special Case 1",
+                 display(special_cases_shown, special_case_type::bad_reputation)),
         labelled("Racial Wealth", "Racial Wealth: Wealthy"),
     };
     EXPECT_EQ(lines, expected);

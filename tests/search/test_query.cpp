@@ -29,10 +29,10 @@ creature_data_type hive_of_ocean_psions() {
     cr.chauvinism = -2;
     cr.num_extra_limbs = many_extra_limbs;
     cr.natural_poisons = {"", "Poison fangs", ""};
-    cr.wealth = "Racial Wealth: Struggling";
+    cr.wealth = wealth_type::struggling;
     cr.vision = "Good (human range)";
     cr.presentient = true;
-    cr.special_ability = "Psionic Resistance power 10";
+    cr.special_ability = mental_ability_type::psionic_resistance;
     append_other(cr, other_characteristic::acute_vision_2);
     append_other(cr, other_characteristic::tracking_skill);
     return cr;

@@ -126,7 +126,7 @@ TEST(Driver, HookComesRightAfterTheStageThatDecides) {
          [](const creature_data_type& cr) { return cr.taste != taste_type::none; }},
         {stage_id::mental_abilities, "iq", [](const creature_data_type& cr) { return cr.iq > 0; }},
         {stage_id::galactic_standing, "social_standing",
-         [](const creature_data_type& cr) { return !cr.social_standing.empty(); }},
+         [](const creature_data_type& cr) { return cr.social_standing != standing_type::none; }},
     };
     for (std::uint64_t seed = 0; seed < 300; ++seed) {
         const std::vector<creature_data_type> records = record_after_each_stage(seed);
