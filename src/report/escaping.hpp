@@ -6,7 +6,8 @@
 #include "core/text_buffer.hpp"
 
 // Each output format's own way of writing any text so that it shows exactly as it stands: a
-// species name may hold <script>, |, *, _, backticks, quotes or a backslash.
+// species name may hold <script>, |, *, _, backticks, quotes or a backslash. HTML and XML text
+// are written by core/markup_escaping.hpp.
 
 // Markdown inline text: every character that could start markup (emphasis, code, links, HTML,
 // tables, headings, entities) is escaped with a backslash; control characters become numeric
@@ -17,14 +18,6 @@ void put_markdown(text_buffer& out, std::string_view text);
 // Markdown text that begins a block (a paragraph or a list item's content): as put_markdown,
 // and a start that would open a list, quote or heading ("- ", "+ ", "> ", "1. ") is escaped too.
 void put_markdown_block(text_buffer& out, std::string_view text);
-
-// HTML text or attribute value: & < > " ' as character references.
-void put_html(text_buffer& out, std::string_view text);
-
-// XML text or attribute value (SVG): as put_html, and each control character that XML 1.0 cannot
-// hold at all (C0 but tab, line feed and carriage return) as U+FFFD, so that any name gives a
-// well-formed document.
-void put_xml(text_buffer& out, std::string_view text);
 
 // A word that sh, bash, zsh and fish all read back as `word`: left as it is when it holds only
 // letters, digits and _ - . , + : @ /, which none of them treats specially anywhere in a word;

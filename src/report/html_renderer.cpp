@@ -1,9 +1,9 @@
 #include "report/html_renderer.hpp"
 
+#include "core/markup_escaping.hpp"
 #include "core/text.hpp"
-#include "report/escaping.hpp"
+#include "portrait/portrait.hpp"
 #include "report/line_values.hpp"
-#include "report/portrait.hpp"
 #include "report/summary.hpp"
 
 namespace {

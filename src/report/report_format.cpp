@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "portrait/portrait.hpp"
 #include "report/column_writer.hpp"
 #include "report/html_renderer.hpp"
 #include "report/json_renderer.hpp"
 #include "report/markdown_renderer.hpp"
-#include "report/portrait.hpp"
 #include "report/text_renderer.hpp"
 
 namespace {

@@ -248,22 +248,16 @@ std::string check_values(const field_info& field, condition& wanted) {
 
 // Reads KEY OP VALUE into the condition, or says why it cannot.
 std::string read_expression(std::string_view expression, condition& wanted) {
-    const std::string_view text = trim(expression);
-    wanted.expression = std::string(text);
-    const auto key_end = static_cast<std::size_t>(
-        std::find_if_not(text.begin(), text.end(), is_key_char) - text.begin());
-    const std::string key = lower_case(text.substr(0, key_end));
-    const std::string_view rest = trim(text.substr(key_end));
-    const std::string_view op_text = rest.substr(0, rest.find_first_not_of(operator_chars));
-    const auto op =
-        std::find_if(operators.begin(), operators.end(),
-                     [op_text](const operator_text& each) { return each.text == op_text; });
-    const std::string_view value = trim(rest.substr(op_text.size()));
-    if (!op_text.empty() && op == operators.end()) {
+    wanted.expression = std::string(trim(expression));
+    const expression_parts parts = parts_of(expression);
+    const std::string key = lower_case(parts.key);
+    const auto op = std::find_if(operators.begin(), operators.end(),
+                                 [&](const operator_text& each) { return each.text == parts.op; });
+    if (!parts.op.empty() && op == operators.end()) {
         return cannot_read(expression,
-                           quoted(op_text) + " is not an operator; OP is one of = != ~ < <= > >=");
+                           quoted(parts.op) + " is not an operator; OP is one of = != ~ < <= > >=");
     }
-    if (key.empty() || op == operators.end() || value.empty()) {
+    if (key.empty() || op == operators.end() || parts.value.empty()) {
         return cannot_read(expression,
                            "a condition is KEY OP VALUE, with OP one of = != ~ < <= > >= "
                            "(for example society=hive or iq>=6)");
@@ -271,7 +265,7 @@ std::string read_expression(std::string_view expression, condition& wanted) {
     const auto field = field_named(key);
     if (!field) return unknown_field(key);
     if (!info(*field).rolled) return "the " + key + " is not rolled, so it cannot be searched for";
-    auto values = listed_values(value);
+    auto values = listed_values(parts.value);
     if (!values) return cannot_read(expression, "a value is missing before or after a '|'");
     wanted.field = *field;
     wanted.decided_after = info(*field).decided_after;
@@ -282,10 +276,50 @@ std::string read_expression(std::string_view expression, condition& wanted) {
 
 }  // namespace
 
+expression_parts parts_of(std::string_view expression) {
+    const std::string_view text = trim(expression);
+    const auto key_end = static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), is_key_char) - text.begin());
+    const std::string_view rest = trim(text.substr(key_end));
+    const std::string_view op = rest.substr(0, rest.find_first_not_of(operator_chars));
+    return {.key = text.substr(0, key_end), .op = op, .value = trim(rest.substr(op.size()))};
+}
+
 parsed_condition parse_condition(std::string_view expression) {
     parsed_condition result;
     result.error = read_expression(expression, result.parsed);
     if (result.error.empty()) result.error = conflict_among({&result.parsed, 1});
+    return result;
+}
+
+std::vector<std::string_view> conditions_in(std::string_view joined) {
+    std::vector<std::string_view> conditions;
+    for (;;) {
+        const std::size_t joiner = joined.find(condition_joiner);
+        conditions.push_back(trim(joined.substr(0, joiner)));
+        if (joiner == std::string_view::npos) return conditions;
+        joined.remove_prefix(joiner + 1);
+    }
+}
+
+parsed_conditions parse_conditions(std::string_view joined) {
+    parsed_conditions result;
+    if (trim(joined).empty()) return result;
+    for (const std::string_view expression : conditions_in(joined)) {
+        if (expression.empty()) {
+            result.error = cannot_read(trim(joined),
+                                       std::string("a condition is missing before or after an '") +
+                                           condition_joiner + "'");
+            return result;
+        }
+        parsed_condition one = parse_condition(expression);
+        if (!one.error.empty()) {
+            result.error = std::move(one.error);
+            return result;
+        }
+        result.parsed.push_back(std::move(one.parsed));
+    }
+    result.error = conflict_among(result.parsed);
     return result;
 }
 

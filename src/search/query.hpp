@@ -49,6 +49,34 @@ struct parsed_condition {
 // the comparison suits the field, and some species can meet it.
 parsed_condition parse_condition(std::string_view expression);
 
+// An expression cut where it is read, as written: the key (the letters, digits and '_' it starts
+// with), the operator (the run of the characters ! < > = ~ after the key) and the value (the
+// rest), each without surrounding blanks. Nothing in it is checked.
+struct expression_parts {
+    std::string_view key;
+    std::string_view op;
+    std::string_view value;
+};
+expression_parts parts_of(std::string_view expression);
+
+// Joins several conditions written in one text: `society=hive|herd & size>=big`. No value of
+// any field holds it.
+inline constexpr char condition_joiner = '&';
+
+// The conditions of a joined text as written, each without surrounding blanks; an empty one
+// where nothing stands between two '&' or at either end.
+std::vector<std::string_view> conditions_in(std::string_view joined);
+
+struct parsed_conditions {
+    std::vector<condition> parsed;
+    std::string error;  // non-empty: why the conditions cannot be searched for
+};
+
+// Reads and checks the conditions joined by '&' as the program checks its --where options:
+// each one as parse_condition does, then all of them together as conflict_among does. A text of
+// blanks alone holds no condition.
+parsed_conditions parse_conditions(std::string_view joined);
+
 // Why no species can meet every one of the conditions, or empty when some species may: the
 // conditions on one key that cannot hold together (`iq>6` and `iq<5`, `size=tiny` and
 // `size=huge`), with what the key can be.

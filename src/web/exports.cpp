@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/clock_seed.hpp"
+#include "web/page_conditions.hpp"
 #include "web/page_names.hpp"
 #include "web/page_render.hpp"
 #include "web/page_rules.hpp"
@@ -72,6 +73,30 @@ int xenogen_search(page_session* session, const char* first_seed, std::size_t fi
     }
     return search_seeds(*session, text_of(first_seed, first_seed_size),
                         text_of(conditions, conditions_size), from, count);
+}
+
+int xenogen_check_conditions(page_session* session, const char* conditions,
+                             std::size_t conditions_size) {
+    return check_conditions(*session, text_of(conditions, conditions_size));
+}
+
+int xenogen_complete_conditions(page_session* session, const char* typed, std::size_t typed_size) {
+    complete_conditions(*session, text_of(typed, typed_size));
+    return 1;
+}
+
+int xenogen_quick_filters(page_session* session, const char* conditions,
+                          std::size_t conditions_size) {
+    quick_filters(*session, text_of(conditions, conditions_size));
+    return 1;
+}
+
+int xenogen_set_condition(page_session* session, const char* conditions,
+                          std::size_t conditions_size, const char* key, std::size_t key_size,
+                          const char* value, std::size_t value_size) {
+    set_condition(*session, text_of(conditions, conditions_size), text_of(key, key_size),
+                  text_of(value, value_size));
+    return 1;
 }
 
 int xenogen_field_values(page_session* session, const char* key, std::size_t key_size) {

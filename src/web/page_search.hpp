@@ -7,9 +7,9 @@
 
 // One step of the page's trait search, small enough that the page can show progress and stop
 // between steps: tests the seeds first_seed + from_try, first_seed + from_try + 1, ... (wrapping
-// at 2^64), `tries` of them, against `conditions`, one expression a line (`society=Hive`),
-// all of which must hold. Leaves the matching seeds in the result, one a line in seed order, or
-// why the search cannot run.
+// at 2^64), `tries` of them, against `conditions`, joined by '&' as in the Conditions field
+// (`society=hive|herd & size>=big`), all of which must hold. Leaves the matching seeds in the
+// result, one a line in seed order, or why the search cannot run.
 bool search_seeds(page_session& session, std::string_view first_seed, std::string_view conditions,
                   std::uint64_t from_try, std::uint64_t tries);
 

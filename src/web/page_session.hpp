@@ -17,3 +17,9 @@ inline bool fail(page_session& session, std::string_view reason) {
     append(session.result, reason);
     return false;
 }
+
+// Adds `line` and a line break to the result.
+inline void append_line(text_buffer& result, std::string_view line) {
+    append(result, line);
+    append(result, "\n");
+}

@@ -66,21 +66,6 @@ TEST(Escaping, MarkdownBlockStartCannotOpenAListQuoteOrHeading) {
     }
 }
 
-TEST(Escaping, HtmlWritesMarkupCharactersAsReferences) {
-    const std::vector<escape_case> cases{
-        {"Zorg", "Zorg"},
-        {"<script>alert('x')</script>", "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"},
-        {"a & b", "a &amp; b"},
-        {"&lt;", "&amp;lt;"},
-        {"\"quoted\"", "&quot;quoted&quot;"},
-        {"a|b *c* _d_ `e` \\f", "a|b *c* _d_ `e` \\f"},
-        {"K\xc3\xa9sh", "K\xc3\xa9sh"},
-    };
-    for (const auto& [text, escaped] : cases) {
-        EXPECT_EQ(written(put_html, text), escaped) << text;
-    }
-}
-
 TEST(Escaping, ShellQuotingLeavesPlainWordsAndQuotesTheRest) {
     const std::vector<escape_case> cases{
         {"Zorg", "Zorg"},

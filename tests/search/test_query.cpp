@@ -203,6 +203,55 @@ TEST(Query, ConditionsThatCannotHoldTogetherAreFound) {
     }
 }
 
+// Several conditions in one text, joined by '&', as the page's Conditions field takes them: read
+// one by one as separate --where options are, then checked together.
+TEST(Query, ConditionsJoinedByAnAmpersand) {
+    const parsed_conditions joined = parse_conditions(" society=hive|herd &size>=big ");
+    ASSERT_EQ(joined.error, "");
+    ASSERT_EQ(joined.parsed.size(), 2u);
+    EXPECT_EQ(joined.parsed[0].expression, "society=hive|herd");
+    EXPECT_EQ(joined.parsed[0].values.size(), 2u);
+    EXPECT_EQ(joined.parsed[1].expression, "size>=big");
+    EXPECT_EQ(joined.parsed[1].place, 5);
+    for (const char* blank : {"", "   "}) {
+        const parsed_conditions none = parse_conditions(blank);
+        EXPECT_EQ(none.error, "");
+        EXPECT_TRUE(none.parsed.empty());
+    }
+
+    struct refused_case {
+        std::string joined;
+        std::string error;
+    };
+    const std::vector<refused_case> cases{
+        {"society=hive & soceity=herd", "no field 'soceity'; did you mean 'society'?"},
+        {"iq>=12 & society=hive", "no species has iq>=12: iq is 4 to 7 for every species"},
+        {"iq>6 & society=hive & iq<5",
+         "no species has both iq>6 and iq<5: iq is 4 to 7 for every species"},
+        {"society=hive &",
+         "cannot read 'society=hive &': a condition is missing before or after an '&'"},
+        {"& society=hive",
+         "cannot read '& society=hive': a condition is missing before or after an '&'"},
+        {"society=hive & & size>=big",
+         "cannot read 'society=hive & & size>=big': a condition is missing before or after an "
+         "'&'"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(parse_conditions(each.joined).error, each.error) << each.joined;
+    }
+}
+
+// The texts that join conditions and list values are safe to split on only while no value
+// holds them.
+TEST(Query, NoValueHoldsTheCharactersThatJoinConditionsOrListValues) {
+    for (const field_info& field : fields) {
+        for (const std::string_view value : field.values) {
+            EXPECT_EQ(value.find(condition_joiner), std::string_view::npos) << value;
+            EXPECT_EQ(value.find('|'), std::string_view::npos) << value;
+        }
+    }
+}
+
 // A list of values and an ordered comparison against the species' own record, over many seeds.
 TEST(Query, ListsAndOrderedComparisonsAgainstTheRecord) {
     struct record_case {

@@ -36,7 +36,7 @@ TEST(PageSearch, FindsWhatTheProgramFindsInStepsAcrossTheWrap) {
     page_session session;
     std::string found;
     for (std::uint64_t from = 0; from < 4000; from += 700) {
-        ASSERT_TRUE(search_seeds(session, std::to_string(first), "diet=Herbivore\n\n size!=tall \n",
+        ASSERT_TRUE(search_seeds(session, std::to_string(first), "diet=Herbivore &  size!=tall ",
                                  from, std::min<std::uint64_t>(700, 4000 - from)));
         found += result_of(session);
     }
@@ -51,7 +51,7 @@ TEST(PageSearch, WithoutConditionsEverySeedMatches) {
 
 TEST(PageSearch, RefusesAConditionOrSeedItCannotUse) {
     page_session session;
-    EXPECT_FALSE(search_seeds(session, "1", "diet=herbivore\nsoceity=hive", 0, 10));
+    EXPECT_FALSE(search_seeds(session, "1", "diet=herbivore & soceity=hive", 0, 10));
     EXPECT_EQ(result_of(session), parse_condition("soceity=hive").error);
     EXPECT_FALSE(search_seeds(session, "x", "diet=herbivore", 0, 10));
     EXPECT_EQ(result_of(session),

@@ -5,7 +5,15 @@
 //   renderList(species, format)  the reports of [{ seed, name }] as one stream, as the program
 //       writes a batch with --stdout (Markdown separated by empty lines, JSON one object a line)
 //   searchSeeds(firstSeed, conditions, fromTry, tries)  the seeds from firstSeed + fromTry on,
-//       `tries` of them, whose species meet every condition (an array like ['diet=Herbivore'])
+//       `tries` of them, whose species meet every condition (a text of the program's --where
+//       conditions joined by '&', like 'society=hive|herd & size>=big')
+//   checkConditions(conditions)  nothing, or an Error with why the program refuses them
+//   conditionCompletions(typed)  the whole texts the Conditions field offers while `typed` is
+//       in it, the key or value at its end completed
+//   quickFilters(conditions)  [{ key, label, value }] of each quick filter, with the value it
+//       shows for the conditions ('' for any)
+//   withCondition(conditions, key, value)  the conditions with those on `key` replaced by
+//       key=value, or left out for the value ''
 //   fieldValues(key)  the values a filter on an enumerated field can offer
 //   suggestNames(seed, count)  the first `count` suggested names of the species, an array
 //   speciesName(name)  the name as the program takes it (trimmed; empty when nothing is left,
@@ -54,7 +62,18 @@
   Module['renderList'] = (species, format) => call(_xenogen_render_list,
     [species.map((one) => one.seed + '\t' + one.name).join('\n'), format]);
   Module['searchSeeds'] = (firstSeed, conditions, fromTry, tries) =>
-    lines(call(_xenogen_search, [firstSeed, conditions.join('\n')], [fromTry, tries]));
+    lines(call(_xenogen_search, [firstSeed, conditions], [fromTry, tries]));
+  Module['checkConditions'] = (conditions) => {
+    call(_xenogen_check_conditions, [conditions]);
+  };
+  Module['conditionCompletions'] = (typed) => lines(call(_xenogen_complete_conditions, [typed]));
+  Module['quickFilters'] = (conditions) =>
+    lines(call(_xenogen_quick_filters, [conditions])).map((line) => {
+      const columns = line.split('\t');
+      return { key: columns[0], label: columns[1], value: columns[2] };
+    });
+  Module['withCondition'] = (conditions, key, value) =>
+    call(_xenogen_set_condition, [conditions, key, value]);
   Module['fieldValues'] = (key) => lines(call(_xenogen_field_values, [key]));
   Module['suggestNames'] = (seed, count) => lines(call(_xenogen_suggest_names, [seed], [count]));
   Module['speciesName'] = (name) => call(_xenogen_species_name, [name]);

@@ -1,7 +1,8 @@
 // The page. It shows the species that the address names (#seed=…&name=…), so a link or a
 // reload shows the same species; it rolls new ones, suggests names, hands a species out in every
-// format, prints its card, shares its link, and runs the trait search in a worker. It is the tail of xenogen.js and starts only
-// in a window: in the search worker and under Node.js the same file is the engine alone.
+// format, prints its card, shares its link, and starts the history and the search form. It is
+// the tail of xenogen.js and starts only in a window: in the search worker and under Node.js the
+// same file is the engine alone.
 //
 // The name is the user's text: it reaches the page only through textContent, form values and
 // the engine's HTML card, which escapes it; and the address only through URLSearchParams. The
@@ -20,7 +21,6 @@
   const card = $('#card');
   const message = $('#message');
   const shareStatus = $('#share-status');
-  const grouped = (count) => count.toLocaleString('en-US');
 
   function showMessage(text) {
     message.textContent = text;
@@ -36,6 +36,7 @@
     const cardStyle = document.createElement('style');
     document.head.prepend(cardStyle);
     let shown = null; // { seed, name } of the species on the page
+    let nameTyped = false; // whether the name field was typed in since the species was shown
     const speciesHistory = startSpeciesHistory(engine, (seed, name) => go(seed, name));
 
     function addressOf(seed, name) {
@@ -48,10 +49,23 @@
     // the history as it is, otherwise Back returns to the species before. A seed that makes no
     // species leaves the page and the address as they were, with the reason.
     function go(seed, name, { replace = false } = {}) {
-      if (!show(seed, name)) return;
+      if (!show(seed, name)) return false;
       const address = addressOf(shown.seed, shown.name);
       if (location.hash !== address) {
         history[replace ? 'replaceState' : 'pushState'](null, '', address);
+      }
+      return true;
+    }
+
+    // Brings the species' name and summary into view where they are out of it, as on a phone,
+    // where the card starts below the controls; where they are in view the page stays still.
+    function bringIntoView() {
+      const name = card.querySelector('h1');
+      if (!name) return;
+      const summary = card.querySelector('.summary') ?? name;
+      const top = name.getBoundingClientRect().top;
+      if (top < 0 || summary.getBoundingClientRect().bottom > window.innerHeight) {
+        card.scrollIntoView({ block: 'start' });
       }
     }
 
@@ -80,6 +94,7 @@
         return false;
       }
       nameInput.value = name;
+      nameTyped = false;
       shown = { seed, name };
       speciesHistory.add(seed, name);
       document.title = `${name || defaults.name}: xenogen`;
@@ -154,24 +169,37 @@
 
     // Suggest names the species with its first suggested name and each further press with the
     // next, as Tab does at the prompt; the history keeps one entry for the species.
-    let suggested = { seed: null, count: 0 };
+    const suggested = new Map(); // seed → { name, count }: the last name Suggest gave each seed
     function suggestName() {
       if (!shown) return;
-      const count = suggested.seed === shown.seed ? suggested.count + 1 : 1;
+      const seed = shown.seed;
+      const count = (suggested.get(seed)?.count ?? 0) + 1;
       try {
-        const name = engine.suggestNames(shown.seed, count)[count - 1];
-        suggested = { seed: shown.seed, count };
-        go(shown.seed, name, { replace: true });
+        const name = engine.suggestNames(seed, count)[count - 1];
+        suggested.set(seed, { name, count });
+        if (go(seed, name, { replace: true })) bringIntoView();
       } catch (error) {
         showMessage(error.message);
       }
     }
 
+    // A species made by New species, by Find or from a seed typed without a name takes the name
+    // Suggest gave it, or else the default name: never the name of the species before it.
+    function goToSeed(seed) {
+      if (go(seed, suggested.get(seed)?.name ?? '')) bringIntoView();
+    }
+
     $('#species-form').addEventListener('submit', (event) => {
       event.preventDefault();
-      go(seedInput.value.trim(), nameInput.value);
+      const seed = seedInput.value.trim();
+      if (seed !== shown?.seed && !nameTyped) {
+        goToSeed(seed);
+      } else if (go(seed, nameInput.value)) {
+        bringIntoView();
+      }
     });
-    $('#new-species').addEventListener('click', () => go(engine.clockSeed(), nameInput.value));
+    nameInput.addEventListener('input', () => { nameTyped = true; });
+    $('#new-species').addEventListener('click', () => goToSeed(engine.clockSeed()));
     $('#suggest-name').addEventListener('click', suggestName);
     $('#copy-markdown').addEventListener('click', copyMarkdown);
     for (const button of document.querySelectorAll('button.download')) {
@@ -181,107 +209,7 @@
     $('#share').addEventListener('click', share);
     window.addEventListener('hashchange', showFromAddress);
 
-    startSearchForm(engine, defaults.maxTries, (seed) => go(seed, nameInput.value));
+    startSearchForm(engine, scriptUrl, goToSeed);
     showFromAddress();
-  }
-
-  // The filters and the search in the worker: one search at a time, from a fresh clock seed,
-  // ending at the first species that has every chosen trait.
-  function startSearchForm(engine, maxTries, showSeed) {
-    const form = $('#search-form');
-    const filters = Array.from(form.querySelectorAll('select[data-key]'));
-    const findButton = $('#find');
-    const cancelButton = $('#cancel-search');
-    const progress = $('#search-progress');
-    const status = $('#search-status');
-    // The status is read out by screen readers, so the count of seeds tried goes into it only
-    // every few seconds; the progress bar follows every step.
-    const announceMilliseconds = 3000;
-    let announced = 0;
-    let worker = null;
-    let running = null; // { id } of the search under way
-    let lastId = 0;
-
-    for (const filter of filters) {
-      for (const value of engine.fieldValues(filter.dataset.key)) {
-        filter.append(new Option(value, value));
-      }
-    }
-
-    function setRunning(search) {
-      const cancelHadFocus = document.activeElement === cancelButton;
-      running = search;
-      findButton.disabled = search !== null;
-      cancelButton.hidden = search === null;
-      progress.hidden = search === null;
-      if (search) {
-        progress.value = 0;
-        cancelButton.focus();
-      } else if (cancelHadFocus) {
-        findButton.focus();
-      }
-    }
-
-    function finish(text) {
-      setRunning(null);
-      status.textContent = text;
-    }
-
-    function receive({ data }) {
-      if (!running || data.id !== running.id) return;
-      const tried = grouped(data.tried ?? 0);
-      switch (data.type) {
-        case 'progress':
-          progress.value = data.tried / maxTries;
-          progress.setAttribute('aria-valuetext', `${tried} seeds tried`);
-          if (performance.now() - announced >= announceMilliseconds) {
-            announced = performance.now();
-            status.textContent = `Searching… ${tried} seeds tried`;
-          }
-          break;
-        case 'found':
-          finish(`Found at seed ${data.seed}, after ${tried} seeds.`);
-          showSeed(data.seed);
-          break;
-        case 'exhausted':
-          finish(`No species has all these traits in ${tried} seeds.`);
-          break;
-        case 'failed':
-          finish(data.message);
-          break;
-      }
-    }
-
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      if (running) return;
-      if (!worker) {
-        worker = new Worker(scriptUrl);
-        worker.addEventListener('message', receive);
-        worker.addEventListener('error', () => {
-          worker = null;
-          finish('The search could not start in this browser.');
-        });
-      }
-      const conditions = filters
-        .filter((filter) => filter.value !== '')
-        .map((filter) => `${filter.dataset.key}=${filter.value}`);
-      const search = { id: ++lastId };
-      const firstSeed = engine.clockSeed();
-      worker.postMessage({ type: 'search', id: search.id, firstSeed, conditions, maxTries });
-      setRunning(search);
-      status.textContent = 'Searching…';
-      announced = performance.now();
-    });
-
-    function cancel() {
-      if (!running) return;
-      worker.postMessage({ type: 'cancel', id: running.id });
-      finish('Search cancelled.');
-    }
-    cancelButton.addEventListener('click', cancel);
-    document.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') cancel();
-    });
   }
 })();

@@ -4,6 +4,7 @@
 // between steps. It is the tail of xenogen.js and starts only in a worker.
 //
 //   page to worker: { type: 'search', id, firstSeed, conditions, maxTries }, { type: 'cancel', id }
+//                   (conditions: the program's --where conditions joined by '&')
 //   worker to page: { type: 'progress' | 'found' | 'exhausted' | 'failed', id, tried, seed,
 //                     message }
 (function () {

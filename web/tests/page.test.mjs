@@ -187,6 +187,177 @@ test('Suggest names the species as Tab does at the prompt, and again with the ne
     await close();
   });
 
+// The species' seed and the name the address gives it, null for the default name.
+const speciesIn = (page) => [addressOf(page).get('seed'), addressOf(page).get('name')];
+
+const seedChanged = (from) => (url) => new URLSearchParams(url.hash.slice(1)).get('seed') !== from;
+
+test('a species made by New species, Find or a typed seed never takes the name before it',
+  async () => {
+    const { page, errors, close } = await openPage('#seed=7&name=Zorg');
+    await page.getByRole('button', { name: 'New species' }).click();
+    await page.waitForURL(seedChanged('7'));
+    const [rolled, rolledName] = speciesIn(page);
+    assert.equal(rolledName, null);
+    assert.equal(await page.locator('#name').inputValue(), '');
+    assert.equal(await shownCard(page), await expectedCard(page, rolled, 'Kesh_Species'));
+
+    // Suggest names it; Find then makes another species, with the default name again.
+    const [suggestion] = String(execFileSync(nativeProgram, ['--seed', rolled, '--suggest', '1']))
+      .split('\n');
+    await page.getByRole('button', { name: 'Suggest' }).click();
+    await page.waitForURL((url) => url.hash === `#${new URLSearchParams({ seed: rolled, name: suggestion })}`);
+    await page.locator('#conditions').fill('society=hive');
+    await page.getByRole('button', { name: 'Find' }).click();
+    await page.waitForURL(seedChanged(rolled));
+    const [found, foundName] = speciesIn(page);
+    assert.equal(foundName, null);
+    assert.equal(await shownCard(page), await expectedCard(page, found, 'Kesh_Species'));
+
+    // A seed typed alone takes its own suggestion where Suggest gave one, and the default name
+    // otherwise; typed with a name, it takes that name.
+    for (const [seed, name, expected] of [[rolled, null, suggestion], ['8', null, null],
+      ['9', 'Vell', 'Vell']]) {
+      const before = addressOf(page).get('seed');
+      await page.locator('#seed').fill(seed);
+      if (name !== null) await page.locator('#name').fill(name);
+      await page.locator('#seed').press('Enter');
+      await page.waitForURL(seedChanged(before));
+      assert.deepEqual(speciesIn(page), [seed, expected]);
+    }
+
+    // The history holds each species under its own name, Zorg once.
+    const history = await page.evaluate(() =>
+      JSON.parse(localStorage.getItem('xenogen.history')).species.map(({ seed, name }) => [seed, name]));
+    assert.deepEqual(history, [['9', 'Vell'], ['8', ''], [rolled, suggestion], [found, ''],
+      ['7', 'Zorg']]);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+test('the Conditions field searches as --where does, refusing at once what no species meets',
+  async () => {
+    const { page, errors, close } = await openPage('#seed=7');
+    const conditions = page.locator('#conditions');
+    const offered = () => page.locator('#condition-completions option')
+      .evaluateAll((options) => options.map((option) => option.value));
+
+    // Keys and values are offered as they are typed; the quick filters write into the field and
+    // show what it holds.
+    await conditions.pressSequentially('socie');
+    assert.deepEqual(await offered(), ['society=']);
+    await conditions.pressSequentially('ty=hive|h');
+    assert.deepEqual(await offered(), ['society=hive|Herd', 'society=hive|Hive']);
+    await conditions.pressSequentially('erd & size>');
+    assert.ok((await offered()).includes('society=hive|herd & size>Tall'));
+    await page.locator('select[data-key="size"]').selectOption('Huge');
+    await page.locator('select[data-key="diet"]').selectOption('Herbivore');
+    assert.equal(await conditions.inputValue(), 'society=hive|herd & size=Huge & diet=Herbivore');
+    await page.locator('select[data-key="diet"]').selectOption('');
+    await conditions.fill('society=hive|herd & size>=big');
+    assert.equal(await page.locator('select[data-key="size"]').inputValue(), '');
+    await conditions.fill('Society = herd');
+    assert.equal(await page.locator('select[data-key="society"]').inputValue(), 'Herd');
+
+    // The species found meets the conditions, by the native program's own report.
+    await conditions.fill('society=hive|herd & size>=big');
+    await conditions.press('Enter');
+    await page.waitForURL(seedChanged('7'));
+    const found = addressOf(page).get('seed');
+    const species = JSON.parse(nativeReport(found, 'X', 'json'));
+    assert.ok(['Hive', 'Herd'].includes(species.society), species.society);
+    assert.ok(['Big', 'Huge'].includes(species.size), species.size);
+
+    // Conditions no species meets are refused with the program's reason, and no search runs.
+    const refusal = (conditions) => {
+      try {
+        execFileSync(nativeProgram, conditions.flatMap((each) => ['--where', each]),
+          { stdio: 'pipe' });
+      } catch (error) {
+        return String(error.stderr);
+      }
+      return assert.fail(`the program took ${conditions}`);
+    };
+    for (const typed of [['iq>=12'], ['size>big', 'diet=herbivore', 'size<tall']]) {
+      await conditions.fill(typed.join(' & '));
+      await page.getByRole('button', { name: 'Find' }).click();
+      const reason = await page.locator('#search-status').textContent();
+      assert.equal(`xenogen: --where: ${reason} (see xenogen --help)\n`, refusal(typed));
+      assert.equal(await conditions.getAttribute('aria-invalid'), 'true');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'conditions');
+      assert.equal(await page.locator('#cancel-search').isHidden(), true);
+      assert.equal(addressOf(page).get('seed'), found);
+    }
+    await conditions.press('End');
+    await conditions.pressSequentially('=');
+    assert.equal(await conditions.getAttribute('aria-invalid'), null);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+// Whether the whole of the element is inside the window, to the nearest pixel.
+const inView = (page, selector) => page.locator(selector).evaluate((element) => {
+  const box = element.getBoundingClientRect();
+  return Math.round(box.top) >= 0 && Math.round(box.bottom) <= window.innerHeight;
+});
+
+test('on a phone the species comes into view after New species, Suggest and Find', async () => {
+  const { page, errors, close } =
+    await openPage('#seed=7&name=Zorg', { viewport: { width: 360, height: 740 } });
+  assert.equal(await inView(page, '#card h1'), false);
+  const actions = [
+    () => page.getByRole('button', { name: 'New species' }).click(),
+    () => page.getByRole('button', { name: 'Suggest' }).click(),
+    async () => {
+      await page.locator('#conditions').fill('society=hive|herd & size>=big');
+      await page.getByRole('button', { name: 'Find' }).click();
+    },
+  ];
+  for (const act of actions) {
+    await page.evaluate(() => window.scrollTo(0, 0));
+    const before = page.url();
+    await act();
+    await page.waitForURL((url) => url.href !== before);
+    assert.equal(await inView(page, '#card h1'), true);
+    assert.equal(await inView(page, '#card .summary'), true);
+  }
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('on a phone a search that finds no species says so in view', async () => {
+  // The search tries five million seeds here, a second or so, not a hundred million.
+  const fewerTries = () => {
+    let create;
+    Object.defineProperty(window, 'createXenogen', {
+      configurable: true,
+      set: (value) => { create = value; },
+      get: () => (options) => create(options).then((engine) => {
+        const defaults = engine.defaults;
+        engine.defaults = () => ({ ...defaults(), maxTries: 5000000 });
+        return engine;
+      }),
+    });
+  };
+  const { page, errors, close } =
+    await openPage('#seed=7', { viewport: { width: 360, height: 740 }, initScript: fewerTries });
+  // each condition alone can be met, but no species of an exotic environment is a herbivore
+  await page.locator('#conditions').fill('environment=exotic environment & diet=herbivore');
+  await page.locator('#find').click();
+  // the user reads the card while it searches, Cancel no longer in focus
+  await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
+  await page.evaluate(() => {
+    document.activeElement.blur();
+    window.scrollTo(0, document.body.scrollHeight);
+  });
+  assert.equal(await inView(page, '#search-form'), false);
+  await page.getByRole('status')
+    .filter({ hasText: 'No species has all these traits in 5,000,000 seeds.' }).waitFor();
+  assert.equal(await inView(page, '#search-status'), true);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 // The seed whose report has the most lines among the first thousand: the longest card to print.
 function longestSeed() {
   let longest = { seed: '0', lines: 0 };
@@ -289,8 +460,9 @@ test('the page works with the keyboard alone', async () => {
   await page.keyboard.press('Enter');
   await page.waitForURL((url) => url.hash !== '#seed=42&name=Keyed');
   const found = addressOf(page).get('seed');
-  assert.deepEqual(engine.searchSeeds(found, ['diet=Herbivore'], 0, 1), [found]);
-  assert.equal(addressOf(page).get('name'), 'Keyed');
+  assert.equal(await page.locator('#conditions').inputValue(), 'diet=Herbivore');
+  assert.deepEqual(engine.searchSeeds(found, 'diet=Herbivore', 0, 1), [found]);
+  assert.equal(addressOf(page).get('name'), null);
   assert.match(await page.locator('#search-status').textContent(), /^Found at seed \d+/);
 
   // A search that cannot succeed (a species of an exotic environment is always a carnivore, and
@@ -387,6 +559,12 @@ test('axe-core finds nothing to fault with a species shown, the history open and
     await page.waitForFunction(() => document.querySelector('#search-progress').value > 0);
     assert.deepEqual(await accessibilityViolations(page), [], `during a search, ${width} px`);
     await page.locator('#cancel-search').click();
+
+    // Conditions refused, the field marked and the reason beside it.
+    await page.locator('#conditions').fill('iq>=12');
+    await page.locator('#find').click();
+    await page.locator('#conditions[aria-invalid="true"]').waitFor();
+    assert.deepEqual(await accessibilityViolations(page), [], `conditions refused, ${width} px`);
     assert.deepEqual(errors, []);
     await close();
   }

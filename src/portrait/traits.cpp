@@ -1,0 +1,181 @@
+#include "portrait/traits.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct end_name {
+    std::string_view text;
+    limb_end end;
+};
+
+constexpr end_name limb_ends[] = {
+    {"Running Hooves", limb_end::hoof},    {"Cloven Hoof", limb_end::cloven_hoof},
+    {"Walking Paws", limb_end::paw},       {"Grasping Paws", limb_end::grasping_paw},
+    {"Crude Hands", limb_end::crude_hand}, {"Hands", limb_end::hand},
+    {"Large Fluke", limb_end::fluke},
+};
+
+limb_end end_named(std::string_view text) {
+    for (const end_name& entry : limb_ends) {
+        if (entry.text == text) return entry.end;
+    }
+    return limb_end::paw;
+}
+
+extra_kind extra_kind_of(std::string_view strength) {
+    if (strength.starts_with("Weak")) return extra_kind::tendril;
+    if (strength.starts_with("Fair")) return extra_kind::tentacle;
+    if (strength.starts_with("Strong")) return extra_kind::trunk;
+    return extra_kind::feeler;
+}
+
+eye_position eye_position_of(std::string_view text) {
+    if (text.starts_with("Narrow")) return eye_position::narrow;
+    if (text.starts_with("Front")) return eye_position::front;
+    if (text.starts_with("Eyes on Stalks")) return eye_position::stalks;
+    if (text.starts_with("All-Around")) return eye_position::all_around;
+    return eye_position::wide;
+}
+
+struct covering_name {
+    std::string_view text;
+    covering kind;
+};
+
+constexpr std::array<covering_name, 17> covering_names{{
+    {"Fur", covering::fur},
+    {"Thick Fur", covering::thick_fur},
+    {"Very Thin Fur", covering::thin_fur},
+    {"Thick, Sleek Fur", covering::sleek_fur},
+    {"Spiny Fur or Quills", covering::quills},
+    {"Feathers", covering::feathers},
+    {"Feathers Appropriate for Habitat", covering::feathers},
+    {"Skin", covering::skin},
+    {"Scales", covering::scales},
+    {"Heavy Scales", covering::heavy_scales},
+    {"Thick Hide", covering::hide},
+    {"Mucus Over Skin", covering::mucus},
+    {"Coat of Slime", covering::slime},
+    {"Hard Carapace (insect chitin or crustacean shell)", covering::hard_carapace},
+    {"Soft Carapace (insect chitin or crustacean shell)", covering::soft_carapace},
+    {"Armour Plates (bone, very heavy chitin and so on", covering::armour},
+    {"Cork or 'Barky' covering", covering::bark},
+}};
+
+covering covering_named(std::string_view text) {
+    for (const covering_name& entry : covering_names) {
+        if (entry.text == text) return entry.kind;
+    }
+    return covering::bare;
+}
+
+// The covering an integument text names: "Fur", "Scales with Chameleon Properties",
+// "Combined Skin and Thick Fur", ...
+skin skin_of(std::string_view integument) {
+    skin result;
+    constexpr std::string_view combined = "Combined ";
+    constexpr std::string_view chameleon = " with Chameleon Properties";
+    if (integument.starts_with(combined)) {
+        integument.remove_prefix(combined.size());
+        const std::size_t joint = integument.find(" and ");
+        result.combined = true;
+        result.first = covering_named(integument.substr(0, joint));
+        if (joint != std::string_view::npos) {
+            result.second = covering_named(integument.substr(joint + 5));
+        }
+        return result;
+    }
+    if (integument.ends_with(chameleon)) {
+        integument.remove_suffix(chameleon.size());
+        result.chameleon = true;
+    }
+    result.first = covering_named(integument);
+    return result;
+}
+
+habitat habitat_of(const creature_data_type& creature) {
+    switch (creature.unusual_env) {
+        case unusual_env_type::ice_desert:
+            return habitat::ice;
+        case unusual_env_type::mountains_cliff:
+            return habitat::mountains;
+        case unusual_env_type::burrower:
+            return habitat::burrows;
+        case unusual_env_type::swamp_bog:
+            return habitat::swamp;
+        case unusual_env_type::aquatic:
+            return habitat::ocean;
+        case unusual_env_type::exotic:
+            return habitat::exotic;
+        case unusual_env_type::none:
+            break;
+    }
+    if (creature.environment > environment_type::seashore) return habitat::exotic;
+    return static_cast<habitat>(creature.environment);  // the first five habitats in order
+}
+
+bool has_weapon(const creature_data_type& creature, std::string_view weapon) {
+    const repeat_data_type& list = creature.natural_weapons;
+    return std::find(list.begin(), list.end(), weapon) != list.end();
+}
+
+bool has_poison(const creature_data_type& creature, std::string_view poison) {
+    const repeat_data_type& list = creature.natural_poisons;
+    return std::find(list.begin(), list.end(), poison) != list.end();
+}
+
+armament armament_of(const creature_data_type& creature) {
+    armament weapons;
+    weapons.small_claws = has_weapon(creature, "Small Claws");
+    weapons.large_claws = has_weapon(creature, "Large Claws");
+    weapons.sharp_teeth = has_weapon(creature, "Sharp Teeth");
+    weapons.blunt_teeth = has_weapon(creature, "Blunt Teeth");
+    weapons.fangs = has_weapon(creature, "Fangs");
+    weapons.horns = has_weapon(creature, "Horns");
+    weapons.butting_horns = has_weapon(creature, "Butting Horns");
+    weapons.large_horns_or_tusks = has_weapon(creature, "Large Horns or Tusks");
+    weapons.spear = has_weapon(creature, "Spear");
+    weapons.smashing_tail = has_weapon(creature, "Smashing Tail");
+    weapons.stinger = has_poison(creature, "Stinger");
+    weapons.poison_barbs =
+        has_poison(creature, "Poison barbs") || has_poison(creature, "Poison barbs (skin agent)");
+    weapons.venomous_fangs =
+        has_poison(creature, "Poison fangs") || has_poison(creature, "Corrosive fangs");
+    return weapons;
+}
+
+}  // namespace
+
+portrait_traits traits_of(const creature_data_type& creature) {
+    portrait_traits traits;
+    traits.name = creature.name;
+    traits.symmetry = creature.symmetry;
+    traits.posture = creature.posture;
+    traits.size = creature.size;
+    traits.bulk = creature.bulk;
+    traits.diet = creature.diet;
+    traits.limbs = creature.num_limbs;
+    traits.walking_limbs = creature.walking_limbs;
+    traits.handling_limbs = creature.handling_limbs;
+    traits.extra_limbs = creature.num_extra_limbs;
+    traits.walking_end = end_named(creature.walk_limb_type);
+    traits.handling_end = end_named(creature.hand_limb_type);
+    traits.extras = extra_kind_of(creature.ext_limb_st);
+    traits.winged_flight = creature.winged_flight;
+    traits.glider = creature.glider;
+    traits.fully_aquatic = creature.fully_aquatic;
+    traits.swimmer = creature.swimmer;
+    traits.amphibious = creature.amphibious;
+    traits.tunneller = creature.tunneller;
+    traits.home = habitat_of(creature);
+    traits.covering = skin_of(creature.integument);
+    traits.eyes = creature.blind ? 0 : creature.number_of_eyes;
+    traits.eyes_at = eye_position_of(creature.eye_placement);
+    traits.keen_sight =
+        creature.vision.starts_with("Extraordinary") || creature.vision.starts_with("Astonishing");
+    traits.dim_sight = creature.vision.starts_with("Virtually Blind");
+    traits.weapons = armament_of(creature);
+    return traits;
+}

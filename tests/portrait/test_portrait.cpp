@@ -1,0 +1,386 @@
+#include "portrait/portrait.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "portrait/backdrop.hpp"
+#include "portrait/framing.hpp"
+#include "portrait/layout.hpp"
+#include "portrait/plan.hpp"
+#include "portrait/scale_panel.hpp"
+#include "stages/driver.hpp"
+#include "text_search.hpp"
+
+// The portrait is checked against records made by hand, one for every body plan the tables can
+// roll (each symmetry and posture, each split of limbs, extra limbs from none to "many") under
+// every way of moving, with the other traits it draws varied from record to record: what the
+// record counts is marked that many times, and the anatomy holds together. The real generator's
+// species are checked the same way, through a real XML parser, by tests/checks/portraits.
+
+namespace {
+
+enum class movement {
+    walker,
+    winged,
+    glider,
+    aquatic,
+    swimmer,
+    amphibious,
+    tunneller,
+    climber,
+    bog
+};
+constexpr std::array all_movements{movement::walker,    movement::winged,  movement::glider,
+                                   movement::aquatic,   movement::swimmer, movement::amphibious,
+                                   movement::tunneller, movement::climber, movement::bog};
+
+void set_movement(creature_data_type& creature, movement how) {
+    creature.environment = environment_type::grassland;
+    switch (how) {
+        case movement::walker:
+            break;
+        case movement::winged:
+        case movement::glider:
+            creature.environment = environment_type::unusual;
+            creature.unusual_env = unusual_env_type::mountains_cliff;
+            creature.secondary_env = environment_type::forest;
+            creature.winged_flight = how == movement::winged;
+            creature.glider = how == movement::glider;
+            break;
+        case movement::aquatic:
+            creature.environment = environment_type::unusual;
+            creature.unusual_env = unusual_env_type::aquatic;
+            creature.fully_aquatic = true;
+            break;
+        case movement::swimmer:
+        case movement::amphibious:
+            creature.environment = environment_type::seashore;
+            creature.secondary_env = environment_type::desert;
+            creature.swimmer = how == movement::swimmer;
+            creature.amphibious = how == movement::amphibious;
+            break;
+        case movement::tunneller:
+            creature.environment = environment_type::unusual;
+            creature.unusual_env = unusual_env_type::burrower;
+            creature.tunneller = true;
+            break;
+        case movement::climber:
+            creature.environment = environment_type::forest;
+            creature.brachiator = true;
+            break;
+        case movement::bog:
+            creature.environment = environment_type::unusual;
+            creature.unusual_env = unusual_env_type::swamp_bog;
+            creature.bog_dweller = true;
+            break;
+    }
+}
+
+// The walking and handling limbs of `limbs` main limbs in a posture, as the tables split them.
+std::array<int, 2> split(posture_type posture, int limbs, bool four_hands) {
+    switch (posture) {
+        case posture_type::horizontal:
+            return {limbs, 0};
+        case posture_type::centauroid:
+            return four_hands ? std::array{limbs - 4, 4} : std::array{limbs - 2, 2};
+        case posture_type::semi_upright:
+            return limbs >= 2 ? std::array{limbs - 2, 2} : std::array{0, limbs};
+        case posture_type::upright:
+            return limbs >= 2 ? std::array{2, limbs - 2} : std::array{limbs, 0};
+        case posture_type::invertebrate:
+            break;
+    }
+    return {0, limbs};
+}
+
+constexpr std::array<std::string_view, 6> walking_types{
+    "Running Hooves", "Cloven Hoof", "Walking Paws", "Grasping Paws", "Crude Hands", "Large Fluke"};
+constexpr std::array<std::string_view, 4> handling_types{"Walking Paws", "Grasping Paws",
+                                                         "Crude Hands", "Hands"};
+constexpr std::array<std::string_view, 4> strengths{
+    "Flimsy (as feelers); ST 1", "Weak (as human lips); ST 2", "Fair (as monkey tail); ST -4",
+    "Strong (as elephant's trunk); ST as primary limbs"};
+constexpr std::array<std::string_view, 6> placements{
+    "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
+    "Front (as for humans); has Binocular Vision",
+    "Wide; has Peripheral Vision and Non-Binocular Vision",
+    "Eyes on Stalks; has Peripheral Vision and can look around corners",
+    "All-Around 360 Degree Vision and Non-Binocular Vision",
+    "All-Around 360 Degree Vision"};
+constexpr std::array<std::string_view, 12> weapons{
+    "Large Horns or Tusks", "Spear", "Smashing Tail", "Butting Horns", "Horns",
+    "Blunt Teeth",          "",      "Sharp Teeth",   "Small Claws",   "Fangs",
+    "Large Claws",          ""};
+constexpr std::array<std::string_view, 4> poisons{"Stinger", "Poison barbs", "Poison fangs", ""};
+constexpr std::array<std::string_view, 8> integuments{
+    "Fur",
+    "Feathers Appropriate for Habitat",
+    "Heavy Scales",
+    "Hard Carapace (insect chitin or crustacean shell)",
+    "Coat of Slime",
+    "Scales with Chameleon Properties",
+    "Combined Skin and Thick Fur",
+    ""};
+
+// A record of one body plan, its other drawn traits chosen by `k`, each by its own divisor so
+// that they come together in every combination.
+creature_data_type body_plan(symmetry_type symmetry, posture_type posture, int limbs,
+                             int extra_limbs, movement how, int k) {
+    creature_data_type creature;
+    creature.symmetry = symmetry;
+    creature.posture = posture;
+    const auto [walking, handling] = split(posture, limbs, k % 2 == 1 && limbs >= 8);
+    creature.num_limbs = limbs;
+    creature.walking_limbs = walking;
+    creature.handling_limbs = handling;
+    creature.walk_limb_type = walking_types[k % walking_types.size()];
+    creature.hand_limb_type = handling_types[k / 6 % handling_types.size()];
+    creature.num_extra_limbs = extra_limbs;
+    creature.ext_limb_st = strengths[k / 4 % strengths.size()];
+    set_movement(creature, how);
+    creature.size = static_cast<size_type>(k % 7);
+    creature.bulk = static_cast<bulk_type>(k / 3 % 5);
+    creature.diet = static_cast<diet_type>(k / 3 % 4);
+    creature.number_of_eyes = 1 + k / 11 % 12;
+    creature.blind = k % 13 == 0;
+    creature.eye_placement = placements[k / 7 % placements.size()];
+    creature.natural_weapons = {
+        weapons[k % weapons.size()], weapons[(k / 2 + 5) % weapons.size()], {}};
+    creature.natural_poisons = {poisons[k / 2 % poisons.size()], {}, {}};
+    creature.integument = std::string(integuments[k / 5 % integuments.size()]);
+    return creature;
+}
+
+std::vector<creature_data_type> every_body_plan() {
+    struct plan_kind {
+        symmetry_type symmetry;
+        posture_type posture;
+        int fewest_limbs;
+    };
+    constexpr std::array<plan_kind, 7> kinds{{
+        {symmetry_type::bilateral, posture_type::horizontal, 0},
+        {symmetry_type::bilateral, posture_type::centauroid, 6},
+        {symmetry_type::bilateral, posture_type::semi_upright, 0},
+        {symmetry_type::bilateral, posture_type::upright, 0},
+        {symmetry_type::radial, posture_type::invertebrate, 0},
+        {symmetry_type::radial, posture_type::semi_upright, 0},
+        {symmetry_type::radial, posture_type::upright, 0},
+    }};
+    std::vector<creature_data_type> records;
+    int k = 0;
+    for (const plan_kind& kind : kinds) {
+        for (const int limbs : {0, 1, 2, 3, 4, 6, 7, 8, 12}) {
+            if (limbs < kind.fewest_limbs) continue;
+            for (const int extra : {0, 1, 4, 9, many_extra_limbs}) {
+                for (const movement how : all_movements) {
+                    records.push_back(
+                        body_plan(kind.symmetry, kind.posture, limbs, extra, how, k++));
+                }
+            }
+        }
+    }
+    return records;
+}
+
+bool has(const repeat_data_type& list, std::string_view entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// The words of a mark, or of a class attribute's value: "limb walking" is {"limb", "walking"}.
+std::vector<std::string_view> words_of(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        if (end > 0) words.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
+}
+
+// How many elements of `svg` are marked `mark`: their class holds each of its words.
+std::size_t marked(const std::string& svg, std::string_view mark) {
+    const std::vector<std::string_view> wanted = words_of(mark);
+    std::size_t count = 0;
+    constexpr std::string_view attribute = "class=\"";
+    for (auto at = svg.find(attribute); at != std::string::npos; at = svg.find(attribute, at + 1)) {
+        const std::size_t start = at + attribute.size();
+        const std::vector<std::string_view> words =
+            words_of(std::string_view(svg).substr(start, svg.find('"', start) - start));
+        const bool all = std::all_of(wanted.begin(), wanted.end(), [&](std::string_view word) {
+            return std::find(words.begin(), words.end(), word) != words.end();
+        });
+        if (all) ++count;
+    }
+    return count;
+}
+
+// The weapon marks a record's weapons must show: each weapon with a shape, by its mark.
+std::vector<std::string> weapon_marks(const creature_data_type& creature) {
+    std::vector<std::string> marks;
+    const repeat_data_type& weapon = creature.natural_weapons;
+    if (has(weapon, "Horns") || has(weapon, "Butting Horns")) marks.push_back("weapon horns");
+    if (has(weapon, "Spear")) marks.push_back("weapon spear");
+    if (has(weapon, "Smashing Tail")) marks.push_back("weapon tail");
+    if (has(weapon, "Sharp Teeth") || has(weapon, "Blunt Teeth")) marks.push_back("weapon teeth");
+    if (has(weapon, "Fangs") || has(creature.natural_poisons, "Poison fangs")) {
+        marks.push_back("weapon fangs");
+    }
+    if (has(weapon, "Small Claws") || has(weapon, "Large Claws")) marks.push_back("weapon claws");
+    if (has(creature.natural_poisons, "Stinger")) marks.push_back("weapon stinger");
+    if (has(creature.natural_poisons, "Poison barbs")) marks.push_back("weapon barbs");
+    return marks;
+}
+
+void expect_marks_match_the_record(const creature_data_type& creature, const std::string& svg) {
+    EXPECT_EQ(marked(svg, "limb walking"), static_cast<std::size_t>(creature.walking_limbs));
+    EXPECT_EQ(marked(svg, "limb handling"), static_cast<std::size_t>(creature.handling_limbs));
+    const bool many = creature.num_extra_limbs == many_extra_limbs;
+    EXPECT_EQ(marked(svg, "limb extra"),
+              static_cast<std::size_t>(many ? 0 : creature.num_extra_limbs));
+    EXPECT_EQ(marked(svg, "fringe"), many ? 1u : 0u);
+    EXPECT_EQ(marked(svg, "eye"),
+              static_cast<std::size_t>(creature.blind ? 0 : creature.number_of_eyes));
+    EXPECT_EQ(marked(svg, "wing") > 0, creature.winged_flight);
+    EXPECT_EQ(marked(svg, "membrane") > 0, creature.glider);
+    EXPECT_EQ(marked(svg, "fin") > 0,
+              creature.swimmer || creature.amphibious || creature.fully_aquatic);
+    EXPECT_EQ(marked(svg, "digging") > 0, creature.tunneller);
+    for (const std::string& mark : weapon_marks(creature)) {
+        EXPECT_GT(marked(svg, mark), 0u) << mark;
+    }
+    if (has(creature.natural_weapons, "Large Horns or Tusks")) {
+        EXPECT_GT(marked(svg, "weapon horns") + marked(svg, "weapon tusks"), 0u);
+    }
+}
+
+// The distance from `p` to the segment from `a` to `b`, and how far along it the nearest point
+// lies, in thousandths.
+struct nearest {
+    std::int64_t distance;
+    int along;
+};
+
+nearest nearest_on(point p, point a, point b) {
+    const std::int64_t dx = b.x - a.x;
+    const std::int64_t dy = b.y - a.y;
+    const std::int64_t length = dx * dx + dy * dy;
+    std::int64_t along = length == 0 ? 0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) * 1000 / length;
+    along = std::clamp<std::int64_t>(along, 0, 1000);
+    const point at{static_cast<int>(a.x + dx * along / 1000),
+                   static_cast<int>(a.y + dy * along / 1000)};
+    return {distance(p, at), static_cast<int>(along)};
+}
+
+// Whether `p` lies inside the tube's outline, give or take a tenth of its width.
+bool inside(const tube& shape, point p) {
+    for (int k = 0; k + 1 < shape.count; ++k) {
+        const tube_node& from = shape.nodes[k];
+        const tube_node& to = shape.nodes[k + 1];
+        const nearest near = nearest_on(p, from.at, to.at);
+        const int width = from.half_width + (to.half_width - from.half_width) * near.along / 1000;
+        if (near.distance <= width + width / 10 + 1) return true;
+    }
+    return false;
+}
+
+bool on_some_part(const portrait_plan& plan, point p, int parts) {
+    for (int k = 0; k < parts; ++k) {
+        if (inside(plan.parts[k].shape, p)) return true;
+    }
+    return false;
+}
+
+// Everything is attached: each body part grows from one laid out before it, each limb from the
+// body; the feet of a species on the ground stand on it (a radial body's on the ground seen from
+// above, at or in front of the ground line); and the picture holds it all, clear of the panel.
+void expect_whole_anatomy(const creature_data_type& creature, std::uint64_t seed) {
+    dice_type dice = feature_dice(seed, "portrait");
+    const portrait_traits traits = traits_of(creature);
+    const portrait_plan plan = lay_out(traits, dice);
+    for (int k = 1; k < plan.part_count; ++k) {
+        EXPECT_TRUE(on_some_part(plan, plan.parts[k].shape.nodes[0].at, k)) << "part " << k;
+    }
+    for (int k = 0; k < plan.limb_count; ++k) {
+        const limb_part& limb = plan.limbs[k];
+        EXPECT_TRUE(on_some_part(plan, limb.shape.nodes[0].at, plan.part_count)) << "limb " << k;
+        if (limb.role != limb_role::walking) continue;
+        EXPECT_EQ(limb.on_ground, !plan.airborne) << "limb " << k;
+        if (!limb.on_ground) continue;
+        const int sole = tube_end(limb.shape).y + limb.end_size;
+        if (creature.symmetry == symmetry_type::bilateral) {
+            EXPECT_EQ(sole, 0) << "limb " << k;
+        } else {
+            EXPECT_GE(sole, 0) << "limb " << k;
+            EXPECT_LE(sole, plan.size / 2) << "limb " << k;
+        }
+    }
+    const box extent = bounds(plan);
+    const int ground = ground_line(traits.home);
+    text_buffer unused;
+    const svg_out frame{unused, frame_for(extent, ground, plan.airborne), {}};
+    const point top_left = canvas_point(frame, {extent.left, extent.top});
+    const point bottom_right = canvas_point(frame, {extent.right, extent.bottom});
+    EXPECT_GE(top_left.x, 0);
+    EXPECT_GE(top_left.y, 0);
+    EXPECT_LE(bottom_right.x, canvas.width);
+    EXPECT_LE(bottom_right.y, canvas.height);
+    EXPECT_TRUE(top_left.x >= scale_panel.right || top_left.y >= scale_panel.bottom)
+        << "the species overlaps the scale panel";
+    if (!plan.airborne) {
+        EXPECT_LE(canvas_point(frame, {0, extent.top}).y, ground);
+    }
+}
+
+}  // namespace
+
+TEST(Portrait, MarksWhatTheRecordCountsForEveryBodyPlan) {
+    const std::vector<creature_data_type> records = every_body_plan();
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const creature_data_type& creature = records[k];
+        SCOPED_TRACE("record " + std::to_string(k) + ": symmetry " +
+                     std::to_string(static_cast<int>(creature.symmetry)) + ", posture " +
+                     std::to_string(static_cast<int>(creature.posture)) + ", walking " +
+                     std::to_string(creature.walking_limbs) + ", handling " +
+                     std::to_string(creature.handling_limbs) + ", extra " +
+                     std::to_string(creature.num_extra_limbs));
+        expect_marks_match_the_record(creature, portrait(creature, k));
+        expect_whole_anatomy(creature, k);
+        if (HasFailure()) return;
+    }
+}
+
+// One <svg> element on one line, the same bytes for the same seed; a stream of portraits can be
+// cut apart at its empty lines.
+TEST(Portrait, IsOneElementOnOneLineTheSameForTheSameSeed) {
+    const creature_data_type creature = generate_species(7);
+    const std::string picture = portrait(creature, 7);
+    EXPECT_EQ(picture.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"portrait\"", 0), 0u);
+    EXPECT_EQ(picture.substr(picture.size() - 7), "</svg>\n");
+    EXPECT_EQ(count_of(picture, "\n"), 1u);
+    EXPECT_EQ(portrait(creature, 7), picture);
+    EXPECT_NE(portrait(creature, 8), picture)
+        << "the portrait's own dice vary what the record leaves open";
+    EXPECT_TRUE(contains(picture, "id=\"x7-b\""));
+}
+
+TEST(Portrait, TheNameIsItsTitleEscaped) {
+    struct name_case {
+        std::string name;
+        std::string title;
+    };
+    const std::vector<name_case> cases{
+        {"Zorg", "Zorg"},
+        {"<b>&amp; ]]> \"q\" it's", "&lt;b&gt;&amp;amp; ]]&gt; &quot;q&quot; it&#39;s"},
+        {std::string("a\x01z\x7f\xc3\xa9\tb", 8), "a\xEF\xBF\xBDz\x7f\xc3\xa9\tb"},
+    };
+    for (const auto& [name, title] : cases) {
+        creature_data_type creature = generate_species(7);
+        creature.name = name;
+        EXPECT_TRUE(contains(portrait(creature, 7), "<title>" + title + "</title>")) << title;
+    }
+}

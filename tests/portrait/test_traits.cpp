@@ -1,0 +1,101 @@
+#include "portrait/traits.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The portrait reads the record in one place: each text it draws from becomes the value the
+// picture shows, and a text it does not know becomes the plain choice (no covering, a paw).
+
+TEST(PortraitTraits, CoveringsAreReadWholeCombinedOrChameleon) {
+    struct covering_case {
+        std::string integument;
+        skin expected;
+    };
+    const std::vector<covering_case> cases{
+        {"Fur", {covering::fur, covering::bare, false, false}},
+        {"Armour Plates (bone, very heavy chitin and so on", {covering::armour}},
+        {"Scales with Chameleon Properties", {covering::scales, covering::bare, false, true}},
+        {"Combined Skin and Thick Fur", {covering::skin, covering::thick_fur, true, false}},
+        {"Combined Feathers Appropriate for Habitat and Heavy Scales",
+         {covering::feathers, covering::heavy_scales, true, false}},
+        {"Combined Fur", {covering::fur, covering::bare, true, false}},
+        {"Thick Fur with Chameleon", {covering::bare}},
+        {"", {covering::bare}},
+    };
+    for (const auto& [integument, expected] : cases) {
+        creature_data_type creature;
+        creature.integument = integument;
+        const skin read = traits_of(creature).covering;
+        EXPECT_EQ(read.first, expected.first) << integument;
+        EXPECT_EQ(read.second, expected.second) << integument;
+        EXPECT_EQ(read.combined, expected.combined) << integument;
+        EXPECT_EQ(read.chameleon, expected.chameleon) << integument;
+    }
+}
+
+TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirTexts) {
+    creature_data_type creature;
+    creature.walk_limb_type = "Cloven Hoof";
+    creature.hand_limb_type = "Hands";
+    creature.ext_limb_st = "Strong (as elephant's trunk); ST as primary limbs";
+    creature.eye_placement = "Eyes on Stalks; has Peripheral Vision and can look around corners";
+    creature.vision = "Extraordinary (hawk-like)";
+    creature.number_of_eyes = 5;
+    portrait_traits traits = traits_of(creature);
+    EXPECT_EQ(traits.walking_end, limb_end::cloven_hoof);
+    EXPECT_EQ(traits.handling_end, limb_end::hand);
+    EXPECT_EQ(traits.extras, extra_kind::trunk);
+    EXPECT_EQ(traits.eyes_at, eye_position::stalks);
+    EXPECT_TRUE(traits.keen_sight);
+    EXPECT_FALSE(traits.dim_sight);
+    EXPECT_EQ(traits.eyes, 5);
+
+    creature.walk_limb_type = "";
+    creature.ext_limb_st = "Weak (as human lips); ST 2";
+    creature.eye_placement = "All-Around 360 Degree Vision";
+    creature.vision = "Virtually Blind (can sense the presence of light but nothing else)";
+    creature.blind = true;
+    traits = traits_of(creature);
+    EXPECT_EQ(traits.walking_end, limb_end::paw);
+    EXPECT_EQ(traits.extras, extra_kind::tendril);
+    EXPECT_EQ(traits.eyes_at, eye_position::all_around);
+    EXPECT_TRUE(traits.dim_sight);
+    EXPECT_EQ(traits.eyes, 0) << "a blind species shows no eyes";
+}
+
+TEST(PortraitTraits, WeaponsAndPoisonsWithAShapeAreFoundAnywhereInTheirLists) {
+    creature_data_type creature;
+    creature.natural_weapons = {"Blunt Teeth", "", "Large Horns or Tusks"};
+    creature.natural_poisons = {"Corrosive fangs", "Poison barbs (skin agent)", ""};
+    const armament weapons = traits_of(creature).weapons;
+    EXPECT_TRUE(weapons.blunt_teeth);
+    EXPECT_TRUE(weapons.large_horns_or_tusks);
+    EXPECT_FALSE(weapons.horns) << "large horns are not horns";
+    EXPECT_TRUE(weapons.venomous_fangs);
+    EXPECT_FALSE(weapons.fangs) << "venomous fangs are a poison, not the weapon";
+    EXPECT_TRUE(weapons.poison_barbs);
+    EXPECT_FALSE(weapons.stinger);
+}
+
+TEST(PortraitTraits, TheHomeIsTheUnusualEnvironmentWhenThereIsOne) {
+    struct home_case {
+        environment_type environment;
+        unusual_env_type unusual;
+        habitat expected;
+    };
+    const std::vector<home_case> cases{
+        {environment_type::grassland, unusual_env_type::none, habitat::grassland},
+        {environment_type::seashore, unusual_env_type::none, habitat::seashore},
+        {environment_type::unusual, unusual_env_type::aquatic, habitat::ocean},
+        {environment_type::unusual, unusual_env_type::burrower, habitat::burrows},
+        {environment_type::unusual, unusual_env_type::none, habitat::exotic},
+    };
+    for (const auto& [environment, unusual, expected] : cases) {
+        creature_data_type creature;
+        creature.environment = environment;
+        creature.unusual_env = unusual;
+        EXPECT_EQ(traits_of(creature).home, expected) << static_cast<int>(environment);
+    }
+}
