@@ -20,6 +20,7 @@
 #include "core/values/senses.hpp"
 #include "core/values/size.hpp"
 #include "core/values/society.hpp"
+#include "core/values/weapons.hpp"
 
 // Texts come in two kinds. A fixed text is a std::string_view of a string literal: it costs no
 // allocation and never dangles. A text composed at run time (a number inside a sentence, a phrase
@@ -130,10 +131,10 @@ struct creature_traits {
     posture_type posture = posture_type::invertebrate;
 
     // weapons
-    repeat_data_type natural_weapons;
-    repeat_data_type natural_poisons;
+    repeat_list<weapon_type> natural_weapons = no_entries<weapon_type>;
+    repeat_list<poison_type> natural_poisons = no_entries<poison_type>;
     int poison_potency = 0;
-    std::string_view extrord_weapons;
+    extraordinary_weapon_type extrord_weapons = extraordinary_weapon_type::none;
 
     std::string integument;  // chameleon and combined coverings are composed
 

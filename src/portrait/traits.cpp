@@ -116,33 +116,34 @@ habitat habitat_of(const creature_data_type& creature) {
     return static_cast<habitat>(creature.environment);  // the first five habitats in order
 }
 
-bool has_weapon(const creature_data_type& creature, std::string_view weapon) {
-    const repeat_data_type& list = creature.natural_weapons;
+bool has_weapon(const creature_data_type& creature, weapon_type weapon) {
+    const repeat_list<weapon_type>& list = creature.natural_weapons;
     return std::find(list.begin(), list.end(), weapon) != list.end();
 }
 
-bool has_poison(const creature_data_type& creature, std::string_view poison) {
-    const repeat_data_type& list = creature.natural_poisons;
+bool has_poison(const creature_data_type& creature, poison_type poison) {
+    const repeat_list<poison_type>& list = creature.natural_poisons;
     return std::find(list.begin(), list.end(), poison) != list.end();
 }
 
 armament armament_of(const creature_data_type& creature) {
+    using enum weapon_type;
     armament weapons;
-    weapons.small_claws = has_weapon(creature, "Small Claws");
-    weapons.large_claws = has_weapon(creature, "Large Claws");
-    weapons.sharp_teeth = has_weapon(creature, "Sharp Teeth");
-    weapons.blunt_teeth = has_weapon(creature, "Blunt Teeth");
-    weapons.fangs = has_weapon(creature, "Fangs");
-    weapons.horns = has_weapon(creature, "Horns");
-    weapons.butting_horns = has_weapon(creature, "Butting Horns");
-    weapons.large_horns_or_tusks = has_weapon(creature, "Large Horns or Tusks");
-    weapons.spear = has_weapon(creature, "Spear");
-    weapons.smashing_tail = has_weapon(creature, "Smashing Tail");
-    weapons.stinger = has_poison(creature, "Stinger");
-    weapons.poison_barbs =
-        has_poison(creature, "Poison barbs") || has_poison(creature, "Poison barbs (skin agent)");
-    weapons.venomous_fangs =
-        has_poison(creature, "Poison fangs") || has_poison(creature, "Corrosive fangs");
+    weapons.small_claws = has_weapon(creature, small_claws);
+    weapons.large_claws = has_weapon(creature, large_claws);
+    weapons.sharp_teeth = has_weapon(creature, sharp_teeth);
+    weapons.blunt_teeth = has_weapon(creature, blunt_teeth);
+    weapons.fangs = has_weapon(creature, fangs);
+    weapons.horns = has_weapon(creature, horns);
+    weapons.butting_horns = has_weapon(creature, butting_horns);
+    weapons.large_horns_or_tusks = has_weapon(creature, large_horns_or_tusks);
+    weapons.spear = has_weapon(creature, spear);
+    weapons.smashing_tail = has_weapon(creature, smashing_tail);
+    weapons.stinger = has_poison(creature, poison_type::stinger);
+    weapons.poison_barbs = has_poison(creature, poison_type::poison_barbs) ||
+                           has_poison(creature, poison_type::poison_barbs_skin_agent);
+    weapons.venomous_fangs = has_poison(creature, poison_type::poison_fangs) ||
+                             has_poison(creature, poison_type::corrosive_fangs);
     return weapons;
 }
 

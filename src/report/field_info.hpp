@@ -44,7 +44,7 @@ static_assert(std::tuple_size_v<decltype(item_pool::items)> >=
 struct field_value {
     bool present = false;     // false when the report leaves the field's line out
     std::string_view text{};  // a text; for a number, a word shown in its place ("Many");
-                              // for a list without entries, what its line shows ("None")
+                              // for a list without entries, what its line shows (unarmed_text)
     int number = 0;
     std::span<const std::string_view> items{};  // a list's entries, empty ones left out
     bool repeats_label = false;  // the text report shows the label again before the text
@@ -61,7 +61,7 @@ constexpr bool always(const creature_data_type&) {
 }
 
 // Shown when its value holds something: a text that is not empty, a list with an entry, or a
-// text in place of its entries ("None").
+// text in place of its entries (an unarmed species' weapons).
 inline constexpr field_shown when_held = nullptr;
 
 constexpr bool holds_something(const field_value& value) {

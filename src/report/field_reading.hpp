@@ -107,14 +107,14 @@ inline std::string_view movement_method(const creature_data_type& cr) {
 
 inline bool unarmed(const creature_data_type& cr) {
     return is_empty(cr.natural_weapons) && is_empty(cr.natural_poisons) &&
-           cr.extrord_weapons.empty();
+           cr.extrord_weapons == extraordinary_weapon_type::none;
 }
 
-// A species with no natural weapon, poison or extraordinary weapon shows "None" in place of
-// its weapons.
-inline field_value natural_weapons(const creature_data_type& cr, item_pool& pool) {
-    if (unarmed(cr)) return text("None");
-    return entries(cr.natural_weapons, pool);
+// A species with no natural weapon, poison or extraordinary weapon says so in place of its
+// weapons.
+inline field_value weapons_or_unarmed(const creature_data_type& cr, item_pool& pool) {
+    if (unarmed(cr)) return text(unarmed_text);
+    return entries(cr.natural_weapons, natural_weapons, pool);
 }
 
 // The word shown in place of the number of extra limbs that stands for many.

@@ -204,13 +204,13 @@ inline constexpr field_info rows[] = {
      .shows = [](auto& cr) { return cr.num_extra_limbs > 0; },
      .decided_after = stage::body_plan, .values = extra_limb_sens_values},
 
-    // Natural weapons: a species without any shows one line, "None", under the section's
+    // Natural weapons: a species without any shows one line, unarmed_text, under the section's
     // heading (see the walk)
     {.key = "weapons", .label = "Natural Weapon ", .section = &section::weapons,
-     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return natural_weapons(cr, pool); },
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return weapons_or_unarmed(cr, pool); },
      .shows = when_held, .decided_after = stage::weapons, .values = weapons_values},
     {.key = "poisons", .label = "Natural Poison ", .section = &section::weapons,
-     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.natural_poisons, pool); },
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.natural_poisons, natural_poisons, pool); },
      .shows = when_held, .decided_after = stage::weapons, .values = poisons_values},
     {.key = "poison_potency", .label = "Poison Potency", .section = &section::weapons,
      .kind = value_kind::number, .read = [](auto& cr, auto&) { return number(cr.poison_potency); },
@@ -218,7 +218,7 @@ inline constexpr field_info rows[] = {
      .decided_after = stage::weapons, .joins = "poisons", .joined_by = " with Potency ",
      .lowest = 1, .highest = 6},
     {.key = "extraordinary_weapon", .label = "Extraordinary Natural Weapon",
-     .section = &section::weapons, .read = [](auto& cr, auto&) { return text(cr.extrord_weapons); },
+     .section = &section::weapons, .read = [](auto& cr, auto&) { return text(display(extraordinary_weapons, cr.extrord_weapons)); },
      .shows = when_held, .decided_after = stage::weapons, .values = extraordinary_weapon_values},
 
     {.key = "integument", .label = "CREATURE'S INTEGUMENT TYPE",

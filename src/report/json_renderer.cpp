@@ -27,7 +27,7 @@ void put_value(json_writer& json, const report_row& row) {
             put_number(json, std::int64_t{row.value.number});
             return;
         case value_kind::list:
-            // a list without entries ("None") is an empty array
+            // a list without entries (an unarmed species' weapons) is an empty array
             put_key(json, key);
             begin_array(json);
             for (const std::string_view entry : row.value.items) {

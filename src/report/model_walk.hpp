@@ -114,7 +114,7 @@ struct walk_state {
 // joined to it, when the species shows it. A field joined to another's line is shown there.
 //
 // A section is visited before its first line that shows, so a section that shows no line is
-// left out. A list that shows a text in place of its entries (the weapons' "None") is its
+// left out. A list that shows a text in place of its entries (an unarmed species' weapons) is its
 // section's one line, labelled with the section's heading.
 template <std::size_t at, typename Visitor>
 [[gnu::always_inline]] inline void visit_field(walk_state<Visitor>& walk) {

@@ -151,34 +151,13 @@ inline constexpr std::array<std::string_view, 4> extra_limb_sens_values{
     "Excellent",
     "Fair; has excellent other sense (usually taste or smell) built in",
 };
-// "None" is what a species without any weapon, poison or extraordinary weapon shows.
-inline constexpr std::array<std::string_view, 11> weapons_values{
-    "Large Horns or Tusks", "Spear",       "Smashing Tail", "Butting Horns", "Horns", "Blunt Teeth",
-    "Sharp Teeth",          "Small Claws", "Fangs",         "Large Claws",   "None",
-};
-inline constexpr std::array<std::string_view, 11> poisons_values{
-    "Poison barbs (skin agent)",
-    "Poison barbs",
-    "Irritant stench spray (mist cloud)",
-    "Poison sweat (skin agent)",
-    "Poison sweat",
-    "Poison fangs",
-    "Corrosive fangs",
-    "Stinger",
-    "Poison spit or squirt (skin agent)",
-    "Poison spit or squirt",
-    "Corrosive spit or squirt",
-};
-inline constexpr std::array<std::string_view, 8> extraordinary_weapon_values{
-    "Illusion",
-    "Ink",
-    "Smoke",
-    "Deafen",
-    "Sonic Blast",
-    "Flash",
-    "Electrical Charge",
-    "Lightning Missile (Laser)",
-};
+// An unarmed species shows unarmed_text for its weapons.
+inline constexpr std::array<std::string_view, 1> unarmed_words{unarmed_text};
+inline constexpr auto weapons_values =
+    concatenated(before_none<weapon_type>(natural_weapons), std::span(unarmed_words));
+inline constexpr auto poisons_values = before_none<poison_type>(natural_poisons);
+inline constexpr auto extraordinary_weapon_values =
+    before_none<extraordinary_weapon_type>(extraordinary_weapons);
 // The coverings by column and the special ones, then those with chameleon properties and the
 // combined pairs (which may repeat a covering), then the empty text of a species that no column
 // fits (exotic places, mountains by the sea).

@@ -356,7 +356,7 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
                 return value.text.empty() && number_meets(value.number, op, wanted.number);
             return text_meets(value.text, op, wanted.text);
         case value_kind::list:
-            // a list without entries shows its text instead ("None")
+            // a list without entries shows its text instead (an unarmed species' weapons)
             if (value.items.empty()) return text_meets(value.text, op, wanted.text);
             return std::any_of(value.items.begin(), value.items.end(), [&](std::string_view entry) {
                 return text_meets(entry, op, wanted.text);

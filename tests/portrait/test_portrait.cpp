@@ -112,11 +112,20 @@ constexpr std::array<std::string_view, 6> placements{
     "Eyes on Stalks; has Peripheral Vision and can look around corners",
     "All-Around 360 Degree Vision and Non-Binocular Vision",
     "All-Around 360 Degree Vision"};
-constexpr std::array<std::string_view, 12> weapons{
-    "Large Horns or Tusks", "Spear", "Smashing Tail", "Butting Horns", "Horns",
-    "Blunt Teeth",          "",      "Sharp Teeth",   "Small Claws",   "Fangs",
-    "Large Claws",          ""};
-constexpr std::array<std::string_view, 4> poisons{"Stinger", "Poison barbs", "Poison fangs", ""};
+constexpr std::array<weapon_type, 12> weapons{weapon_type::large_horns_or_tusks,
+                                              weapon_type::spear,
+                                              weapon_type::smashing_tail,
+                                              weapon_type::butting_horns,
+                                              weapon_type::horns,
+                                              weapon_type::blunt_teeth,
+                                              weapon_type::none,
+                                              weapon_type::sharp_teeth,
+                                              weapon_type::small_claws,
+                                              weapon_type::fangs,
+                                              weapon_type::large_claws,
+                                              weapon_type::none};
+constexpr std::array<poison_type, 4> poisons{poison_type::stinger, poison_type::poison_barbs,
+                                             poison_type::poison_fangs, poison_type::none};
 constexpr std::array<std::string_view, 8> integuments{
     "Fur",
     "Feathers Appropriate for Habitat",
@@ -149,9 +158,10 @@ creature_data_type body_plan(symmetry_type symmetry, posture_type posture, int l
     creature.number_of_eyes = 1 + k / 11 % 12;
     creature.blind = k % 13 == 0;
     creature.eye_placement = placements[k / 7 % placements.size()];
-    creature.natural_weapons = {
-        weapons[k % weapons.size()], weapons[(k / 2 + 5) % weapons.size()], {}};
-    creature.natural_poisons = {poisons[k / 2 % poisons.size()], {}, {}};
+    creature.natural_weapons = {weapons[k % weapons.size()], weapons[(k / 2 + 5) % weapons.size()],
+                                weapon_type::none};
+    creature.natural_poisons = {poisons[k / 2 % poisons.size()], poison_type::none,
+                                poison_type::none};
     creature.integument = std::string(integuments[k / 5 % integuments.size()]);
     return creature;
 }
@@ -187,7 +197,8 @@ std::vector<creature_data_type> every_body_plan() {
     return records;
 }
 
-bool has(const repeat_data_type& list, std::string_view entry) {
+template <typename Value>
+bool has(const repeat_list<Value>& list, Value entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
@@ -222,17 +233,19 @@ std::size_t marked(const std::string& svg, std::string_view mark) {
 // The weapon marks a record's weapons must show: each weapon with a shape, by its mark.
 std::vector<std::string> weapon_marks(const creature_data_type& creature) {
     std::vector<std::string> marks;
-    const repeat_data_type& weapon = creature.natural_weapons;
-    if (has(weapon, "Horns") || has(weapon, "Butting Horns")) marks.push_back("weapon horns");
-    if (has(weapon, "Spear")) marks.push_back("weapon spear");
-    if (has(weapon, "Smashing Tail")) marks.push_back("weapon tail");
-    if (has(weapon, "Sharp Teeth") || has(weapon, "Blunt Teeth")) marks.push_back("weapon teeth");
-    if (has(weapon, "Fangs") || has(creature.natural_poisons, "Poison fangs")) {
+    using enum weapon_type;
+    const repeat_list<weapon_type>& weapon = creature.natural_weapons;
+    const repeat_list<poison_type>& poison = creature.natural_poisons;
+    if (has(weapon, horns) || has(weapon, butting_horns)) marks.push_back("weapon horns");
+    if (has(weapon, spear)) marks.push_back("weapon spear");
+    if (has(weapon, smashing_tail)) marks.push_back("weapon tail");
+    if (has(weapon, sharp_teeth) || has(weapon, blunt_teeth)) marks.push_back("weapon teeth");
+    if (has(weapon, fangs) || has(poison, poison_type::poison_fangs)) {
         marks.push_back("weapon fangs");
     }
-    if (has(weapon, "Small Claws") || has(weapon, "Large Claws")) marks.push_back("weapon claws");
-    if (has(creature.natural_poisons, "Stinger")) marks.push_back("weapon stinger");
-    if (has(creature.natural_poisons, "Poison barbs")) marks.push_back("weapon barbs");
+    if (has(weapon, small_claws) || has(weapon, large_claws)) marks.push_back("weapon claws");
+    if (has(poison, poison_type::stinger)) marks.push_back("weapon stinger");
+    if (has(poison, poison_type::poison_barbs)) marks.push_back("weapon barbs");
     return marks;
 }
 
@@ -253,7 +266,7 @@ void expect_marks_match_the_record(const creature_data_type& creature, const std
     for (const std::string& mark : weapon_marks(creature)) {
         EXPECT_GT(marked(svg, mark), 0u) << mark;
     }
-    if (has(creature.natural_weapons, "Large Horns or Tusks")) {
+    if (has(creature.natural_weapons, weapon_type::large_horns_or_tusks)) {
         EXPECT_GT(marked(svg, "weapon horns") + marked(svg, "weapon tusks"), 0u);
     }
 }

@@ -67,8 +67,10 @@ TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirTexts) {
 
 TEST(PortraitTraits, WeaponsAndPoisonsWithAShapeAreFoundAnywhereInTheirLists) {
     creature_data_type creature;
-    creature.natural_weapons = {"Blunt Teeth", "", "Large Horns or Tusks"};
-    creature.natural_poisons = {"Corrosive fangs", "Poison barbs (skin agent)", ""};
+    creature.natural_weapons = {weapon_type::blunt_teeth, weapon_type::none,
+                                weapon_type::large_horns_or_tusks};
+    creature.natural_poisons = {poison_type::corrosive_fangs, poison_type::poison_barbs_skin_agent,
+                                poison_type::none};
     const armament weapons = traits_of(creature).weapons;
     EXPECT_TRUE(weapons.blunt_teeth);
     EXPECT_TRUE(weapons.large_horns_or_tusks);

@@ -106,13 +106,16 @@ TEST(JsonRenderer, ManyFlagsEmptyListsAndCleanTexts) {
     EXPECT_EQ(unarmed["wealth"], "Struggling");
 
     creature.num_extra_limbs = 4;
-    creature.natural_poisons = {"Venom", "", "Spit"};
+    creature.natural_poisons = {poison_type::stinger, poison_type::none,
+                                poison_type::corrosive_spit};
     creature.poison_potency = 3;
     const json poisonous = parsed(json_of(creature));
     EXPECT_EQ(poisonous["extra_limbs"], 4);
     EXPECT_FALSE(poisonous.contains("extra_limbs_many"));
-    EXPECT_EQ(poisonous["weapons"], json::array()) << "a poison is a weapon: no \"None\" line";
-    EXPECT_EQ(poisonous["poisons"], json::array({"Venom", "Spit"}));
+    EXPECT_EQ(poisonous["weapons"], json::array()) << "a poison is a weapon: not unarmed";
+    EXPECT_EQ(poisonous["poisons"],
+              json::array({std::string(display(natural_poisons, poison_type::stinger)),
+                           std::string(display(natural_poisons, poison_type::corrosive_spit))}));
     EXPECT_EQ(poisonous["poison_potency"], 3);
     EXPECT_FALSE(parsed(json_of(null_creature)).contains("increased_strength"));
 }

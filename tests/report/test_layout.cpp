@@ -59,7 +59,7 @@ TEST(Layout, EmptyCreatureHasEveryUnconditionalLineInOrder) {
               (std::vector<std::string>{labelled("Basic Diet", "Carnivore"),
                                         labelled("Feeding Method", "Grazer"),
                                         labelled("Metabolism", "Cold-Blooded")}));
-    EXPECT_TRUE(has_line(lines, labelled("CREATURE'S NATURAL WEAPONS", "None")));
+    EXPECT_TRUE(has_line(lines, labelled("CREATURE'S NATURAL WEAPONS", unarmed_text)));
     EXPECT_FALSE(has_line(lines, "CREATURE'S NATURAL WEAPONS"));
     // no mental ability: the senses divider runs straight into the personality heading
     EXPECT_EQ(after(lines, labelled("Sense of Smell", ""), 2),
@@ -153,24 +153,33 @@ TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
 }
 
 TEST(Layout, NaturalWeaponsSection) {
+    const auto poison = [](poison_type entry) {
+        return std::string(display(natural_poisons, entry));
+    };
     const auto poison_only = report_of(creature_with([](creature_data_type& cr) {
-        cr.natural_poisons = {"", "Venom", "Spit"};
+        cr.natural_poisons = {poison_type::none, poison_type::stinger, poison_type::poison_spit};
         cr.poison_potency = 3;
     }));
     EXPECT_EQ(
         after(poison_only, "CREATURE'S NATURAL WEAPONS", 3),
-        (std::vector<std::string>{labelled("Natural Poison 1", "Venom with Potency 3"),
-                                  labelled("Natural Poison 2", "Spit with Potency 3"), dashes}));
+        (std::vector<std::string>{
+            labelled("Natural Poison 1", poison(poison_type::stinger) + " with Potency 3"),
+            labelled("Natural Poison 2", poison(poison_type::poison_spit) + " with Potency 3"),
+            dashes}));
 
     const auto armed = report_of(creature_with([](creature_data_type& cr) {
-        cr.natural_weapons = {"Claws", "", "Horns"};
-        cr.extrord_weapons = "Electric Shock";
+        cr.natural_weapons = {weapon_type::small_claws, weapon_type::none, weapon_type::horns};
+        cr.extrord_weapons = extraordinary_weapon_type::electrical_charge;
     }));
-    EXPECT_EQ(after(armed, "CREATURE'S NATURAL WEAPONS", 4),
-              (std::vector<std::string>{
-                  labelled("Natural Weapon 1", "Claws"), labelled("Natural Weapon 2", "Horns"),
-                  labelled("Extraordinary Natural Weapon", "Electric Shock"), dashes}));
-    EXPECT_FALSE(has_line(armed, labelled("CREATURE'S NATURAL WEAPONS", "None")));
+    EXPECT_EQ(
+        after(armed, "CREATURE'S NATURAL WEAPONS", 4),
+        (std::vector<std::string>{
+            labelled("Natural Weapon 1", display(natural_weapons, weapon_type::small_claws)),
+            labelled("Natural Weapon 2", display(natural_weapons, weapon_type::horns)),
+            labelled("Extraordinary Natural Weapon",
+                     display(extraordinary_weapons, extraordinary_weapon_type::electrical_charge)),
+            dashes}));
+    EXPECT_FALSE(has_line(armed, labelled("CREATURE'S NATURAL WEAPONS", unarmed_text)));
 }
 
 TEST(Layout, MovementShowsOnlyTheFirstTrueFlag) {
@@ -340,10 +349,10 @@ TEST(Layout, FullReportLineByLine) {
         cr.ext_limb_st = "Strong";
         cr.ext_limb_dx = "Deft";
         cr.ext_limb_sens = "Numb";
-        cr.natural_weapons = {"Claws", "", ""};
-        cr.natural_poisons = {"Sting", "", ""};
+        cr.natural_weapons = {weapon_type::fangs, weapon_type::none, weapon_type::none};
+        cr.natural_poisons = {poison_type::stinger, poison_type::none, poison_type::none};
         cr.poison_potency = 2;
-        cr.extrord_weapons = "Sonic Blast";
+        cr.extrord_weapons = extraordinary_weapon_type::sonic_blast;
         cr.integument = "Scales";
         cr.voice_box = voice_box_type::ordinary_human;
         cr.special_comms = special_comms_type::colour_patterns;
@@ -423,9 +432,11 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Sensitivity of Extra Limbs", "Numb"),
         dashes,
         "CREATURE'S NATURAL WEAPONS",
-        labelled("Natural Weapon 1", "Claws"),
-        labelled("Natural Poison 1", "Sting with Potency 2"),
-        labelled("Extraordinary Natural Weapon", "Sonic Blast"),
+        labelled("Natural Weapon 1", display(natural_weapons, weapon_type::fangs)),
+        labelled("Natural Poison 1",
+                 std::string(display(natural_poisons, poison_type::stinger)) + " with Potency 2"),
+        labelled("Extraordinary Natural Weapon",
+                 display(extraordinary_weapons, extraordinary_weapon_type::sonic_blast)),
         dashes,
         labelled("CREATURE'S INTEGUMENT TYPE", "Scales"),
         dashes,

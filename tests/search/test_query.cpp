@@ -28,7 +28,7 @@ creature_data_type hive_of_ocean_psions() {
     cr.iq = 6;
     cr.chauvinism = -2;
     cr.num_extra_limbs = many_extra_limbs;
-    cr.natural_poisons = {"", "Poison fangs", ""};
+    cr.natural_poisons = {poison_type::none, poison_type::poison_fangs, poison_type::none};
     cr.wealth = wealth_type::struggling;
     cr.vision = "Good (human range)";
     cr.presentient = true;
