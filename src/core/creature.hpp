@@ -13,6 +13,7 @@
 #include "core/values/environment.hpp"
 #include "core/values/food_chain.hpp"
 #include "core/values/galactic_standing.hpp"
+#include "core/values/integument.hpp"
 #include "core/values/mental_abilities.hpp"
 #include "core/values/other_characteristics.hpp"
 #include "core/values/personality.hpp"
@@ -136,7 +137,7 @@ struct creature_traits {
     int poison_potency = 0;
     extraordinary_weapon_type extrord_weapons = extraordinary_weapon_type::none;
 
-    std::string integument;  // chameleon and combined coverings are composed
+    covering_type integument;
 
     // communication
     voice_box_type voice_box = voice_box_type::none;

@@ -39,60 +39,52 @@ eye_position eye_position_of(std::string_view text) {
     return eye_position::wide;
 }
 
-struct covering_name {
-    std::string_view text;
-    covering kind;
-};
-
-constexpr std::array<covering_name, 17> covering_names{{
-    {"Fur", covering::fur},
-    {"Thick Fur", covering::thick_fur},
-    {"Very Thin Fur", covering::thin_fur},
-    {"Thick, Sleek Fur", covering::sleek_fur},
-    {"Spiny Fur or Quills", covering::quills},
-    {"Feathers", covering::feathers},
-    {"Feathers Appropriate for Habitat", covering::feathers},
-    {"Skin", covering::skin},
-    {"Scales", covering::scales},
-    {"Heavy Scales", covering::heavy_scales},
-    {"Thick Hide", covering::hide},
-    {"Mucus Over Skin", covering::mucus},
-    {"Coat of Slime", covering::slime},
-    {"Hard Carapace (insect chitin or crustacean shell)", covering::hard_carapace},
-    {"Soft Carapace (insect chitin or crustacean shell)", covering::soft_carapace},
-    {"Armour Plates (bone, very heavy chitin and so on", covering::armour},
-    {"Cork or 'Barky' covering", covering::bark},
-}};
-
-covering covering_named(std::string_view text) {
-    for (const covering_name& entry : covering_names) {
-        if (entry.text == text) return entry.kind;
+covering covering_of(integument_type integument) {
+    switch (integument) {
+        case integument_type::fur:
+            return covering::fur;
+        case integument_type::thick_fur:
+            return covering::thick_fur;
+        case integument_type::very_thin_fur:
+            return covering::thin_fur;
+        case integument_type::thick_sleek_fur:
+            return covering::sleek_fur;
+        case integument_type::spiny_fur_or_quills:
+            return covering::quills;
+        case integument_type::feathers:
+        case integument_type::feathers_for_habitat:
+            return covering::feathers;
+        case integument_type::skin:
+            return covering::skin;
+        case integument_type::scales:
+            return covering::scales;
+        case integument_type::heavy_scales:
+            return covering::heavy_scales;
+        case integument_type::thick_hide:
+            return covering::hide;
+        case integument_type::mucus_over_skin:
+            return covering::mucus;
+        case integument_type::coat_of_slime:
+            return covering::slime;
+        case integument_type::hard_carapace:
+            return covering::hard_carapace;
+        case integument_type::soft_carapace:
+            return covering::soft_carapace;
+        case integument_type::armour_plates:
+            return covering::armour;
+        case integument_type::barky_covering:
+            return covering::bark;
+        case integument_type::none:
+            break;
     }
     return covering::bare;
 }
 
-// The covering an integument text names: "Fur", "Scales with Chameleon Properties",
-// "Combined Skin and Thick Fur", ...
-skin skin_of(std::string_view integument) {
-    skin result;
-    constexpr std::string_view combined = "Combined ";
-    constexpr std::string_view chameleon = " with Chameleon Properties";
-    if (integument.starts_with(combined)) {
-        integument.remove_prefix(combined.size());
-        const std::size_t joint = integument.find(" and ");
-        result.combined = true;
-        result.first = covering_named(integument.substr(0, joint));
-        if (joint != std::string_view::npos) {
-            result.second = covering_named(integument.substr(joint + 5));
-        }
-        return result;
-    }
-    if (integument.ends_with(chameleon)) {
-        integument.remove_suffix(chameleon.size());
-        result.chameleon = true;
-    }
-    result.first = covering_named(integument);
-    return result;
+skin skin_of(const covering_type& integument) {
+    return {.first = covering_of(integument.first),
+            .second = covering_of(integument.second),
+            .combined = integument.second != integument_type::none,
+            .chameleon = integument.chameleon};
 }
 
 habitat habitat_of(const creature_data_type& creature) {

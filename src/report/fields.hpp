@@ -222,7 +222,7 @@ inline constexpr field_info rows[] = {
      .shows = when_held, .decided_after = stage::weapons, .values = extraordinary_weapon_values},
 
     {.key = "integument", .label = "CREATURE'S INTEGUMENT TYPE",
-     .section = &section::integument, .read = [](auto& cr, auto&) { return text(cr.integument); },
+     .section = &section::integument, .read = [](auto& cr, auto&) { return text(display(cr.integument)); },
      .decided_after = stage::integument, .values = integument_values},
 
     // Communication

@@ -126,15 +126,16 @@ constexpr std::array<weapon_type, 12> weapons{weapon_type::large_horns_or_tusks,
                                               weapon_type::none};
 constexpr std::array<poison_type, 4> poisons{poison_type::stinger, poison_type::poison_barbs,
                                              poison_type::poison_fangs, poison_type::none};
-constexpr std::array<std::string_view, 8> integuments{
-    "Fur",
-    "Feathers Appropriate for Habitat",
-    "Heavy Scales",
-    "Hard Carapace (insect chitin or crustacean shell)",
-    "Coat of Slime",
-    "Scales with Chameleon Properties",
-    "Combined Skin and Thick Fur",
-    ""};
+constexpr std::array<covering_type, 8> coverings{{
+    {integument_type::fur},
+    {integument_type::feathers_for_habitat},
+    {integument_type::heavy_scales},
+    {integument_type::hard_carapace},
+    {integument_type::coat_of_slime},
+    {.first = integument_type::scales, .chameleon = true},
+    {.first = integument_type::skin, .second = integument_type::thick_fur},
+    {integument_type::none},
+}};
 
 // A record of one body plan, its other drawn traits chosen by `k`, each by its own divisor so
 // that they come together in every combination.
@@ -162,7 +163,7 @@ creature_data_type body_plan(symmetry_type symmetry, posture_type posture, int l
                                 weapon_type::none};
     creature.natural_poisons = {poisons[k / 2 % poisons.size()], poison_type::none,
                                 poison_type::none};
-    creature.integument = std::string(integuments[k / 5 % integuments.size()]);
+    creature.integument = coverings[k / 5 % coverings.size()];
     return creature;
 }
 

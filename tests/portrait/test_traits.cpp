@@ -5,33 +5,33 @@
 #include <string>
 #include <vector>
 
-// The portrait reads the record in one place: each text it draws from becomes the value the
-// picture shows, and a text it does not know becomes the plain choice (no covering, a paw).
+// The portrait reads the record in one place: each value it draws from becomes what the picture
+// shows, and a value that is missing becomes the plain choice (no covering, a paw).
 
 TEST(PortraitTraits, CoveringsAreReadWholeCombinedOrChameleon) {
+    using it = integument_type;
     struct covering_case {
-        std::string integument;
+        covering_type integument;
         skin expected;
     };
     const std::vector<covering_case> cases{
-        {"Fur", {covering::fur, covering::bare, false, false}},
-        {"Armour Plates (bone, very heavy chitin and so on", {covering::armour}},
-        {"Scales with Chameleon Properties", {covering::scales, covering::bare, false, true}},
-        {"Combined Skin and Thick Fur", {covering::skin, covering::thick_fur, true, false}},
-        {"Combined Feathers Appropriate for Habitat and Heavy Scales",
-         {covering::feathers, covering::heavy_scales, true, false}},
-        {"Combined Fur", {covering::fur, covering::bare, true, false}},
-        {"Thick Fur with Chameleon", {covering::bare}},
-        {"", {covering::bare}},
+        {{it::fur}, {covering::fur, covering::bare, false, false}},
+        {{it::armour_plates}, {covering::armour}},
+        {{it::feathers_for_habitat}, {covering::feathers}},
+        {{.first = it::scales, .chameleon = true}, {covering::scales, covering::bare, false, true}},
+        {{.first = it::skin, .second = it::thick_fur},
+         {covering::skin, covering::thick_fur, true, false}},
+        {{it::none}, {covering::bare}},
     };
     for (const auto& [integument, expected] : cases) {
         creature_data_type creature;
         creature.integument = integument;
         const skin read = traits_of(creature).covering;
-        EXPECT_EQ(read.first, expected.first) << integument;
-        EXPECT_EQ(read.second, expected.second) << integument;
-        EXPECT_EQ(read.combined, expected.combined) << integument;
-        EXPECT_EQ(read.chameleon, expected.chameleon) << integument;
+        SCOPED_TRACE(display(integument));
+        EXPECT_EQ(read.first, expected.first);
+        EXPECT_EQ(read.second, expected.second);
+        EXPECT_EQ(read.combined, expected.combined);
+        EXPECT_EQ(read.chameleon, expected.chameleon);
     }
 }
 

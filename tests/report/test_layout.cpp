@@ -353,7 +353,7 @@ TEST(Layout, FullReportLineByLine) {
         cr.natural_poisons = {poison_type::stinger, poison_type::none, poison_type::none};
         cr.poison_potency = 2;
         cr.extrord_weapons = extraordinary_weapon_type::sonic_blast;
-        cr.integument = "Scales";
+        cr.integument = {.first = integument_type::scales, .second = integument_type::fur};
         cr.voice_box = voice_box_type::ordinary_human;
         cr.special_comms = special_comms_type::colour_patterns;
         cr.vision = "Normal";
@@ -438,7 +438,9 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Extraordinary Natural Weapon",
                  display(extraordinary_weapons, extraordinary_weapon_type::sonic_blast)),
         dashes,
-        labelled("CREATURE'S INTEGUMENT TYPE", "Scales"),
+        labelled("CREATURE'S INTEGUMENT TYPE",
+                 display(covering_type{.first = integument_type::scales,
+                                       .second = integument_type::fur})),
         dashes,
         "CREATURE'S MEANS OF COMMUNICATION",
         labelled("Voice Box Type", display(voice_boxes, voice_box_type::ordinary_human)),
