@@ -122,13 +122,13 @@ struct creature_traits {
     symmetry_type symmetry = symmetry_type::bilateral;
     int num_limbs = 0;
     int walking_limbs = 0;
-    std::string_view walk_limb_type;
+    limb_type walk_limb_type = limb_type::none;
     int handling_limbs = 0;
-    std::string_view hand_limb_type;
+    limb_type hand_limb_type = limb_type::none;
     int num_extra_limbs = 0;  // 50 stands for "many"
-    std::string_view ext_limb_st;
-    std::string_view ext_limb_dx;
-    std::string_view ext_limb_sens;
+    limb_strength ext_limb_st = limb_strength::none;
+    limb_dexterity ext_limb_dx = limb_dexterity::none;
+    limb_sensitivity ext_limb_sens = limb_sensitivity::none;
     posture_type posture = posture_type::invertebrate;
 
     // weapons
@@ -144,11 +144,11 @@ struct creature_traits {
     special_comms_type special_comms = special_comms_type::none;
 
     // senses
-    std::string_view vision;
+    vision_type vision = vision_type::none;
     bool vision_done = false;
     bool blind = false;
     int number_of_eyes = 0;
-    std::string_view eye_placement;
+    eye_placement_type eye_placement = eye_placement_type::none;
     repeat_list<special_vision_type> special_vision = no_entries<special_vision_type>;
     hearing_type hearing = hearing_type::none;
     repeat_list<special_hearing_type> special_hearing = no_entries<special_hearing_type>;

@@ -1,41 +1,60 @@
 #include "portrait/traits.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-struct end_name {
-    std::string_view text;
-    limb_end end;
-};
-
-constexpr end_name limb_ends[] = {
-    {"Running Hooves", limb_end::hoof},    {"Cloven Hoof", limb_end::cloven_hoof},
-    {"Walking Paws", limb_end::paw},       {"Grasping Paws", limb_end::grasping_paw},
-    {"Crude Hands", limb_end::crude_hand}, {"Hands", limb_end::hand},
-    {"Large Fluke", limb_end::fluke},
-};
-
-limb_end end_named(std::string_view text) {
-    for (const end_name& entry : limb_ends) {
-        if (entry.text == text) return entry.end;
+limb_end end_of(limb_type type) {
+    switch (type) {
+        case limb_type::running_hooves:
+            return limb_end::hoof;
+        case limb_type::cloven_hoof:
+            return limb_end::cloven_hoof;
+        case limb_type::grasping_paws:
+            return limb_end::grasping_paw;
+        case limb_type::crude_hands:
+            return limb_end::crude_hand;
+        case limb_type::hands:
+            return limb_end::hand;
+        case limb_type::large_fluke:
+            return limb_end::fluke;
+        case limb_type::walking_paws:
+        case limb_type::none:
+            break;
     }
     return limb_end::paw;
 }
 
-extra_kind extra_kind_of(std::string_view strength) {
-    if (strength.starts_with("Weak")) return extra_kind::tendril;
-    if (strength.starts_with("Fair")) return extra_kind::tentacle;
-    if (strength.starts_with("Strong")) return extra_kind::trunk;
+extra_kind extra_kind_of(limb_strength strength) {
+    switch (strength) {
+        case limb_strength::weak:
+            return extra_kind::tendril;
+        case limb_strength::fair:
+            return extra_kind::tentacle;
+        case limb_strength::strong:
+            return extra_kind::trunk;
+        case limb_strength::flimsy:
+        case limb_strength::none:
+            break;
+    }
     return extra_kind::feeler;
 }
 
-eye_position eye_position_of(std::string_view text) {
-    if (text.starts_with("Narrow")) return eye_position::narrow;
-    if (text.starts_with("Front")) return eye_position::front;
-    if (text.starts_with("Eyes on Stalks")) return eye_position::stalks;
-    if (text.starts_with("All-Around")) return eye_position::all_around;
+eye_position eye_position_of(eye_placement_type placement) {
+    switch (placement) {
+        case eye_placement_type::narrow:
+            return eye_position::narrow;
+        case eye_placement_type::front:
+            return eye_position::front;
+        case eye_placement_type::stalks:
+            return eye_position::stalks;
+        case eye_placement_type::all_around_non_binocular:
+        case eye_placement_type::all_around:
+            return eye_position::all_around;
+        case eye_placement_type::wide:
+        case eye_placement_type::none:
+            break;
+    }
     return eye_position::wide;
 }
 
@@ -153,8 +172,8 @@ portrait_traits traits_of(const creature_data_type& creature) {
     traits.walking_limbs = creature.walking_limbs;
     traits.handling_limbs = creature.handling_limbs;
     traits.extra_limbs = creature.num_extra_limbs;
-    traits.walking_end = end_named(creature.walk_limb_type);
-    traits.handling_end = end_named(creature.hand_limb_type);
+    traits.walking_end = end_of(creature.walk_limb_type);
+    traits.handling_end = end_of(creature.hand_limb_type);
     traits.extras = extra_kind_of(creature.ext_limb_st);
     traits.winged_flight = creature.winged_flight;
     traits.glider = creature.glider;
@@ -166,9 +185,9 @@ portrait_traits traits_of(const creature_data_type& creature) {
     traits.covering = skin_of(creature.integument);
     traits.eyes = creature.blind ? 0 : creature.number_of_eyes;
     traits.eyes_at = eye_position_of(creature.eye_placement);
-    traits.keen_sight =
-        creature.vision.starts_with("Extraordinary") || creature.vision.starts_with("Astonishing");
-    traits.dim_sight = creature.vision.starts_with("Virtually Blind");
+    traits.keen_sight = creature.vision == vision_type::extraordinary ||
+                        creature.vision == vision_type::astonishing;
+    traits.dim_sight = creature.vision == vision_type::virtually_blind;
     traits.weapons = armament_of(creature);
     return traits;
 }

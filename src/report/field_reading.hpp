@@ -81,28 +81,15 @@ inline bool has_surroundings(const creature_data_type& cr) {
     }
 }
 
-// The movement methods, in the order in which the first that applies is chosen.
-inline constexpr std::array<std::string_view, 9> movement_methods{
-    "Brachiator (monkey-like)",
-    "Swimmer (like an otter)",
-    "Fully Aquatic (fish or whale-like)",
-    "Amphibious (like a seal or frog)",
-    "Glider",
-    "Winged Flight",
-    "Tunneller",
-    "Bog Dweller; combined walking and swimming",
-    "Walker",
-};
-
 // The first movement method that applies.
-inline std::string_view movement_method(const creature_data_type& cr) {
-    const std::array<bool, movement_methods.size() - 1> moves{
+inline movement_type movement_of(const creature_data_type& cr) {
+    const std::array<bool, static_cast<std::size_t>(movement_type::walker)> moves{
         cr.brachiator, cr.swimmer,       cr.fully_aquatic, cr.amphibious,
         cr.glider,     cr.winged_flight, cr.tunneller,     cr.bog_dweller};
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (moves[i]) return movement_methods[i];
+        if (moves[i]) return static_cast<movement_type>(i);
     }
-    return movement_methods.back();
+    return movement_type::walker;
 }
 
 inline bool unarmed(const creature_data_type& cr) {

@@ -90,23 +90,12 @@ inline constexpr std::array<std::string_view, 5> bulk_words{"slight", "lightly b
 
 inline constexpr std::span<const std::string_view> all_chain_positions{chain_positions};
 inline constexpr std::span<const std::string_view> all_offsprings{offsprings};
-inline constexpr std::span<const std::string_view> all_movement_methods{
-    field_reading::movement_methods};
+inline constexpr std::span<const std::string_view> all_movement_methods{movement_methods};
 inline constexpr std::span<const std::string_view> all_symmetries{symmetries};
 inline constexpr std::span<const std::string_view> all_postures{postures};
 
-// The senses, from the least to the most acute. A burrower that cannot see stands below the
-// vision table's lowest band.
-inline constexpr std::array<std::string_view, 8> vision_levels{
-    "Virtually Blind (can sense the presence of light but nothing else)",
-    "Motion detection only",
-    "Poor",
-    "Average",
-    "Good (human range)",
-    "Excellent",
-    "Extraordinary (hawk-like)",
-    "Astonishing",
-};
+// The senses, from the least to the most acute.
+inline constexpr auto vision_levels = before_none<vision_type>(visions);
 inline constexpr auto hearing_levels = before_none<hearing_type>(hearings);
 inline constexpr auto kinesthetic_levels = before_none<kinesthetic_type>(kinesthetic_senses);
 inline constexpr auto taste_levels = before_none<taste_type>(tastes);
@@ -125,32 +114,13 @@ inline constexpr auto special_features_values = concatenated(
     values_between<special_feature::sex_important, special_feature::castes>(special_features),
     std::span(castes_texts),
     values_between<special_feature::mindless_phase, special_feature::none>(special_features));
-inline constexpr std::array<std::string_view, 6> walking_limb_type_values{
-    "Large Fluke", "Running Hooves", "Cloven Hoof", "Walking Paws", "Grasping Paws", "Crude Hands",
-};
-inline constexpr std::array<std::string_view, 4> handling_limb_type_values{
-    "Walking Paws",
-    "Grasping Paws",
-    "Crude Hands",
-    "Hands",
-};
-inline constexpr std::array<std::string_view, 4> extra_limb_st_values{
-    "Flimsy (as feelers); ST 1",
-    "Weak (as human lips); ST 2",
-    "Fair (as monkey tail); ST -4",
-    "Strong (as elephant's trunk); ST as primary limbs",
-};
-inline constexpr std::array<std::string_view, 3> extra_limb_dx_values{
-    "Crude; DX -4",
-    "Fair; DX as primary limbs",
-    "Excellent; DX +2",
-};
-inline constexpr std::array<std::string_view, 4> extra_limb_sens_values{
-    "Crude",
-    "Fair",
-    "Excellent",
-    "Fair; has excellent other sense (usually taste or smell) built in",
-};
+inline constexpr auto walking_limb_type_values =
+    values_between<limb_type::large_fluke, limb_type::hands>(limb_types);
+inline constexpr auto handling_limb_type_values =
+    values_between<limb_type::walking_paws, limb_type::none>(limb_types);
+inline constexpr auto extra_limb_st_values = before_none<limb_strength>(limb_strengths);
+inline constexpr auto extra_limb_dx_values = before_none<limb_dexterity>(limb_dexterities);
+inline constexpr auto extra_limb_sens_values = before_none<limb_sensitivity>(limb_sensitivities);
 // An unarmed species shows unarmed_text for its weapons.
 inline constexpr std::array<std::string_view, 1> unarmed_words{unarmed_text};
 inline constexpr auto weapons_values =
@@ -166,14 +136,7 @@ inline constexpr auto integument_values =
                  std::span(combined_texts), std::span(integuments).last<1>());
 inline constexpr auto voice_box_values = before_none<voice_box_type>(voice_boxes);
 inline constexpr auto special_comms_values = before_none<special_comms_type>(special_comms_kinds);
-inline constexpr std::array<std::string_view, 6> eye_placement_values{
-    "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
-    "Front (as for humans); has Binocular Vision",
-    "Wide; has Peripheral Vision and Non-Binocular Vision",
-    "Eyes on Stalks; has Peripheral Vision and can look around corners",
-    "All-Around 360 Degree Vision and Non-Binocular Vision",
-    "All-Around 360 Degree Vision",
-};
+inline constexpr auto eye_placement_values = before_none<eye_placement_type>(eye_placements);
 inline constexpr auto special_vision_values = before_none<special_vision_type>(special_visions);
 inline constexpr auto special_hearing_values = before_none<special_hearing_type>(special_hearings);
 inline constexpr auto special_kinesthetic_values =

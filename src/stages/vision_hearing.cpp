@@ -49,12 +49,13 @@ void roll_virtual_blindness(creature_data_type& creature, run_state& run) {
     if (creature.unusual_env != unusual_env_type::burrower) return;
     run.total = one_d(run.dice);
     if (run.total == 1) {
-        creature.vision = "Virtually Blind (can sense the presence of light but nothing else)";
+        creature.vision = vision_type::virtually_blind;
         creature.vision_done = true;
     }
 }
 
 void roll_vision_level(creature_data_type& creature, run_state& run) {
+    using enum vision_type;
     run.total = one_d(run.dice);
     // Movement is a chain: only the first rule that holds applies.
     if (moves_in_water(creature)) {
@@ -66,29 +67,29 @@ void roll_vision_level(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 1) {
-        creature.vision = "Motion detection only";
+        creature.vision = motion_only;
         creature.blind = true;
         if (two_d_in(run, 3, 10)) creature.curiosity -= 1;
         if (two_d_in(run, 3, 10)) creature.suspicion += 1;
     } else if (run.total == 2) {
-        creature.vision = "Poor";
+        creature.vision = poor;
         append_other(creature, other_characteristic::bad_sight);
         if (two_d_in(run, 3, 6)) creature.curiosity -= 1;
         if (two_d_in(run, 3, 7)) creature.suspicion += 1;
     } else if (run.total <= 4) {
-        creature.vision = "Average";
+        creature.vision = average;
         append_other(creature, other_characteristic::poor_vision);
     } else if (run.total == 5) {
-        creature.vision = "Good (human range)";
+        creature.vision = good;
     } else if (run.total == 6) {
-        creature.vision = "Excellent";
+        creature.vision = excellent;
         append_other(creature, other_characteristic::acute_vision_2);
     } else if (run.total == 7) {
-        creature.vision = "Extraordinary (hawk-like)";
+        creature.vision = extraordinary;
         append_other(creature, other_characteristic::acute_vision_5);
         append_other(creature, other_characteristic::ranged_attacks_1);
     } else {
-        creature.vision = "Astonishing";
+        creature.vision = astonishing;
         append_other(creature, other_characteristic::acute_vision_8);
         append_other(creature, other_characteristic::ranged_attacks_2);
     }
@@ -106,6 +107,7 @@ void roll_number_of_eyes(creature_data_type& creature, run_state& run) {
 }
 
 void roll_eye_placement(creature_data_type& creature, run_state& run) {
+    using enum eye_placement_type;
     run.total = one_d(run.dice);
     // Three chains, each applying only its first rule that holds.
     if (creature.chain_posn == chain_posn_type::low) {
@@ -125,19 +127,17 @@ void roll_eye_placement(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 1) {
-        creature.eye_placement =
-            "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision";
+        creature.eye_placement = narrow;
     } else if (run.total <= 3) {
-        creature.eye_placement = "Front (as for humans); has Binocular Vision";
+        creature.eye_placement = front;
     } else if (run.total <= 5) {
-        creature.eye_placement = "Wide; has Peripheral Vision and Non-Binocular Vision";
+        creature.eye_placement = wide;
     } else if (run.total == 6) {
-        creature.eye_placement =
-            "Eyes on Stalks; has Peripheral Vision and can look around corners";
+        creature.eye_placement = stalks;
     } else if (creature.number_of_eyes <= 3) {
-        creature.eye_placement = "All-Around 360 Degree Vision and Non-Binocular Vision";
+        creature.eye_placement = all_around_non_binocular;
     } else {
-        creature.eye_placement = "All-Around 360 Degree Vision";
+        creature.eye_placement = all_around;
     }
 }
 

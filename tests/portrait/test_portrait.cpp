@@ -98,20 +98,19 @@ std::array<int, 2> split(posture_type posture, int limbs, bool four_hands) {
     return {0, limbs};
 }
 
-constexpr std::array<std::string_view, 6> walking_types{
-    "Running Hooves", "Cloven Hoof", "Walking Paws", "Grasping Paws", "Crude Hands", "Large Fluke"};
-constexpr std::array<std::string_view, 4> handling_types{"Walking Paws", "Grasping Paws",
-                                                         "Crude Hands", "Hands"};
-constexpr std::array<std::string_view, 4> strengths{
-    "Flimsy (as feelers); ST 1", "Weak (as human lips); ST 2", "Fair (as monkey tail); ST -4",
-    "Strong (as elephant's trunk); ST as primary limbs"};
-constexpr std::array<std::string_view, 6> placements{
-    "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
-    "Front (as for humans); has Binocular Vision",
-    "Wide; has Peripheral Vision and Non-Binocular Vision",
-    "Eyes on Stalks; has Peripheral Vision and can look around corners",
-    "All-Around 360 Degree Vision and Non-Binocular Vision",
-    "All-Around 360 Degree Vision"};
+constexpr std::array<limb_type, 6> walking_types{
+    limb_type::running_hooves, limb_type::cloven_hoof, limb_type::walking_paws,
+    limb_type::grasping_paws,  limb_type::crude_hands, limb_type::large_fluke};
+constexpr std::array<limb_type, 4> handling_types{limb_type::walking_paws, limb_type::grasping_paws,
+                                                  limb_type::crude_hands, limb_type::hands};
+constexpr std::array<limb_strength, 4> strengths{limb_strength::flimsy, limb_strength::weak,
+                                                 limb_strength::fair, limb_strength::strong};
+constexpr std::array<eye_placement_type, 6> placements{eye_placement_type::narrow,
+                                                       eye_placement_type::front,
+                                                       eye_placement_type::wide,
+                                                       eye_placement_type::stalks,
+                                                       eye_placement_type::all_around_non_binocular,
+                                                       eye_placement_type::all_around};
 constexpr std::array<weapon_type, 12> weapons{weapon_type::large_horns_or_tusks,
                                               weapon_type::spear,
                                               weapon_type::smashing_tail,

@@ -35,13 +35,13 @@ TEST(PortraitTraits, CoveringsAreReadWholeCombinedOrChameleon) {
     }
 }
 
-TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirTexts) {
+TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirValues) {
     creature_data_type creature;
-    creature.walk_limb_type = "Cloven Hoof";
-    creature.hand_limb_type = "Hands";
-    creature.ext_limb_st = "Strong (as elephant's trunk); ST as primary limbs";
-    creature.eye_placement = "Eyes on Stalks; has Peripheral Vision and can look around corners";
-    creature.vision = "Extraordinary (hawk-like)";
+    creature.walk_limb_type = limb_type::cloven_hoof;
+    creature.hand_limb_type = limb_type::hands;
+    creature.ext_limb_st = limb_strength::strong;
+    creature.eye_placement = eye_placement_type::stalks;
+    creature.vision = vision_type::extraordinary;
     creature.number_of_eyes = 5;
     portrait_traits traits = traits_of(creature);
     EXPECT_EQ(traits.walking_end, limb_end::cloven_hoof);
@@ -52,10 +52,10 @@ TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirTexts) {
     EXPECT_FALSE(traits.dim_sight);
     EXPECT_EQ(traits.eyes, 5);
 
-    creature.walk_limb_type = "";
-    creature.ext_limb_st = "Weak (as human lips); ST 2";
-    creature.eye_placement = "All-Around 360 Degree Vision";
-    creature.vision = "Virtually Blind (can sense the presence of light but nothing else)";
+    creature.walk_limb_type = limb_type::none;
+    creature.ext_limb_st = limb_strength::weak;
+    creature.eye_placement = eye_placement_type::all_around;
+    creature.vision = vision_type::virtually_blind;
     creature.blind = true;
     traits = traits_of(creature);
     EXPECT_EQ(traits.walking_end, limb_end::paw);

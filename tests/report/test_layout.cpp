@@ -214,22 +214,25 @@ TEST(Layout, MovementShowsOnlyTheFirstTrueFlag) {
 TEST(Layout, LimbTypeAndExtraLimbLinesOnlyForLimbsThatExist) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
         cr.walking_limbs = 4;
-        cr.walk_limb_type = "Hooves";
+        cr.walk_limb_type = limb_type::running_hooves;
         cr.handling_limbs = 2;
-        cr.hand_limb_type = "Hands";
+        cr.hand_limb_type = limb_type::hands;
         cr.num_extra_limbs = many_extra_limbs;
-        cr.ext_limb_st = "Weak";
-        cr.ext_limb_dx = "Clumsy";
-        cr.ext_limb_sens = "Sensitive";
+        cr.ext_limb_st = limb_strength::weak;
+        cr.ext_limb_dx = limb_dexterity::crude;
+        cr.ext_limb_sens = limb_sensitivity::excellent;
     }));
     EXPECT_EQ(
         after(lines, labelled("Number of Walking Limbs", "4"), 7),
         (std::vector<std::string>{
-            labelled("Type of Walking Limbs", "Hooves"), labelled("Number of Handling Limbs", "2"),
-            labelled("Type of Handling Limbs", "Hands"), labelled("Number of Extra Limbs", "Many"),
-            labelled("Strength of Extra Limbs", "Weak"),
-            labelled("Dexterity of Extra Limbs", "Clumsy"),
-            labelled("Sensitivity of Extra Limbs", "Sensitive")}));
+            labelled("Type of Walking Limbs", display(limb_types, limb_type::running_hooves)),
+            labelled("Number of Handling Limbs", "2"),
+            labelled("Type of Handling Limbs", display(limb_types, limb_type::hands)),
+            labelled("Number of Extra Limbs", "Many"),
+            labelled("Strength of Extra Limbs", display(limb_strengths, limb_strength::weak)),
+            labelled("Dexterity of Extra Limbs", display(limb_dexterities, limb_dexterity::crude)),
+            labelled("Sensitivity of Extra Limbs",
+                     display(limb_sensitivities, limb_sensitivity::excellent))}));
 }
 
 TEST(Layout, OptionalCommunicationSenseAndMentalLines) {
@@ -342,13 +345,13 @@ TEST(Layout, FullReportLineByLine) {
         cr.posture = posture_type::centauroid;
         cr.num_limbs = 9;
         cr.walking_limbs = 4;
-        cr.walk_limb_type = "Paws";
+        cr.walk_limb_type = limb_type::walking_paws;
         cr.handling_limbs = 2;
-        cr.hand_limb_type = "Tentacles";
+        cr.hand_limb_type = limb_type::grasping_paws;
         cr.num_extra_limbs = 3;
-        cr.ext_limb_st = "Strong";
-        cr.ext_limb_dx = "Deft";
-        cr.ext_limb_sens = "Numb";
+        cr.ext_limb_st = limb_strength::strong;
+        cr.ext_limb_dx = limb_dexterity::fair;
+        cr.ext_limb_sens = limb_sensitivity::crude;
         cr.natural_weapons = {weapon_type::fangs, weapon_type::none, weapon_type::none};
         cr.natural_poisons = {poison_type::stinger, poison_type::none, poison_type::none};
         cr.poison_potency = 2;
@@ -356,9 +359,9 @@ TEST(Layout, FullReportLineByLine) {
         cr.integument = {.first = integument_type::scales, .second = integument_type::fur};
         cr.voice_box = voice_box_type::ordinary_human;
         cr.special_comms = special_comms_type::colour_patterns;
-        cr.vision = "Normal";
+        cr.vision = vision_type::good;
         cr.number_of_eyes = 2;
-        cr.eye_placement = "Front";
+        cr.eye_placement = eye_placement_type::front;
         cr.special_vision = {special_vision_type::infravision, special_vision_type::none,
                              special_vision_type::none};
         cr.hearing = hearing_type::good;
@@ -423,13 +426,14 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Creature's Posture", "Centauroid"),
         labelled("Number of Limbs", "9"),
         labelled("Number of Walking Limbs", "4"),
-        labelled("Type of Walking Limbs", "Paws"),
+        labelled("Type of Walking Limbs", display(limb_types, limb_type::walking_paws)),
         labelled("Number of Handling Limbs", "2"),
-        labelled("Type of Handling Limbs", "Tentacles"),
+        labelled("Type of Handling Limbs", display(limb_types, limb_type::grasping_paws)),
         labelled("Number of Extra Limbs", "3"),
-        labelled("Strength of Extra Limbs", "Strong"),
-        labelled("Dexterity of Extra Limbs", "Deft"),
-        labelled("Sensitivity of Extra Limbs", "Numb"),
+        labelled("Strength of Extra Limbs", display(limb_strengths, limb_strength::strong)),
+        labelled("Dexterity of Extra Limbs", display(limb_dexterities, limb_dexterity::fair)),
+        labelled("Sensitivity of Extra Limbs",
+                 display(limb_sensitivities, limb_sensitivity::crude)),
         dashes,
         "CREATURE'S NATURAL WEAPONS",
         labelled("Natural Weapon 1", display(natural_weapons, weapon_type::fangs)),
@@ -448,9 +452,9 @@ TEST(Layout, FullReportLineByLine) {
                  display(special_comms_kinds, special_comms_type::colour_patterns)),
         dashes,
         "CREATURE'S SENSES",
-        labelled("Vision", "Normal"),
+        labelled("Vision", display(visions, vision_type::good)),
         labelled("Number of Eyes", "2"),
-        labelled("Eye Placement", "Front"),
+        labelled("Eye Placement", display(eye_placements, eye_placement_type::front)),
         labelled("Special Vision Ability 1",
                  display(special_visions, special_vision_type::infravision)),
         labelled("Hearing", display(hearings, hearing_type::good)),

@@ -30,7 +30,7 @@ creature_data_type hive_of_ocean_psions() {
     cr.num_extra_limbs = many_extra_limbs;
     cr.natural_poisons = {poison_type::none, poison_type::poison_fangs, poison_type::none};
     cr.wealth = wealth_type::struggling;
-    cr.vision = "Good (human range)";
+    cr.vision = vision_type::good;
     cr.presentient = true;
     cr.special_ability = mental_ability_type::psionic_resistance;
     append_other(cr, other_characteristic::acute_vision_2);

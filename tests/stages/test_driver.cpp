@@ -117,7 +117,7 @@ TEST(Driver, HookComesRightAfterTheStageThatDecides) {
         {stage_id::reproduction, "genders",
          [](const creature_data_type& cr) { return cr.genders.kind != sexes_kind::none; }},
         {stage_id::body_plan, "ext_limb_dx",
-         [](const creature_data_type& cr) { return !cr.ext_limb_dx.empty(); }},
+         [](const creature_data_type& cr) { return cr.ext_limb_dx != limb_dexterity::none; }},
         {stage_id::communication, "voice_box",
          [](const creature_data_type& cr) { return cr.voice_box != voice_box_type::none; }},
         {stage_id::vision_hearing, "hearing",

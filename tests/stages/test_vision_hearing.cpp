@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr const char* virtually_blind =
-    "Virtually Blind (can sense the presence of light but nothing else)";
-
 struct movement {
     bool swimmer = false;
     bool amphibious = false;
@@ -49,7 +46,8 @@ TEST(VirtualBlindness, OnlyABurrowerRollingOneIsVirtuallyBlind) {
         creature.unusual_env = test.unusual_env;
         run_state run = scripted_run(test.draws);
         roll_virtual_blindness(creature, run);
-        EXPECT_EQ(creature.vision, test.virtually_blind ? virtually_blind : "");
+        EXPECT_EQ(creature.vision,
+                  test.virtually_blind ? vision_type::virtually_blind : vision_type::none);
         EXPECT_EQ(creature.vision_done, test.virtually_blind);
         EXPECT_FALSE(creature.blind);
         expect_all_draws_used(run);
@@ -61,7 +59,7 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         const char* label;
         movement moves;
         std::vector<int> draws;  // level roll, then the check rolls of its row
-        std::string vision;
+        vision_type vision;
         std::vector<other_characteristic> appended;
         int curiosity_change;
         int suspicion_change;
@@ -71,48 +69,60 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         {"swimmer 1 reaches 0",
          {.swimmer = true},
          {1, 1, 1, 5, 5},
-         "Motion detection only",
+         vision_type::motion_only,
          {},
          0,
          +1},
         {"amphibian 2 reaches 1",
          {.amphibious = true},
          {2, 1, 2, 1, 1},
-         "Motion detection only",
+         vision_type::motion_only,
          {},
          -1,
          0},
-        {"plain 1, checks 11", {}, {1, 5, 6, 6, 5}, "Motion detection only", {}, 0, 0},
-        {"plain 1, checks 10", {}, {1, 4, 6, 6, 4}, "Motion detection only", {}, -1, +1},
+        {"plain 1, checks 11", {}, {1, 5, 6, 6, 5}, vision_type::motion_only, {}, 0, 0},
+        {"plain 1, checks 10", {}, {1, 4, 6, 6, 4}, vision_type::motion_only, {}, -1, +1},
         // Poor: curiosity on 3 to 6, suspicion on 3 to 7.
         {"fully aquatic 3 reaches 2",
          {.fully_aquatic = true},
          {3, 3, 3, 4, 4},
-         "Poor",
+         vision_type::poor,
          {oc::bad_sight},
          -1,
          0},
-        {"plain 2, checks 7 and 7", {}, {2, 3, 4, 3, 4}, "Poor", {oc::bad_sight}, 0, +1},
-        {"plain 2, checks 2 and 2", {}, {2, 1, 1, 1, 1}, "Poor", {oc::bad_sight}, 0, 0},
-        {"plain 2, checks 3 and 3", {}, {2, 1, 2, 2, 1}, "Poor", {oc::bad_sight}, -1, +1},
+        {"plain 2, checks 7 and 7", {}, {2, 3, 4, 3, 4}, vision_type::poor, {oc::bad_sight}, 0, +1},
+        {"plain 2, checks 2 and 2", {}, {2, 1, 1, 1, 1}, vision_type::poor, {oc::bad_sight}, 0, 0},
+        {"plain 2, checks 3 and 3",
+         {},
+         {2, 1, 2, 2, 1},
+         vision_type::poor,
+         {oc::bad_sight},
+         -1,
+         +1},
         // Swimming is tested first: a swimming brachiator only loses 1.
         {"swimming brachiator 3",
          {.swimmer = true, .brachiator = true},
          {3, 1, 1, 1, 1},
-         "Poor",
+         vision_type::poor,
          {oc::bad_sight},
          0,
          0},
-        {"plain 3", {}, {3}, "Average", {oc::poor_vision}, 0, 0},
-        {"plain 4", {}, {4}, "Average", {oc::poor_vision}, 0, 0},
-        {"brachiator 1 reaches 3", {.brachiator = true}, {1}, "Average", {oc::poor_vision}, 0, 0},
-        {"plain 5", {}, {5}, "Good (human range)", {}, 0, 0},
-        {"flier 4 reaches 5", {.winged_flight = true}, {4}, "Good (human range)", {}, 0, 0},
-        {"plain 6", {}, {6}, "Excellent", {oc::acute_vision_2}, 0, 0},
+        {"plain 3", {}, {3}, vision_type::average, {oc::poor_vision}, 0, 0},
+        {"plain 4", {}, {4}, vision_type::average, {oc::poor_vision}, 0, 0},
+        {"brachiator 1 reaches 3",
+         {.brachiator = true},
+         {1},
+         vision_type::average,
+         {oc::poor_vision},
+         0,
+         0},
+        {"plain 5", {}, {5}, vision_type::good, {}, 0, 0},
+        {"flier 4 reaches 5", {.winged_flight = true}, {4}, vision_type::good, {}, 0, 0},
+        {"plain 6", {}, {6}, vision_type::excellent, {oc::acute_vision_2}, 0, 0},
         {"flier 6 reaches 7",
          {.winged_flight = true},
          {6},
-         "Extraordinary (hawk-like)",
+         vision_type::extraordinary,
          {oc::acute_vision_5, oc::ranged_attacks_1},
          0,
          0},
@@ -120,14 +130,14 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         {"flying brachiator 5",
          {.brachiator = true, .winged_flight = true},
          {5},
-         "Extraordinary (hawk-like)",
+         vision_type::extraordinary,
          {oc::acute_vision_5, oc::ranged_attacks_1},
          0,
          0},
         {"brachiator 6 reaches 8",
          {.brachiator = true},
          {6},
-         "Astonishing",
+         vision_type::astonishing,
          {oc::acute_vision_8, oc::ranged_attacks_2},
          0,
          0},
@@ -140,7 +150,7 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         run_state run = scripted_run(test.draws);
         roll_vision_level(creature, run);
         EXPECT_EQ(creature.vision, test.vision);
-        EXPECT_EQ(creature.blind, test.vision == "Motion detection only");
+        EXPECT_EQ(creature.blind, test.vision == vision_type::motion_only);
         EXPECT_FALSE(creature.vision_done);
         EXPECT_EQ(others_of(creature), test.appended);
         EXPECT_EQ(creature.curiosity, 4 + test.curiosity_change);
@@ -171,21 +181,16 @@ TEST(NumberOfEyes, FirstRollAndSecondRoll) {
 }
 
 TEST(EyePlacement, ModifiersAndBands) {
-    constexpr const char* narrow =
-        "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision";
-    constexpr const char* front = "Front (as for humans); has Binocular Vision";
-    constexpr const char* wide = "Wide; has Peripheral Vision and Non-Binocular Vision";
-    constexpr const char* stalks =
-        "Eyes on Stalks; has Peripheral Vision and can look around corners";
-    constexpr const char* around_few = "All-Around 360 Degree Vision and Non-Binocular Vision";
-    constexpr const char* around_many = "All-Around 360 Degree Vision";
+    using enum eye_placement_type;
+    constexpr auto around_few = all_around_non_binocular;
+    constexpr auto around_many = all_around;
     using enum chain_posn_type;
     struct case_type {
         chain_posn_type chain_posn;
         diet_type diet;
         int eyes;
         int roll;
-        const char* placement;
+        eye_placement_type placement;
     };
     const std::vector<case_type> cases = {
         {middle, diet_type::omnivore, 2, 1, narrow},
@@ -343,13 +348,13 @@ TEST(VisionAndHearing, VirtuallyBlindBurrowerSkipsVisionLevelButRollsTheRest) {
         1, 2,     // special hearing
     });
     generate_vision_and_hearing(creature, run);
-    EXPECT_EQ(creature.vision, virtually_blind);
+    EXPECT_EQ(creature.vision, vision_type::virtually_blind);
     EXPECT_TRUE(creature.vision_done);
     EXPECT_FALSE(creature.blind);
     EXPECT_EQ(creature.curiosity, 0);
     EXPECT_EQ(creature.suspicion, 0);
     EXPECT_EQ(creature.number_of_eyes, 2);
-    EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
+    EXPECT_EQ(creature.eye_placement, eye_placement_type::wide);
     EXPECT_EQ(creature.special_vision, (repeat_list<special_vision_type>{
                                            special_vision_type::colour_blind,
                                            special_vision_type::none, special_vision_type::none}));
@@ -380,10 +385,10 @@ TEST(VisionAndHearing, AppendsVisionEntriesThenHearingEntry) {
         6, 6,        // special hearing, a repeat
     });
     generate_vision_and_hearing(creature, run);
-    EXPECT_EQ(creature.vision, "Extraordinary (hawk-like)");
+    EXPECT_EQ(creature.vision, vision_type::extraordinary);
     EXPECT_FALSE(creature.vision_done);
     EXPECT_EQ(creature.number_of_eyes, 12);
-    EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
+    EXPECT_EQ(creature.eye_placement, eye_placement_type::wide);
     EXPECT_EQ(creature.special_vision,
               (repeat_list<special_vision_type>{special_vision_type::none,
                                                 special_vision_type::polarized_eyes,
@@ -415,12 +420,12 @@ TEST(VisionAndHearing, MotionDetectionRaisesSpecialHearing) {
         1, 3,     // special hearing 1 + 3 = 4, 3 + 3 = 6
     });
     generate_vision_and_hearing(creature, run);
-    EXPECT_EQ(creature.vision, "Motion detection only");
+    EXPECT_EQ(creature.vision, vision_type::motion_only);
     EXPECT_TRUE(creature.blind);
     EXPECT_EQ(creature.curiosity, -1);
     EXPECT_EQ(creature.suspicion, 0);
     EXPECT_EQ(creature.number_of_eyes, 3);
-    EXPECT_EQ(creature.eye_placement, "All-Around 360 Degree Vision and Non-Binocular Vision");
+    EXPECT_EQ(creature.eye_placement, eye_placement_type::all_around_non_binocular);
     EXPECT_EQ(creature.special_vision, (repeat_list<special_vision_type>{
                                            special_vision_type::colour_blind,
                                            special_vision_type::none, special_vision_type::none}));

@@ -10,7 +10,7 @@
 
 // The personality traits, one for each of the eight scores, from the highest score's trait to
 // the lowest's; a middling score has no trait (`none`). A trait that a check joins to another
-// ("Sensitive and Charitable") is a value of its own.
+// (sensitive and charitable) is a value of its own.
 
 enum class chauvinism_trait : std::uint8_t {
     xenophobia,

@@ -9,6 +9,49 @@
 
 // How well a species sees, hears, feels its own body, tastes and smells.
 
+// A burrower that cannot see stands below the vision table's lowest band.
+enum class vision_type : std::uint8_t {
+    virtually_blind,
+    motion_only,
+    poor,
+    average,
+    good,
+    excellent,
+    extraordinary,
+    astonishing,
+    none
+};
+inline constexpr std::array<std::string_view, 9> visions{
+    "Virtually Blind (can sense the presence of light but nothing else)",
+    "Motion detection only",
+    "Poor",
+    "Average",
+    "Good (human range)",
+    "Excellent",
+    "Extraordinary (hawk-like)",
+    "Astonishing",
+    ""};
+static_assert(visions.size() == static_cast<std::size_t>(vision_type::none) + 1);
+
+enum class eye_placement_type : std::uint8_t {
+    narrow,
+    front,
+    wide,
+    stalks,
+    all_around_non_binocular,
+    all_around,
+    none
+};
+inline constexpr std::array<std::string_view, 7> eye_placements{
+    "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
+    "Front (as for humans); has Binocular Vision",
+    "Wide; has Peripheral Vision and Non-Binocular Vision",
+    "Eyes on Stalks; has Peripheral Vision and can look around corners",
+    "All-Around 360 Degree Vision and Non-Binocular Vision",
+    "All-Around 360 Degree Vision",
+    ""};
+static_assert(eye_placements.size() == static_cast<std::size_t>(eye_placement_type::none) + 1);
+
 enum class special_vision_type : std::uint8_t {
     spectrum_vision,
     infravision,
