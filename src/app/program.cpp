@@ -178,9 +178,7 @@ int write_all_to_files(const options_type& options, std::uint64_t seed) {
 // The species in one sentence and its seed, as --verbose shows it before the prompt: "A tall,
 // slight, hyperactive carnivore of the tundra ... family groups. (seed 7)".
 std::string species_line(const creature_data_type& creature, std::uint64_t seed) {
-    report_model model;
-    build_model(creature, model);
-    return summary_sentence(model) + " (seed " + std::to_string(seed) + ")";
+    return summary_sentence(creature) + " (seed " + std::to_string(seed) + ")";
 }
 
 // One species, named at the prompt: with --where, the first that meets the conditions.

@@ -62,6 +62,14 @@ inline bool ordinary_home(environment_type environment) {
     }
 }
 
+// The place of the species' home among the home environments: an ordinary one, or an unusual
+// one after all the ordinary ones (value_sets::home_environments).
+inline std::size_t home_place(const creature_data_type& cr) {
+    if (ordinary_home(cr.environment)) return static_cast<std::size_t>(cr.environment);
+    return static_cast<std::size_t>(environment_type::unusual) +
+           static_cast<std::size_t>(cr.unusual_env);
+}
+
 inline std::string_view home_environment(const creature_data_type& cr) {
     if (ordinary_home(cr.environment)) return display(environments, cr.environment);
     return display(unusual_environments, cr.unusual_env);
@@ -105,7 +113,7 @@ inline field_value weapons_or_unarmed(const creature_data_type& cr, item_pool& p
 }
 
 // The word shown in place of the number of extra limbs that stands for many.
-inline constexpr std::array<std::string_view, 1> extra_limb_words{"Many"};
+inline constexpr std::array<std::string_view, 1> extra_limb_words{many_limbs_text};
 
 inline field_value extra_limbs(const creature_data_type& cr) {
     field_value value = number(cr.num_extra_limbs);

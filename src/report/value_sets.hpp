@@ -15,12 +15,12 @@
 
 namespace value_sets {
 
-// What the home environment line can start with: an ordinary environment or an unusual one.
-inline constexpr std::array<std::string_view, 11> home_environments{
-    environments[0],         environments[1],         environments[2],
-    environments[3],         environments[4],         unusual_environments[0],
-    unusual_environments[1], unusual_environments[2], unusual_environments[3],
-    unusual_environments[4], unusual_environments[5]};
+// What the home environment line can start with: an ordinary environment or an unusual one
+// (field_reading::home_place).
+inline constexpr auto ordinary_environments =
+    values_between<environment_type::desert, environment_type::unusual>(environments);
+inline constexpr auto home_environments =
+    concatenated(ordinary_environments, before_none<unusual_env_type>(unusual_environments));
 inline constexpr std::array<std::string_view, 11> home_environment_words{
     "of the desert",
     "of the tundra",
@@ -36,13 +36,14 @@ inline constexpr std::array<std::string_view, 11> home_environment_words{
 };
 
 // The environments that can surround a seashore or an unusual home.
-inline constexpr std::span<const std::string_view> surrounding_environments{environments.data(), 5};
+inline constexpr std::span<const std::string_view> surrounding_environments{ordinary_environments};
 
 inline constexpr std::span<const std::string_view> all_diets{diets};
 inline constexpr std::array<std::string_view, 4> diet_words{"carnivore", "omnivore", "herbivore",
                                                             "ergivore"};
 // A mixed energy feeder's second diet is drawn until it is a material one.
-inline constexpr std::span<const std::string_view> material_diets{diets.data(), 3};
+inline constexpr std::span<const std::string_view> material_diets{
+    values_between<diet_type::carnivore, diet_type::ergivore>(diets)};
 
 inline constexpr std::span<const std::string_view> all_feeding_methods{feeding_methods};
 inline constexpr std::array<std::string_view, 17> feeding_words{
@@ -66,7 +67,7 @@ inline constexpr std::array<std::string_view, 17> feeding_words{
 };
 // The feeding methods of the material diets, carnivore to herbivore.
 inline constexpr std::span<const std::string_view> material_feeding_methods{
-    feeding_methods.data(), static_cast<std::size_t>(feeding_type::gatherer) + 1};
+    values_between<feeding_type::stalker, feeding_type::pure>(feeding_methods)};
 
 inline constexpr std::span<const std::string_view> all_metabolisms{metabolisms};
 inline constexpr std::array<std::string_view, 3> metabolism_words{"cold-blooded", "warm-blooded",
@@ -80,7 +81,7 @@ inline constexpr std::array<std::string_view, 6> society_words{
 
 // Every total of the size roll above the big band is huge: no roll makes a giant.
 inline constexpr std::span<const std::string_view> occurring_sizes{
-    sizes.data(), static_cast<std::size_t>(size_type::huge) + 1};
+    values_between<size_type::tiny, size_type::giant>(sizes)};
 inline constexpr std::array<std::string_view, 7> size_words{"tiny", "small", "short", "",
                                                             "tall", "big",   "huge"};
 

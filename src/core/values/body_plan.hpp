@@ -48,6 +48,10 @@ inline constexpr std::array<std::string_view, 5> postures{
     "Horizontal", "Centauroid", "Semi-Upright", "Upright", "Invertebrate"};
 static_assert(postures.size() == static_cast<std::size_t>(posture_type::invertebrate) + 1);
 
+// What a species with so many extra limbs that they are not counted shows in place of their
+// number (many_extra_limbs).
+inline constexpr std::string_view many_limbs_text = "Many";
+
 // What walking and handling limbs end in; handling limbs end in the last four.
 enum class limb_type : std::uint8_t {
     large_fluke,
