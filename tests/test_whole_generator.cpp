@@ -71,17 +71,13 @@ void check_naturals(const creature_data_type& cr) {
     ASSERT_LT(cr.num_other, other_capacity);
 }
 
-// A list position without an entry.
-bool no_entry(std::string_view entry) {
-    return entry.empty();
-}
 template <typename Value>
 bool no_entry(Value entry) {
     return entry == Value::none;
 }
 
-template <typename List>
-bool repeats_an_entry(const List& list) {
+template <typename Value>
+bool repeats_an_entry(const repeat_list<Value>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         for (std::size_t j = i + 1; j < list.size(); ++j) {
             if (!no_entry(list[i]) && list[i] == list[j]) return true;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "core/creature_name.hpp"
 #include "core/values/body_plan.hpp"
@@ -23,14 +22,9 @@
 #include "core/values/society.hpp"
 #include "core/values/weapons.hpp"
 
-// Texts come in two kinds. A fixed text is a std::string_view of a string literal: it costs no
-// allocation and never dangles. A text composed at run time (a number inside a sentence, a phrase
-// added to an earlier choice) is a std::string the record owns. Never store a view of a
-// temporary string in a fixed-text field.
-
-// Up to three texts at fixed positions; an empty text means "no entry here".
-// Position p of a list is element p - 1.
-using repeat_data_type = std::array<std::string_view, 3>;
+// The record holds values, each from its table in core/values, and no text but the name: the
+// field table of the report turns the values into their texts. Copying or resetting a record
+// costs no allocation.
 
 // Up to three values at fixed positions; `none` means "no entry here". Position p of a list is
 // element p - 1.
@@ -184,7 +178,7 @@ inline const creature_data_type null_creature{};
 
 // Makes `creature` the empty creature again, as `creature = null_creature` does, but clears only
 // the entries of the other characteristics in use: the rest are empty already, since entries
-// are only ever appended. Composed texts keep their buffers.
+// are only ever appended.
 inline void reset_creature(creature_data_type& creature) {
     const auto in_use = static_cast<std::size_t>(creature.num_other);
     std::fill_n(creature.other.begin(), in_use, other_characteristic::none);
@@ -207,9 +201,6 @@ inline void append_other(creature_data_type& creature, other_characteristic entr
     creature.other[creature.num_other] = entry;
     ++creature.num_other;
 }
-
-// A repeat list is empty when every position holds the empty text.
-bool is_empty(const repeat_data_type& list);
 
 // A repeat list is empty when no position holds an entry.
 template <typename Value>
@@ -239,10 +230,6 @@ inline bool at_top_of_food_chain(const creature_data_type& creature) {
 }
 
 // Clears position 2 of a list when it repeats position 1 (two empty positions count as equal).
-inline void remove_repeat(repeat_data_type& list) {
-    if (list[0] == list[1]) list[1] = "";
-}
-
 template <typename Value>
 constexpr void remove_repeat(repeat_list<Value>& list) {
     if (list[0] == list[1]) list[1] = Value::none;

@@ -38,7 +38,7 @@ struct item_pool {
     std::size_t used = 0;
 };
 static_assert(std::tuple_size_v<decltype(item_pool::items)> >=
-              other_capacity + 6 * std::tuple_size_v<repeat_data_type>);
+              other_capacity + 6 * std::tuple_size_v<repeat_list<weapon_type>>);
 
 // What one field holds for one species.
 struct field_value {

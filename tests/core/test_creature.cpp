@@ -28,8 +28,10 @@ TEST(Creature, EmptyCreatureShowsItsDefaults) {
 }
 
 TEST(Creature, RepeatListIsEmptyOnlyWhenEveryPositionIs) {
-    EXPECT_TRUE(is_empty(repeat_data_type{}));
-    EXPECT_FALSE(is_empty(repeat_data_type{"", "x", ""}));
+    using enum weapon_type;
+    EXPECT_TRUE(is_empty(no_entries<weapon_type>));
+    EXPECT_FALSE(is_empty(repeat_list<weapon_type>{none, fangs, none}));
+    EXPECT_FALSE(is_empty(repeat_list<weapon_type>{none, none, large_horns_or_tusks}));
 }
 
 TEST(Creature, AppendFillsInOrderAndRefusesA101stEntry) {
