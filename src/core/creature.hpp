@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "core/creature_name.hpp"
 #include "core/values/body_plan.hpp"
@@ -47,9 +48,9 @@ inline constexpr others_type no_others = [] {
 }();
 
 // Everything the generator decides about one species but its other-characteristics list.
-// Naturals are held as int and never go below zero; the personality modifiers may.
+// Naturals are held as int and never go below zero; the personality modifiers may. Values all,
+// it is copied as a block of bytes.
 struct creature_traits {
-    std::string name{default_species_name};
     environment_type environment = environment_type::none;
     environment_type secondary_env = environment_type::none;
     unusual_env_type unusual_env = unusual_env_type::none;
@@ -160,11 +161,13 @@ struct creature_traits {
 
     friend bool operator==(const creature_traits&, const creature_traits&) = default;
 };
+static_assert(std::is_trivially_copyable_v<creature_traits>);
 
-// Everything the generator decides about one species. The other-characteristics list stands
-// apart from the other fields so that a record can be reset without copying all its entries,
-// which are most of the record (reset_creature).
+// One species: everything the generator decides, and its name, which is given. The
+// other-characteristics list stands apart from the other fields so that a record can be reset
+// without copying all its entries, which are most of the record (reset_creature).
 struct creature_data_type : creature_traits {
+    std::string name{default_species_name};
     others_type other = no_others;
 
     friend bool operator==(const creature_data_type&, const creature_data_type&) = default;
@@ -176,9 +179,11 @@ constexpr int many_extra_limbs = 50;
 // The record every run starts from.
 inline const creature_data_type null_creature{};
 
-// Makes `creature` the empty creature again, as `creature = null_creature` does, but clears only
-// the entries of the other characteristics in use: the rest are empty already, since entries
-// are only ever appended.
+// Makes what the generator decides of `creature` empty again, as it is in null_creature, for the
+// next species: its traits are copied as one block of bytes, and only the entries of the other
+// characteristics in use are cleared, the rest being empty already, since entries are only ever
+// appended. The name, which is given and not generated, is kept: whoever names the species
+// names it after generating it.
 inline void reset_creature(creature_data_type& creature) {
     const auto in_use = static_cast<std::size_t>(creature.num_other);
     std::fill_n(creature.other.begin(), in_use, other_characteristic::none);

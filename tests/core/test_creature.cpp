@@ -50,8 +50,8 @@ TEST(Creature, AppendFillsInOrderAndRefusesA101stEntry) {
 }
 
 // A reset clears the other characteristics however many are in use, a full list included, and
-// every other field.
-TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
+// every other field the generator decides; the name, which is given, stays.
+TEST(Creature, ResetGivesTheEmptyCreatureAgainButForItsName) {
     for (const int appended : {0, 1, 3, other_capacity}) {
         SCOPED_TRACE(std::to_string(appended) + " other characteristics");
         creature_data_type cr;
@@ -63,6 +63,8 @@ TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
         cr.iq = 6;
         cr.special_cases[0] = special_case_type::religious_alliance;
         reset_creature(cr);
+        EXPECT_EQ(cr.name, "Zorg");
+        cr.name = null_creature.name;
         EXPECT_TRUE(cr == null_creature);
     }
 }

@@ -29,12 +29,17 @@ std::vector<creature_data_type> record_after_each_stage(std::uint64_t seed) {
 }  // namespace
 
 // Nothing of one species carries over into the next, whatever the caller did to the record.
-TEST(Driver, ReusedRecordGivesTheSameSpeciesAsAFreshOne) {
+// Whoever names a species names it after generating it: a reused record keeps its name.
+TEST(Driver, ReusedRecordGivesTheSameSpeciesAsAFreshOneAndKeepsItsName) {
     creature_data_type reused;
     for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+        const std::string name = "Zorg-" + std::to_string(seed);
+        reused.name = name;
         generate_species(reused, seed);
-        ASSERT_TRUE(reused == generate_species(seed)) << "seed " << seed;
-        reused.name = "Zorg-" + std::to_string(seed);
+        ASSERT_EQ(reused.name, name);
+        creature_data_type fresh = generate_species(seed);
+        fresh.name = name;
+        ASSERT_TRUE(reused == fresh) << "seed " << seed;
     }
 }
 
