@@ -19,27 +19,17 @@ constexpr field_value number(int value) {
     return {.number = value};
 }
 
-// The non-empty entries of a list, in order.
-template <typename Entries>
-field_value entries(const Entries& list, item_pool& pool) {
-    const std::size_t first = pool.used;
-    for (const auto& entry : list) {
-        if (!entry.empty()) pool.items[pool.used++] = entry;
-    }
-    return {.items =
-                std::span<const std::string_view>(pool.items.data() + first, pool.used - first)};
-}
-
 // The texts of a list's entries, in order, those that are `none` left out; `text_of` gives an
 // entry's text.
 template <typename Entries, typename TextOf>
 field_value entries(const Entries& list, item_pool& pool, TextOf text_of) {
     const std::size_t first = pool.used;
+    std::size_t used = first;  // counted here: each entry stored in the pool could change it
     for (const auto entry : list) {
-        if (entry != decltype(entry)::none) pool.items[pool.used++] = text_of(entry);
+        if (entry != decltype(entry)::none) pool.items[used++] = text_of(entry);
     }
-    return {.items =
-                std::span<const std::string_view>(pool.items.data() + first, pool.used - first)};
+    pool.used = used;
+    return {.items = std::span<const std::string_view>(pool.items.data() + first, used - first)};
 }
 
 // The same, for entries shown by their display table.
@@ -91,13 +81,16 @@ inline bool has_surroundings(const creature_data_type& cr) {
 
 // The first movement method that applies.
 inline movement_type movement_of(const creature_data_type& cr) {
-    const std::array<bool, static_cast<std::size_t>(movement_type::walker)> moves{
-        cr.brachiator, cr.swimmer,       cr.fully_aquatic, cr.amphibious,
-        cr.glider,     cr.winged_flight, cr.tunneller,     cr.bog_dweller};
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (moves[i]) return static_cast<movement_type>(i);
-    }
-    return movement_type::walker;
+    using enum movement_type;
+    if (cr.brachiator) return brachiator;
+    if (cr.swimmer) return swimmer;
+    if (cr.fully_aquatic) return fully_aquatic;
+    if (cr.amphibious) return amphibious;
+    if (cr.glider) return glider;
+    if (cr.winged_flight) return winged_flight;
+    if (cr.tunneller) return tunneller;
+    if (cr.bog_dweller) return bog_dweller;
+    return walker;
 }
 
 inline bool unarmed(const creature_data_type& cr) {

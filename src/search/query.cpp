@@ -414,10 +414,10 @@ std::vector<field_value> possible_values(const field_info& field) {
     switch (field.kind) {
         case value_kind::number:
             for (int number = field.lowest; number <= field.highest; ++number) {
-                possible.push_back({.present = true, .number = number});
+                possible.push_back({.number = number, .present = true});
             }
             for (const std::string_view word : field.values) {
-                possible.push_back({.present = true, .text = word});
+                possible.push_back({.text = word, .present = true});
             }
             break;
         case value_kind::flag:
@@ -426,7 +426,7 @@ std::vector<field_value> possible_values(const field_info& field) {
         case value_kind::text:
             if (field.values.empty()) return {};
             for (const std::string_view value : field.values) {
-                possible.push_back({.present = true, .text = value});
+                possible.push_back({.text = value, .present = true});
             }
             break;
         case value_kind::list:
