@@ -498,3 +498,59 @@ TEST(Layout, FullReportLineByLine) {
     };
     EXPECT_EQ(lines, expected);
 }
+
+// Room for a whole report is made before its first line, from the most a report can take: the
+// longest report a species can have stays within it (the writer asserts so), here with every
+// list full of its longest entry, the longest texts and a long name.
+TEST(Layout, TheLongestReportFitsTheRoomMadeForIt) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.name = std::string(200, 'N');
+        cr.environment = environment_type::seashore;
+        cr.secondary_env = environment_type::grassland;
+        cr.feeding_method = feeding_type::mixed;
+        cr.genders = {sexes_kind::many, 9};
+        cr.delivery = delivery_type::weird;
+        cr.reprod_spec = {special_feature::castes, special_feature::really_weird,
+                          special_feature::really_weird};
+        cr.castes = {7, queens_type::individualistic};
+        cr.walking_limbs = 12;
+        cr.walk_limb_type = limb_type::running_hooves;
+        cr.handling_limbs = 12;
+        cr.hand_limb_type = limb_type::grasping_paws;
+        cr.num_extra_limbs = 9;
+        cr.ext_limb_st = limb_strength::strong;
+        cr.ext_limb_dx = limb_dexterity::fair;
+        cr.ext_limb_sens = limb_sensitivity::fair_with_sense;
+        cr.natural_weapons = {weapon_type::large_horns_or_tusks, weapon_type::large_horns_or_tusks,
+                              weapon_type::large_horns_or_tusks};
+        cr.natural_poisons = {poison_type::poison_spit_skin_agent,
+                              poison_type::poison_spit_skin_agent,
+                              poison_type::poison_spit_skin_agent};
+        cr.poison_potency = -2147483647 - 1;
+        cr.extrord_weapons = extraordinary_weapon_type::lightning_missile;
+        cr.integument = {.first = integument_type::heavy_scales,
+                         .second = integument_type::heavy_scales};
+        cr.special_comms = special_comms_type::pheromones;
+        cr.special_vision = {special_vision_type::independantly_focusable_eyes,
+                             special_vision_type::independantly_focusable_eyes,
+                             special_vision_type::independantly_focusable_eyes};
+        cr.special_hearing = {special_hearing_type::directional, special_hearing_type::directional,
+                              special_hearing_type::directional};
+        cr.special_kines = special_kinesthetic_type::rapid_healing_and_metabolism_control;
+        cr.smell = smell_type::excellent;
+        cr.special_ability = mental_ability_type::telereceive_and_telecontrol;
+        cr.ego_trait = {egotism_trait::hive_mentality, egotism_trait::hive_mentality, true};
+        cr.imag_trait = imagination_trait::imaginative_odious_habit;
+        cr.special_cases = {special_case_type::religious_alliance,
+                            special_case_type::religious_alliance,
+                            special_case_type::religious_alliance};
+        cr.wealth = wealth_type::comfortable;
+        for (int i = 0; i < other_capacity; ++i) {
+            append_other(cr, other_characteristic::starves_at_half_rate);
+        }
+    }));
+    EXPECT_TRUE(
+        has_line(lines, labelled("100", display(other_characteristics,
+                                                other_characteristic::starves_at_half_rate))));
+    EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Racial Wealth: Comfortable"));
+}
