@@ -3,7 +3,8 @@
 # suite names the tools it runs, so `make run` brings no test tool.
 .PHONY: configure build run install test test-program test-shipping test-formats test-sanitize
 .PHONY: fuzz bench
-.PHONY: format package test-package web serve-web test-web gallery
+.PHONY: format generated package test-package web serve-web test-web gallery
+.PHONY: test-library npm-package test-npm
 
 PREFIX ?= /usr/local
 # Compiles and tests run side by side, one a processor.
@@ -101,8 +102,22 @@ package:
 test-package: package
 	$(CTEST) package
 
+# The library as other programs build it: installed under a scratch prefix, the example in
+# examples/cpp built with CMake's find_package and with pkg-config, printing the program's bytes.
+test-library:
+	$(DEPS) library
+	cmake --preset default >/dev/null
+	$(BUILD) default --target xenogen
+	$(CTEST) library
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+# Rewrites the derived files kept in the repository (README.md's options and key table, the JSON
+# Schemas) from the option and field tables, with the generator, tools/generate.
+generated: configure
+	$(BUILD) default --target xenogen_generate
+	./build/default/xenogen_generate write .
 
 # The static site in build/web, compiled with Emscripten from the same sources.
 web:
@@ -121,3 +136,19 @@ test-web: build web web/node_modules/.package-lock.json
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
+
+# The npm package, build/npm/xenogen-VERSION.tgz: the engine as an ES module, built with
+# Emscripten in the web build, and packed by npm.
+npm-package:
+	$(DEPS) web
+	emcmake cmake --preset web >/dev/null
+	$(BUILD) web --target xenogen_npm_package
+	rm -f build/npm/xenogen-*.tgz
+	cd build/npm/xenogen && npm pack --pack-destination .. --loglevel=warn >/dev/null
+	@echo "Packed $$(ls build/npm/xenogen-*.tgz)"
+
+# The npm package as a project uses it: installed from its tarball into a scratch project, its
+# functions checked against the native program under Node.js's test runner, and a TypeScript
+# file that uses every export checked by tsc.
+test-npm: build npm-package web/node_modules/.package-lock.json
+	ctest --preset npm

@@ -3,39 +3,6 @@
 # PREFIX=...`).
 include(GNUInstallDirs)
 
-# The manual page's title line names the version and the day it was released, as CHANGELOG.md
-# records it; the version itself is the project's.
-string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
-file(STRINGS CHANGELOG.md release_heading REGEX "^## \\[${version_pattern}\\] - ")
-if(NOT release_heading MATCHES " - ([0-9]+-[0-9]+-[0-9]+)$")
-  message(FATAL_ERROR "CHANGELOG.md has no heading '## [${PROJECT_VERSION}] - YYYY-MM-DD'")
-endif()
-set(XENOGEN_RELEASE_DATE ${CMAKE_MATCH_1})
-# Its KEYS, and the keys and values the shell completions offer after --where, are the report's
-# field table, which tools/print_fields.cpp prints when the program is built.
-add_executable(xenogen_print_fields tools/print_fields.cpp)
-target_link_libraries(xenogen_print_fields PRIVATE xenogen_report)
-set(field_table ${CMAKE_CURRENT_BINARY_DIR}/field_table.tsv)
-add_custom_command(OUTPUT ${field_table}
-  COMMAND xenogen_print_fields > ${field_table}
-  DEPENDS xenogen_print_fields)
-set(field_lists ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1
-  ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.bash
-  ${CMAKE_CURRENT_BINARY_DIR}/completions/_xenogen
-  ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.fish)
-add_custom_command(OUTPUT ${field_lists}
-  COMMAND ${CMAKE_COMMAND} -DFIELD_TABLE=${field_table}
-    -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
-    -DPROJECT_VERSION=${PROJECT_VERSION} -DXENOGEN_RELEASE_DATE=${XENOGEN_RELEASE_DATE}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/field_lists.cmake
-  DEPENDS ${field_table} cmake/field_lists.cmake cmake/man_keys.awk cmake/completion_lists.awk
-    man/xenogen.1.in completions/xenogen.bash.in completions/_xenogen.in
-    completions/xenogen.fish.in)
-add_custom_target(xenogen_field_lists ALL DEPENDS ${field_lists})
-# `make install` builds the program alone, and installs these with it.
-add_dependencies(xenogen xenogen_field_lists)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS CHANGELOG.md)
-
 # Everything installed goes into both `make install` and the package, unless it is put in the
 # component "plain" (`make install` only) or "debian" (the package only, see package.cmake).
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
@@ -55,3 +22,30 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/_xenogen
   DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT plain)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT plain)
+
+# The library for other programs, in the component "library": `make install` and `cmake
+# --install` put it under the prefix, and the Debian package, which ships the program, leaves it
+# out. libxenogen.a, its header <xenogen/xenogen.hpp>, a CMake package (find_package(xenogen)
+# gives xenogen::xenogen) and a pkg-config file, both of which find the library relative to
+# where they are installed, so any --prefix works.
+include(CMakePackageConfigHelpers)
+set(cmake_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/xenogen)
+install(TARGETS xenogen_library EXPORT xenogen_targets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES include/xenogen/xenogen.hpp
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/xenogen COMPONENT library)
+install(EXPORT xenogen_targets NAMESPACE xenogen:: FILE xenogen-targets.cmake
+  DESTINATION ${cmake_package_dir} COMPONENT library)
+configure_package_config_file(cmake/xenogen-config.cmake.in xenogen-config.cmake
+  INSTALL_DESTINATION ${cmake_package_dir})
+# The interface keeps its meaning within a major version.
+write_basic_package_version_file(xenogen-config-version.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen-config.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/xenogen-config-version.cmake
+  DESTINATION ${cmake_package_dir} COMPONENT library)
+file(RELATIVE_PATH XENOGEN_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" XENOGEN_PC_PREFIX "${XENOGEN_PC_PREFIX}")
+configure_file(cmake/xenogen.pc.in xenogen.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/xenogen.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT library)

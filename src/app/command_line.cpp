@@ -5,100 +5,17 @@
 #include <vector>
 
 #include "app/name_rules.hpp"
+#include "app/option_text.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
 #include "report/escaping.hpp"
-
-const std::string_view usage_text =
-    "Usage: xenogen [OPTION]...\n"
-    "Invent a random alien species for a tabletop role-playing game and write its\n"
-    "description to NAME.txt in the current directory (NAME.md, NAME.json or\n"
-    "NAME.html in the other formats), or draw its portrait, NAME.svg.\n"
-    "\n"
-    "Examples:\n"
-    "  xenogen                           generate a species, ask its name, write NAME.txt\n"
-    "  xenogen --seed 42 --name Zorg     the species of seed 42, written to Zorg.txt\n"
-    "  xenogen -s 1 -c 100 --stdout      100 species, seeds 1 to 100, on standard output\n"
-    "  xenogen --where society=hive -c 3 the first 3 hive species, to Kesh_Species-1.txt ..\n"
-    "  xenogen --stats -c 100000         how often each trait comes up in 100,000 species\n"
-    "\n"
-    "Options:\n"
-    "  -s, --seed N     seed the dice (0 to 18446744073709551615): the same seed\n"
-    "                   gives the same species, byte for byte, on every machine\n"
-    "  -n, --name NAME  name the species and do not prompt; an existing NAME.txt\n"
-    "                   is replaced\n"
-    "      --auto-name  name each species with its first suggested name (see\n"
-    "                   --suggest) and do not prompt; in a batch, a name that\n"
-    "                   repeats takes -2, -3, ...\n"
-    "      --suggest N  print N names that sound like the species, one a line,\n"
-    "                   and write no report; with --count or --where, N names\n"
-    "                   for each species, an empty line between species\n"
-    "  -c, --count N    generate N species (N >= 1) from seeds SEED, SEED+1, ...;\n"
-    "                   with N > 1 nothing is prompted and the species are named\n"
-    "                   NAME-1 .. NAME-N and written to NAME-1.txt .. NAME-N.txt;\n"
-    "                   a file that cannot be written is reported and skipped\n"
-    "  -f, --format FMT write the report as text (the default, NAME.txt), markdown\n"
-    "                   (NAME.md), json (NAME.json) or html (NAME.html: a card\n"
-    "                   with the portrait that prints on one A4 or US-Letter\n"
-    "                   page), or draw the species' portrait as svg (NAME.svg)\n"
-    "      --stdout     write the report(s) to standard output instead of files,\n"
-    "                   separated by one empty line (svg: one picture after\n"
-    "                   another, each its own <svg> element; json: one object a\n"
-    "                   line; html: one document, a card a page); nothing is\n"
-    "                   prompted, and without --name the default name is used\n"
-    "      --where EXPR search the seeds from SEED on for species that meet EXPR,\n"
-    "                   KEY OP VALUE with OP one of = != ~ < <= > >= (society=hive,\n"
-    "                   environment~aquatic, iq>=6, size>=big); = and != ignore\n"
-    "                   case, ~ means contains, KEY=a|b|c meets any of a, b, c,\n"
-    "                   and < <= > >= compare numbers and ordered values; repeat\n"
-    "                   it for several conditions; the first --count matches are\n"
-    "                   written, named as a batch is\n"
-    "      --max-tries N\n"
-    "                   give up a search after N seeds (default 100000000)\n"
-    "  -j, --jobs N     threads that search (1 to 256; default: one a core)\n"
-    "      --stats      instead of reports, print how often each key shows each\n"
-    "                   value over the --count species (or --where matches;\n"
-    "                   1,000,000 of them without --count)\n"
-    "  -v, --verbose    at the prompt, show the species in one sentence with its\n"
-    "                   seed before asking its name, and the command that makes\n"
-    "                   it again after saving; otherwise print \"seed N\" for each\n"
-    "                   species on standard error\n"
-    "  -q, --quiet      print nothing on standard error but errors: not the line\n"
-    "                   that ends a run that writes files, nor the progress line;\n"
-    "                   it cannot be combined with --verbose\n"
-    "  -h, --help       show this help and exit\n"
-    "  -V, --version    show the version and exit\n"
-    "\n"
-    "A name is valid UTF-8 without control characters or '/', does not start with\n"
-    "'.', and leaves room for its extension in a 255-byte file name: at most 251\n"
-    "bytes for NAME.txt and NAME.svg, 252 for NAME.md, 250 for NAME.json and\n"
-    "NAME.html. Surrounding spaces are dropped.\n"
-    "\n"
-    "At the prompt, Enter alone keeps the default name, Kesh_Species. Tab fills in\n"
-    "a suggested name, and Tab again the next. Backspace erases a character,\n"
-    "Ctrl-W a word and Ctrl-U the whole name; Ctrl-D on an empty name cancels. On\n"
-    "a terminal, the name of an existing report asks before replacing it. Run\n"
-    "with -v to see the species before naming it and to keep its seed.\n"
-    "When standard input is not a terminal, its first line is the name, byte for\n"
-    "byte, and a name that breaks the rules ends the run as it would with --name.\n"
-    "\n"
-    "A run that writes files without the prompt (--name, --auto-name, --count,\n"
-    "--where) ends with one line on standard error naming them and the command\n"
-    "that makes them again.\n"
-    "\n"
-    "Exit status: 0 success; 1 a report could not be written, standard input could\n"
-    "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
-    "found fewer than --count matches; 2 a usage error, or a name on standard\n"
-    "input that breaks the rules.\n";
 
 std::string usage_error(std::string_view message) {
     return std::string(message) + " (see xenogen --help)";
 }
 
 namespace {
-
-constexpr std::uint64_t most_jobs = 256;
 
 // The arguments not yet read.
 struct argument_cursor {
@@ -148,57 +65,30 @@ std::string suggestion(std::string_view typed) {
     return text + "?";
 }
 
-// The whole numbers an option takes, for the options that take one.
-struct number_range {
-    std::uint64_t lowest = 0;
-    std::uint64_t highest = 0;
-};
-
-std::optional<number_range> number_range_of(option_id id) {
-    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
-    switch (id) {
-        case option_id::seed:
-            return number_range{0, largest};
-        case option_id::count:
-        case option_id::max_tries:
-        case option_id::suggest:
-            return number_range{1, largest};
-        case option_id::jobs:
-            return number_range{1, most_jobs};
-        default:
-            return std::nullopt;
-    }
-}
-
-std::string_view long_name_of(option_id id) {
-    for (const option_spec& spec : option_table) {
-        if (spec.id == id) return spec.long_name;
-    }
-    return {};
-}
-
 // The argument of an option that takes a whole number, or why it is not one in the range.
-std::string read_number(option_id id, std::string_view argument, std::uint64_t& number) {
-    const number_range range = *number_range_of(id);
+std::string read_number(const option_spec& option, std::string_view argument,
+                        std::uint64_t& number) {
     const std::optional<std::uint64_t> value = whole_number(argument);
-    if (value && *value >= range.lowest && *value <= range.highest) {
+    if (value && *value >= option.lowest && *value <= option.highest) {
         number = *value;
         return {};
     }
-    return c("--", long_name_of(id)) + " takes a whole number from " +
-           std::to_string(range.lowest) + " to " + std::to_string(range.highest) + ", not " +
+    return c("--", option.long_name) + " takes a whole number from " +
+           std::to_string(option.lowest) + " to " + std::to_string(option.highest) + ", not " +
            quoted(argument);
 }
 
 // Applies one option and its argument (empty for an option without one); returns a usage error
 // or empty.
-std::string apply_option(options_type& options, option_id id, std::string_view argument) {
+std::string apply_option(options_type& options, const option_spec& option,
+                         std::string_view argument) {
     std::uint64_t number = 0;
-    if (number_range_of(id)) {
-        std::string error = read_number(id, argument, number);
+    if (option.argument == argument_kind::number) {
+        std::string error = read_number(option, argument, number);
         if (!error.empty()) return error;
     }
-    switch (id) {
+    options.given.set(place_of(option.id));
+    switch (option.id) {
         case option_id::seed:
             options.seed = number;
             return {};
@@ -217,7 +107,7 @@ std::string apply_option(options_type& options, option_id id, std::string_view a
         case option_id::format: {
             const auto format = format_named(argument);
             if (!format) {
-                return "--format takes text, markdown, json, html or svg, not " + quoted(argument);
+                return "--format takes " + format_alternatives() + ", not " + quoted(argument);
             }
             options.format = *format;
             return {};
@@ -267,11 +157,11 @@ std::string parse_long(std::string_view word, argument_cursor& rest, options_typ
     const std::string_view name = body.substr(0, equals);
     const option_spec* spec = find_long(name);
     if (spec == nullptr) return "unknown option " + quoted(c("--", name)) + suggestion(name);
-    if (!spec->takes_argument) {
+    if (!takes_argument(*spec)) {
         if (equals != std::string_view::npos) {
             return "option " + quoted(c("--", name)) + " takes no argument";
         }
-        return apply_option(options, spec->id, {});
+        return apply_option(options, *spec, {});
     }
     std::optional<std::string_view> argument;
     if (equals != std::string_view::npos) {
@@ -280,7 +170,7 @@ std::string parse_long(std::string_view word, argument_cursor& rest, options_typ
         argument = rest.take();
     }
     if (!argument) return missing_argument(c("--", name));
-    return apply_option(options, spec->id, *argument);
+    return apply_option(options, *spec, *argument);
 }
 
 // "-v", "-vh", "-s5", "-s 5", "-vs5": letters until one that takes an argument, which is the
@@ -292,15 +182,15 @@ std::string parse_short(std::string_view word, argument_cursor& rest, options_ty
             const std::size_t length = std::max<std::size_t>(first_char_length(word.substr(at)), 1);
             return "unknown option " + quoted(c("-", word.substr(at, length)));
         }
-        if (!spec->takes_argument) {
-            std::string error = apply_option(options, spec->id, {});
+        if (!takes_argument(*spec)) {
+            std::string error = apply_option(options, *spec, {});
             if (!error.empty()) return error;
             continue;
         }
         std::optional<std::string_view> argument = word.substr(at + 1);
         if (argument->empty()) argument = rest.take();
         if (!argument) return missing_argument(c("-", word.substr(at, 1)));
-        return apply_option(options, spec->id, *argument);
+        return apply_option(options, *spec, *argument);
     }
     return {};
 }
@@ -314,12 +204,25 @@ std::string_view report_option(const options_type& options) {
     return {};
 }
 
+// Two options given together of which one contradicts the other, or empty.
+std::string contradiction_among(const options_type& options) {
+    for (const option_spec& option : option_table) {
+        if (!option.contradicts || !options.given[place_of(option.id)]) continue;
+        if (options.given[place_of(*option.contradicts)]) {
+            return c("--", option.long_name) + " and --" +
+                   std::string(option_of(*option.contradicts).long_name) + " contradict each other";
+        }
+    }
+    return {};
+}
+
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
 std::string combination_error(const options_type& options) {
     const std::string conflict = conflict_among(options.conditions);
     if (!conflict.empty()) return c("--where: ", printable(conflict));
-    if (options.quiet && options.verbose) return "--quiet and --verbose contradict each other";
+    const std::string contradiction = contradiction_among(options);
+    if (!contradiction.empty()) return contradiction;
     if (options.max_tries && options.conditions.empty()) {
         return "--max-tries limits a --where search; there is no --where";
     }

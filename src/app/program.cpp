@@ -8,6 +8,7 @@
 #include "app/auto_names.hpp"
 #include "app/command_line.hpp"
 #include "app/creature_source.hpp"
+#include "app/help_text.hpp"
 #include "app/messages.hpp"
 #include "app/name_rules.hpp"
 #include "app/naming.hpp"
@@ -255,7 +256,7 @@ int run_program(int argc, char* argv[]) {
         return 2;
     }
     const options_type& options = parsed.options;
-    if (options.help) return write_stdout(usage_text);
+    if (options.help) return write_stdout(help_text());
     if (options.version) return write_stdout("xenogen " XENOGEN_VERSION "\n");
     try {
         return generate_all(options);

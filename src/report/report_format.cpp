@@ -12,11 +12,11 @@
 namespace {
 
 constexpr std::array<format_facts, 5> formats{{
-    {"text", ".txt", "text/plain"},
-    {"markdown", ".md", "text/markdown"},
-    {"json", ".json", "application/json"},
-    {"html", ".html", "text/html"},
-    {"svg", ".svg", "image/svg+xml"},
+    {"text", ".txt", "text/plain", "the column report"},
+    {"markdown", ".md", "text/markdown", "a note"},
+    {"json", ".json", "application/json", "an object for tools"},
+    {"html", ".html", "text/html", "a card with the portrait to print on one A4 or US-Letter page"},
+    {"svg", ".svg", "image/svg+xml", "the species' portrait"},
 }};
 static_assert(formats.size() == static_cast<std::size_t>(report_format::svg) + 1);
 

@@ -20,6 +20,7 @@ struct format_facts {
     std::string_view name;        // as --format takes it: "text"
     std::string_view extension;   // of its report files: ".txt"
     std::string_view media_type;  // of its report files: "text/plain"
+    std::string_view about;       // what its file holds, as --help and the shells say it
 };
 
 // Every format, in the order of report_format.

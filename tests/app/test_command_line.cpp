@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/help_text.hpp"
 #include "app/name_rules.hpp"
 #include "core/text.hpp"
 
@@ -152,7 +153,7 @@ TEST(CommandLine, NamesFollowTheNameRule) {
 }
 
 TEST(CommandLine, HelpGivesTheNameLimitOfEachFormat) {
-    std::string help(usage_text);
+    std::string help = help_text();
     std::replace(help.begin(), help.end(), '\n', ' ');
     const auto limit = [](report_format format) {
         return std::to_string(max_name_bytes(file_extension(format)));

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks a shell's completions for xenogen in that shell itself: after "-" it offers exactly
-# the options `xenogen --help` lists, after --where exactly the keys of the field table that a
-# search can name, after a key's "=" its values, so that none of them can drift apart, and the
-# lines below complete as a user expects. It runs in a directory holding a file, so that
-# offering file names where none belong shows up.
-# Usage: completions.sh bash|zsh|fish XENOGEN COMPLETIONS_DIR FIELD_TABLE
+# the options of the option table, after --format its choices, after --where exactly the keys of
+# the field table that a search can name, after a key's "=" its values, so that none of them can
+# drift apart, and the lines below complete as a user expects. It runs in a directory holding a
+# file, so that offering file names where none belong shows up.
+# Usage: completions.sh bash|zsh|fish XENOGEN COMPLETIONS_DIR FIELD_TABLE OPTION_TABLE
 set -euo pipefail
 shell=$1 xenogen=$(realpath "$2") dir=$(realpath "$3") table=$(realpath "$4")
+option_table=$(realpath "$5")
 here=$(realpath "$(dirname "$0")")
 source "$here/help_options.sh"
 work=$(mktemp -d)
@@ -91,16 +92,18 @@ expect() {
     fi
 }
 
-listed=$(help_options "$xenogen")
-check_help_options "$listed" || exit 1
+listed=$(table_options "$option_table")
+check_plausible "$option_table" "$listed" || exit 1
 offered=$(choices 'xenogen -')
 missing=$(comm -23 <(echo "$listed") <(echo "$offered"))
 extra=$(comm -13 <(echo "$listed") <(echo "$offered"))
 if [[ -n $missing || -n $extra ]]; then
-    echo "$shell completes 'xenogen -' without what --help lists: [${missing//$'\n'/ }]," \
-        "and with what it does not list: [${extra//$'\n'/ }]"
+    echo "$shell completes 'xenogen -' without options of the option table:" \
+        "[${missing//$'\n'/ }], and with what it does not have: [${extra//$'\n'/ }]"
     failures=$((failures + 1))
 fi
+mapfile -t formats < <(table_choices "$option_table" --format)
+[[ ${#formats[@]} -ge 2 ]] || { echo "cannot read the choices of --format from $option_table"; exit 1; }
 
 # After --where: the keys, which fish offers with the "=" that most conditions go on with.
 keys=$(where_keys "$table")
@@ -140,8 +143,8 @@ expect 'xenogen -j '
 expect 'xenogen --max-tries '
 expect 'xenogen --suggest '
 expect 'xenogen --name '           # a free name, not a file's
-expect 'xenogen -f ' text markdown json html svg
-expect 'xenogen --format=' text markdown json html svg
+expect 'xenogen -f ' "${formats[@]}"
+expect 'xenogen --format=' "${formats[@]}"
 expect 'xenogen --stdout --format m' markdown
 expect 'xenogen --where=' "${offered_keys[@]}"
 expect 'xenogen --where soc' "society$suffix"

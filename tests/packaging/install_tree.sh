@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what `cmake --install` (and so `make install`) puts under a prefix: exactly the files
-# below, at the places where man, bash-completion, zsh and fish look for them, and a program
-# that runs.
+# below, at the places where man, bash-completion, zsh, fish, CMake and pkg-config look for
+# them, and a program that runs. (Library.Consumers builds programs against the library.)
 # Usage: install_tree.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1 build=$2
@@ -11,6 +11,13 @@ trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 expected='bin/xenogen
+include/xenogen/xenogen.hpp
+lib/cmake/xenogen/xenogen-config-version.cmake
+lib/cmake/xenogen/xenogen-config.cmake
+lib/cmake/xenogen/xenogen-targets-relwithdebinfo.cmake
+lib/cmake/xenogen/xenogen-targets.cmake
+lib/libxenogen.a
+lib/pkgconfig/xenogen.pc
 share/bash-completion/completions/xenogen
 share/doc/xenogen/LICENSE
 share/doc/xenogen/README.md

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Checks the manual page: groff finds nothing to warn about, it has the sections a manual page
-# should have, its title names the program's version, its OPTIONS are exactly the options
-# `xenogen --help` lists, and its KEYS are exactly the keys of the field table
-# (tools/print_fields.cpp), each with its report line and its values, so that none of them can
-# drift apart.
-# Usage: man_page.sh PAGE XENOGEN FIELD_TABLE
+# should have, its title names the program's version, its OPTIONS are headed exactly as the
+# option table has them and as `xenogen --help` lists them, and its KEYS are exactly the keys of
+# the field table, each with its report line and its values, so that none of them can drift
+# apart.
+# Usage: man_page.sh PAGE XENOGEN FIELD_TABLE OPTION_TABLE
 set -euo pipefail
-page=$1 xenogen=$2 table=$3
+page=$1 xenogen=$2 table=$3 option_table=$4
 source "$(dirname "$0")/help_options.sh"
 failures=0
 fail() {
@@ -24,15 +24,17 @@ done
 version=$("$xenogen" --version)
 grep -qE "^\.TH .* \"$version\"" "$page" || fail "its title line does not name \"$version\""
 
-# In the page as man shows it, an option's item starts seven columns in, with a "-".
+# In the page as man shows it, an option's item is headed seven columns in, with a "-".
 rendered=$(groff -man -Tascii -P-cbou "$page")
-documented=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' <<<"$rendered" | grep -E '^ {7}-' | option_words)
-listed=$(help_options "$xenogen")
-check_help_options "$listed" || failures=$((failures + 1))
-missing=$(comm -23 <(echo "$listed") <(echo "$documented"))
-extra=$(comm -13 <(echo "$listed") <(echo "$documented"))
-[[ -z $missing ]] || fail "OPTIONS lacks what --help lists:" $missing
-[[ -z $extra ]] || fail "OPTIONS documents what --help does not list:" $extra
+documented=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' <<<"$rendered" | sed -n 's/^ \{7\}\(-.*\)/\1/p' | sort)
+check_plausible "the OPTIONS of $page" "$documented" || failures=$((failures + 1))
+for source in "option table:$(table_heads "$option_table")" "--help:$(help_heads "$xenogen")"; do
+    listed=${source#*:}
+    missing=$(comm -23 <(echo "$listed") <(echo "$documented"))
+    extra=$(comm -13 <(echo "$listed") <(echo "$documented"))
+    [[ -z $missing ]] || fail "OPTIONS lacks what the ${source%%:*} has:"$'\n'"$missing"
+    [[ -z $extra ]] || fail "OPTIONS has what the ${source%%:*} has not:"$'\n'"$extra"
+done
 
 # KEYS as man shows it, on lines long enough to hold a paragraph whole, one item a line: the
 # key, a tab, and what the item says of it.

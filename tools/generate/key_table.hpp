@@ -17,3 +17,7 @@ std::string_view json_kind_of(value_kind kind);
 
 // A number's lowest and highest, "4 to 7"; empty for other fields.
 std::string range_of(const field_info& field);
+
+// The README's table of keys: a Markdown table with a row for each field, its key, report
+// line, JSON kind and values.
+std::string readme_key_table();
