@@ -47,8 +47,7 @@ struct field_value {
                               // for a list without entries, what its line shows (unarmed_text)
     std::span<const std::string_view> items{};  // a list's entries, empty ones left out
     int number = 0;
-    bool present = false;        // false when the report leaves the field's line out
-    bool repeats_label = false;  // the text report shows the label again before the text
+    bool present = false;  // false when the report leaves the field's line out
 };
 
 // Reads a field's value from a species (`present` is left to the field's `shows`); list entries

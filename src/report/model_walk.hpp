@@ -56,8 +56,6 @@ template <std::size_t at>
     } else {
         value.present = field.shows(creature);
     }
-    if constexpr (field.label_repeated != nullptr)
-        value.repeats_label = field.label_repeated(creature);
     return value;
 }
 

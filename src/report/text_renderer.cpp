@@ -69,20 +69,27 @@ constexpr std::size_t widest_number = 11;  // -2147483648
     return std::to_chars(at, at + widest_number, value).ptr;
 }
 
-// The words a value is shown after: the line's label again, for the rows whose field says so
-// ("Racial Wealth: Comfortable"), or none.
+// The words a value is shown after: the line's label again, for the fields that say so for the
+// species ("Racial Wealth: Comfortable"), or none.
 constexpr std::string_view label_separator = ": ";
-[[gnu::always_inline]] inline std::string_view repeated_label(const report_row& row) {
-    return row.value.repeats_label ? fields[static_cast<std::size_t>(row.field)].label
-                                   : std::string_view();
+
+[[gnu::always_inline]] inline bool label_repeated(std::size_t field_index,
+                                                  const creature_data_type& creature) {
+    const field_info& field = fields[field_index];
+    return field.label_repeated != nullptr && field.label_repeated(creature);
 }
 
-[[gnu::always_inline]] inline char* put_value(char* at, const report_row& row) {
-    if (row.kind == value_kind::number && row.value.text.empty()) {
-        return put_number(at, row.value.number);
+// The value of the field at `field_index`: its text, or its number where it shows one. (The
+// steps of a line take a row's parts rather than the row, which the compiler then keeps in
+// registers instead of writing it out for every field: some 300 fewer instructions a species.)
+[[gnu::always_inline]] inline char* put_value(char* at, std::size_t field_index, value_kind kind,
+                                              std::string_view text, int number,
+                                              const creature_data_type& creature) {
+    if (kind == value_kind::number && text.empty()) return put_number(at, number);
+    if (label_repeated(field_index, creature)) {
+        at = put(put(at, fields[field_index].label), label_separator);
     }
-    if (row.value.repeats_label) at = put(put(at, repeated_label(row)), label_separator);
-    return put(at, row.value.text);
+    return put(at, text);
 }
 
 constexpr std::string_view dashes =
@@ -151,26 +158,31 @@ constexpr std::size_t most_bytes_but_the_name = [] {
 
 // Starts a line with the row's padded label, followed for a list entry by its number, and
 // returns where the value goes.
-[[gnu::always_inline]] inline char* start_line(char* at, const report_row& row, int number) {
-    const auto index = static_cast<std::size_t>(row.field);
-    if (row.label != fields[index].label) {  // the section's heading, on its one line
-        std::memcpy(at, padded_headings[index].data(), label_width);
+[[gnu::always_inline]] inline char* start_line(char* at, std::size_t field_index,
+                                               std::string_view label, int number) {
+    if (label != fields[field_index].label) {  // the section's heading, on its one line
+        std::memcpy(at, padded_headings[field_index].data(), label_width);
         return at + label_width;
     }
-    std::memcpy(at, padded_labels[index].data(), label_width);
-    if (number > 0) put_number(at + row.label.size(), number);
+    std::memcpy(at, padded_labels[field_index].data(), label_width);
+    if (number > 0) put_number(at + label.size(), number);
     return at + label_width;
 }
 
 // Ends a line, whose value ends at `at`, with the joined rows, each after its joining words.
-[[gnu::always_inline]] inline char* end_line(char* at, std::span<const report_row> joined) {
-    for (const report_row& each : joined) at = put_value(put(at, each.label), each);
+[[gnu::always_inline]] inline char* end_line(char* at, std::span<const report_row> joined,
+                                             const creature_data_type& creature) {
+    for (const report_row& each : joined) {
+        at = put_value(put(at, each.label), static_cast<std::size_t>(each.field), each.kind,
+                       each.value.text, each.value.number, creature);
+    }
     *at = '\n';
     return at + 1;
 }
 
 // Writes each section and line of the walk as it is visited, at `at`, in room made for them.
 struct text_writer {
+    const creature_data_type& creature;
     char* at;
     bool first_section = true;
 
@@ -183,13 +195,17 @@ struct text_writer {
 
     // The line of a row, or for a list a line an entry, numbered 1, 2, 3 after its label.
     [[gnu::always_inline]] void line(const report_row& row, std::span<const report_row> joined) {
+        const auto index = static_cast<std::size_t>(row.field);
         if (row.kind != value_kind::list || row.value.items.empty()) {
-            at = end_line(put_value(start_line(at, row, 0), row), joined);
+            char* const value = start_line(at, index, row.label, 0);
+            at = end_line(
+                put_value(value, index, row.kind, row.value.text, row.value.number, creature),
+                joined, creature);
             return;
         }
         int number = 0;
         for (const std::string_view entry : row.value.items) {
-            at = end_line(put(start_line(at, row, ++number), entry), joined);
+            at = end_line(put(start_line(at, index, row.label, ++number), entry), joined, creature);
         }
     }
 };
@@ -198,7 +214,7 @@ struct text_writer {
 
 void render_text(const creature_data_type& creature, item_pool& items, text_buffer& out) {
     const std::size_t most = most_bytes_but_the_name + creature.name.size();
-    text_writer writer{room(out, most)};
+    text_writer writer{creature, room(out, most)};
     walk_model(creature, items, writer);
     assert(writer.at <= view(out).end() + most);  // the report stayed within the room made
     advance_to(out, writer.at);
