@@ -7,15 +7,19 @@
 #include <string_view>
 
 #include "core/creature.hpp"
+#include "report/fields.hpp"
 #include "report/layout.hpp"
+#include "report/shown_values.hpp"
 #include "stages/driver.hpp"
 
-// What must hold for every species the generator can make, checked over a million seeds in CI
-// and over the first 100,000 on a developer's machine, where the test loop should stay quick.
+// What must hold for every species the generator can make, checked in one pass over a million
+// seeds in CI and over the first 100,000 on a developer's machine, where the test loop should stay
+// quick; XENOGEN_SWEEP_SEEDS sets another count (the sanitizer build's tests use fewer).
 
 namespace {
 
 std::uint64_t seed_count() {
+    if (const char* count = std::getenv("XENOGEN_SWEEP_SEEDS")) return std::stoull(count);
     const char* ci = std::getenv("CI");
     return ci != nullptr && std::string_view(ci) == "true" ? 1'000'000 : 100'000;
 }
@@ -99,15 +103,30 @@ void check_repeat_lists(const creature_data_type& cr) {
     ASSERT_FALSE(repeats_an_entry(cr.special_cases));
 }
 
+// A species shows only what the field table declares for it: a value of a field's values, or a
+// number between its bounds. The table's witnesses (test_field_values.cpp) show that it
+// declares nothing that no species shows.
+void check_field_values(const creature_data_type& creature) {
+    for (std::size_t at = 0; at < field_count; ++at) {
+        if (!fields[at].rolled) continue;
+        for (const std::string& shown : shown_values(creature, static_cast<field_id>(at))) {
+            ASSERT_TRUE(declares(fields[at], shown))
+                << fields[at].key << " shows '" << shown << "'";
+        }
+    }
+}
+
 }  // namespace
 
-TEST(WholeGenerator, EverySpeciesKeepsItsInvariantsAndReportsInColumns) {
+TEST(WholeGenerator, EverySpeciesKeepsItsInvariantsShowsDeclaredValuesAndReportsInColumns) {
     const std::uint64_t seeds = seed_count();
+    creature_data_type creature;
     for (std::uint64_t seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const creature_data_type creature = generate_species(seed);
+        generate_species(creature, seed);
         check_naturals(creature);
         check_repeat_lists(creature);
+        check_field_values(creature);
         const std::string report = report_text(creature);
         ASSERT_EQ(first_bad_line(report), "");
         ASSERT_EQ(last_line(report).substr(0, 13), "Racial Wealth");
