@@ -63,6 +63,9 @@ add_custom_command(
   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/xenogen.1 CHANGELOG.md ${debian_dir}/changelog.Debian)
 add_custom_target(xenogen_debian_files ALL
   DEPENDS ${debian_dir}/xenogen.1.gz ${debian_dir}/changelog.gz ${debian_dir}/changelog.Debian.gz)
+# The manual page is made by xenogen_shipped_files; without this order a parallel build could
+# run the generator for both targets at once, each renaming over the other's file.
+add_dependencies(xenogen_debian_files xenogen_shipped_files)
 
 set(debian_only COMPONENT debian EXCLUDE_FROM_ALL)
 install(TARGETS xenogen RUNTIME DESTINATION games ${debian_only})

@@ -58,8 +58,9 @@ std::string_view default_name();
 
 // The report of the species of `seed`, named `name`, in `f`: exactly the bytes that
 // `xenogen --seed SEED --name NAME --stdout --format FORMAT` writes. The name is trimmed of
-// surrounding blanks; an empty one gives the default name. A name the program refuses (not
-// UTF-8, a control character or '/', a leading '.', too long for a file name) is an error.
+// surrounding white space and a byte-order mark before it; an empty one gives the default name.
+// A name the program refuses (not UTF-8, a control character, a noncharacter or '/', a leading
+// '.', longer than 250 bytes) is an error.
 std::string render(std::uint64_t seed, std::string_view name = {}, format f = format::text);
 
 // The species' portrait: render(seed, name, format::svg).

@@ -53,7 +53,7 @@ std::string xenogen::render(std::uint64_t seed, std::string_view name, format f)
     const report_format format = report_format_of(f);
     creature_data_type creature;
     generate_species(creature, seed);
-    creature.name = species_name(name, format);
+    creature.name = species_name(name);
     // One species on standard output: a stream of one report, titled with its name.
     text_buffer out;
     report_model model;

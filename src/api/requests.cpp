@@ -24,16 +24,14 @@ report_format report_format_of(xenogen::format format) {
     refuse("no format " + std::to_string(static_cast<int>(format)));
 }
 
-std::string species_name(std::string_view name, report_format format) {
-    const std::string_view trimmed = trim(name);
+std::string species_name(std::string_view name) {
+    const std::string_view trimmed = trimmed_name(name);
     if (trimmed.empty()) return std::string(default_species_name);
-    const std::string_view extension = file_extension(format);
-    const std::string refusal = name_refusal(trimmed, extension);
+    const std::string refusal = name_refusal(trimmed);
     if (refusal.empty()) return std::string(trimmed);
     // As the program shows a refused name: printably, and a name over the limit cut there.
-    const std::size_t shown_bytes = max_name_bytes(extension);
-    const std::string_view cut = trimmed.size() > shown_bytes ? "..." : "";
-    refuse("refused name '" + printable(trimmed.substr(0, shown_bytes)) + std::string(cut) +
+    const std::string_view cut = trimmed.size() > max_name_bytes ? "..." : "";
+    refuse("refused name '" + printable(trimmed.substr(0, max_name_bytes)) + std::string(cut) +
            "': " + refusal);
 }
 

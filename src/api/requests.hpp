@@ -18,9 +18,9 @@
 // refused.
 report_format report_format_of(xenogen::format format);
 
-// The name a species is given: without surrounding blanks, the default name when nothing is
-// left, and refused, as --name is, when it cannot name a report in `format`.
-std::string species_name(std::string_view name, report_format format);
+// The name a species is given: trimmed as --name is (trimmed_name), the default name when
+// nothing is left, and refused, as --name is, when it breaks the name rule.
+std::string species_name(std::string_view name);
 
 // The conditions of a text of --where conditions joined by '&', refused as --where refuses them.
 std::vector<condition> conditions_from(std::string_view joined);

@@ -50,7 +50,7 @@ const xenogen::value* xenogen::species::find(std::string_view key) const {
 xenogen::species xenogen::describe(std::uint64_t seed, std::string_view name) {
     creature_data_type creature;
     generate_species(creature, seed);
-    creature.name = species_name(name, report_format::json);
+    creature.name = species_name(name);
     report_model model;
     build_model(creature, model);
 

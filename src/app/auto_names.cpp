@@ -6,11 +6,15 @@
 void write_auto_name(std::string& out, auto_names& names, const creature_data_type& creature,
                      std::uint64_t seed) {
     name_suggestions suggestions = suggested_names(creature, seed);
-    std::string name = next_name(suggestions);
-    const std::uint64_t times = ++names.given[name];
+    names.last = next_name(suggestions);
+    const std::uint64_t times = ++names.given[names.last];
     if (times == 1) {
-        out = std::move(name);
+        out = names.last;
     } else {
-        write_numbered_name(out, name, times);
+        write_numbered_name(out, names.last, times);
     }
+}
+
+void write_next_auto_name(std::string& out, auto_names& names) {
+    write_numbered_name(out, names.last, ++names.given[names.last]);
 }

@@ -6,6 +6,7 @@
 
 #include "app/name_rules.hpp"
 #include "app/option_text.hpp"
+#include "app/report_file.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
@@ -93,7 +94,7 @@ std::string apply_option(options_type& options, const option_spec& option,
             options.seed = number;
             return {};
         case option_id::name:
-            options.name = std::string(trim(argument));
+            options.name = std::string(trimmed_name(argument));
             return {};
         case option_id::auto_name:
             options.auto_name = true;
@@ -246,16 +247,10 @@ std::string combination_error(const options_type& options) {
     }
     if (!options.name) return {};
     const std::string& name = *options.name;
-    const std::string_view extension = file_extension(options.format);
-    std::string refusal = name_refusal_message(name, extension);
+    std::string refusal = name_refusal_message(name);
     if (!refusal.empty()) return refusal;
     if (options.count > 1 && !options.to_stdout) {
-        const std::string last = report_file_name(numbered_name(name, options.count), extension);
-        if (last.size() > file_name_max) {
-            return "refused name " + quoted(name) + ": with --count " +
-                   std::to_string(options.count) + " the last file name would be longer than " +
-                   std::to_string(file_name_max) + " bytes";
-        }
+        return batch_file_refusal(name, options.count, file_extension(options.format));
     }
     return {};
 }
@@ -265,8 +260,8 @@ std::string combination_error(const options_type& options) {
 std::string unexpected_argument(std::string_view word) {
     const std::string message = "unexpected argument " + quoted(word);
     if (whole_number(word)) return c(message, "; did you mean --seed ") + c(word, "?");
-    const std::string_view name = trim(word);
-    if (name.starts_with('-') || !name_refusal(name, file_extension(report_format::text)).empty()) {
+    const std::string_view name = trimmed_name(word);
+    if (name.starts_with('-') || !name_refusal(name).empty()) {
         return message;
     }
     return c(message, "; did you mean --name ") + c(printable_command(shell_quoted(name)), "?");

@@ -7,8 +7,8 @@
 
 #include "app/messages.hpp"
 #include "app/progress_line.hpp"
-#include "app/search.hpp"
 #include "core/text.hpp"
+#include "search/seed_search.hpp"
 
 namespace {
 

@@ -103,10 +103,12 @@ std::string help_text() {
     help += option_descriptions();
     help += '\n';
     const std::string names =
-        "A name is valid UTF-8 without control characters or '/', does not start with '.', and "
-        "leaves room for its extension in a " +
-        std::to_string(file_name_max) + "-byte file name: at most " + name_limits() +
-        ". Surrounding spaces are dropped.";
+        "A name is valid UTF-8 without control characters, noncharacters (U+FFFF and the like) "
+        "or '/', does not start with '.', and is at most " +
+        std::to_string(max_name_bytes) + " bytes long, so that its file, NAME.txt or NAME.html "
+        "in any format, fits in a " + std::to_string(file_name_max) +
+        "-byte file name. White space around it (the no-break space too) and a byte-order mark "
+        "before it are dropped.";
     append_filled(help, names, 0, 0);
     help += '\n';
     help += prompt_and_exit_status;

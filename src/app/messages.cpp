@@ -6,8 +6,19 @@
 #include <cstring>
 #include <string>
 
-#include "app/report_file.hpp"
 #include "core/text.hpp"
+
+bool write_all(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
 
 bool say(std::string_view line) {
     std::string text(line);

@@ -5,6 +5,9 @@
 // Lines for the user on standard error. Messages that quote user input quote it through
 // printable() (core/quoting.hpp).
 
+// Writes all of `content` to the file descriptor; false (errno set) when any write fails.
+bool write_all(int fd, std::string_view content);
+
 // Writes `line` and a line end to standard error; false when it could not be written.
 bool say(std::string_view line);
 

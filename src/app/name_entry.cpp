@@ -4,7 +4,8 @@
 
 #include <cerrno>
 
-#include "app/report_file.hpp"
+#include "app/messages.hpp"
+#include "core/creature_name.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
 
@@ -16,9 +17,10 @@ constexpr unsigned char backspace_key = 8;
 constexpr unsigned char delete_key = 127;
 constexpr std::string_view erase_one = "\b \b";  // back over a character, blank it, back again
 
-// Keeps a whole character and echoes it, unless it is a control character or does not fit.
+// Keeps a whole character and echoes it, unless it is a control character or a noncharacter,
+// which no name may hold, or does not fit.
 std::string append_char(name_editor& editor, std::string_view character) {
-    if (is_control_char(character)) return {};
+    if (is_control_char(character) || is_noncharacter(character)) return {};
     if (editor.typed.size() + character.size() > editor.max_bytes) {
         editor.too_long = true;
         return {};
@@ -181,7 +183,7 @@ std::string redraw(const name_editor& editor, std::string_view prompt) {
 }
 
 name_answer typed_answer(const name_editor& editor, std::string_view default_answer) {
-    const std::string_view name = trim(editor.typed);
+    const std::string_view name = trimmed_name(editor.typed);
     entry_end end = entry_end::line;
     if (editor.input_ended) end = entry_end::input_ended;
     if (editor.cancelled) end = entry_end::cancelled;

@@ -19,7 +19,7 @@ enum class entry_end {
 
 // An answer read at the prompt: the species name, or a reply to a question.
 struct name_answer {
-    std::string name;  // what was typed without surrounding spaces, or the default if that is empty
+    std::string name;  // what was typed, trimmed (trimmed_name), or the default if that is empty
     entry_end end = entry_end::line;
     bool typed = false;     // `name` was typed, it is not the default
     bool too_long = false;  // characters past the length limit were typed and dropped

@@ -8,10 +8,6 @@
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 
-std::string report_file_name(std::string_view name, std::string_view extension) {
-    return c(name, extension);
-}
-
 std::string numbered_name(std::string_view name, std::uint64_t number) {
     std::string numbered;
     write_numbered_name(numbered, name, number);
@@ -32,11 +28,11 @@ void write_numbered_name(std::string& out, std::string_view name, std::uint64_t 
     std::memcpy(out.data() + name.size(), suffix.data(), suffix_size);
 }
 
-std::string name_refusal_message(std::string_view name, std::string_view extension) {
-    const std::string refusal = name_refusal(name, extension);
+std::string name_refusal_message(std::string_view name, bool cut) {
+    std::string refusal = name_refusal(name);
+    if (refusal.empty() && cut) refusal = length_refusal();
     if (refusal.empty()) return {};
-    const std::size_t shown_bytes = max_name_bytes(extension);
-    const std::string_view cut = name.size() > shown_bytes ? "..." : "";
-    return "refused name '" + printable(name.substr(0, shown_bytes)) + std::string(cut) +
+    const std::string_view more = cut || name.size() > max_name_bytes ? "..." : "";
+    return "refused name '" + printable(name.substr(0, max_name_bytes)) + std::string(more) +
            "': " + refusal;
 }

@@ -1,6 +1,5 @@
 #include "app/naming.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,24 +11,11 @@
 #include "app/name_entry.hpp"
 #include "app/name_rules.hpp"
 #include "app/piped_name.hpp"
+#include "app/report_file.hpp"
 #include "app/wrote_line.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "names/suggested_names.hpp"
-
-file_failure save_report(const std::string& file, const creature_data_type& creature,
-                         report_format format, std::uint64_t seed) {
-    return replace_file(file, report_document(format, creature, seed));
-}
-
-void complain_about(const std::string& file, const file_failure& failure) {
-    complain("cannot " + std::string(failure.action) + " " + quoted(file) + ": " +
-             std::strerror(failure.error));
-}
-
-bool disk_full(const file_failure& failure) {
-    return failure && (failure.error == ENOSPC || failure.error == EDQUOT);
-}
 
 namespace {
 
@@ -51,11 +37,6 @@ std::optional<int> status_without_name(const name_answer& answer) {
             break;
     }
     return std::nullopt;
-}
-
-bool exists_as_file(const std::string& path) {
-    struct stat entry {};
-    return ::lstat(path.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode);
 }
 
 // The reply to "Replace it?": replace the file, or ask for another name, or stop with an exit
@@ -94,8 +75,8 @@ bool save_named(const creature_data_type& creature, const std::string& name,
     return true;
 }
 
-// At a terminal: asks again while the name is refused or its file cannot be written, and asks
-// before replacing an existing report.
+// At a terminal: asks again while the name is refused, its report is write-protected or its
+// file cannot be written, and asks before replacing an existing report.
 int name_at_terminal(key_reader& keys, const creature_data_type& creature,
                      const naming_request& request) {
     const std::string_view extension = file_extension(request.format);
@@ -108,16 +89,20 @@ int name_at_terminal(key_reader& keys, const creature_data_type& creature,
             read_answer(keys, STDOUT_FILENO,
                         {.prompt = prompt,
                          .default_answer = creature.name,
-                         .max_bytes = max_name_bytes(extension),
+                         .max_bytes = max_name_bytes,
                          .suggest = [&suggestions] { return next_name(suggestions); }});
         if (const auto status = status_without_name(answer)) return *status;
-        const std::string refusal = name_refusal_message(answer.name, extension);
+        const std::string refusal = name_refusal_message(answer.name);
         if (!refusal.empty()) {
             complain(refusal);
             continue;
         }
         const std::string file = report_file_name(answer.name, extension);
-        if (exists_as_file(file)) {
+        if (const file_failure refusal = replace_refusal(file)) {
+            complain_about(file, refusal);
+            continue;
+        }
+        if (report_exists(file)) {
             const replace_reply reply = ask_to_replace(keys, file);
             if (reply.stop) return *reply.stop;
             if (!reply.replace) continue;
@@ -131,17 +116,17 @@ int name_at_terminal(key_reader& keys, const creature_data_type& creature,
 // (1). The line is echoed once it is accepted.
 int name_from_first_line(key_reader& keys, const creature_data_type& creature,
                          const naming_request& request) {
-    const std::string_view extension = file_extension(request.format);
     if (write_stdout(prompt_for(creature)) != 0) return 1;
-    const piped_line line = read_first_line(keys, max_name_bytes(extension));
+    const piped_line line = read_first_line(keys);
     if (line.read_error != 0) {
         complain(c("cannot read standard input: ", std::strerror(line.read_error)));
         return 1;
     }
-    const std::string& name = line.text.empty() ? creature.name : line.text;
-    const std::string refusal = name_refusal_message(name, extension);
+    const std::string typed(trimmed_name(line.text));
+    const std::string& name = typed.empty() && !line.cut ? creature.name : typed;
+    const std::string refusal = name_refusal_message(name, line.cut);
     // The echo is a courtesy, as at the prompt: a console that refuses it loses it.
-    write_all(STDOUT_FILENO, refusal.empty() ? line.text + "\n" : "\n");
+    write_all(STDOUT_FILENO, refusal.empty() ? typed + "\n" : "\n");
     if (!refusal.empty()) {
         complain(usage_error(refusal));
         return 2;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/report_file.hpp"
 #include "core/creature.hpp"
 #include "report/report_format.hpp"
 
@@ -21,14 +20,3 @@ struct naming_request {
 // terminal, its first line is the name as it stands, and a refusal or a failed write ends the
 // run. Returns the exit status.
 int name_and_save_interactively(const creature_data_type& creature, const naming_request& request);
-
-// Writes the report of a named creature, made from `seed`, in `format` to `file` (its
-// report_file_name); on failure returns what failed.
-file_failure save_report(const std::string& file, const creature_data_type& creature,
-                         report_format format, std::uint64_t seed);
-
-// Says on standard error why the report file `file` could not be written.
-void complain_about(const std::string& file, const file_failure& failure);
-
-// Whether a failure means the disk is full, so that no further file can be written either.
-bool disk_full(const file_failure& failure);

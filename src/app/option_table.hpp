@@ -101,9 +101,10 @@ inline constexpr std::array option_table{
         .argument_name = "NAME",
         .argument_about = "species name",
         .summary = "name the species and do not prompt",
-        .help = "name the species and do not prompt; an existing NAME.txt is replaced",
+        .help = "name the species and do not prompt; an existing NAME.txt is replaced, unless "
+                "it is write-protected",
         .manual = "Name the species *NAME* and do not prompt; an existing report of that name is "
-                  "replaced.\n"
+                  "replaced, unless it is write-protected (see **Report files**).\n"
                   "*NAME* follows the rules under **Names**.",
     },
     option_spec{
@@ -111,11 +112,14 @@ inline constexpr std::array option_table{
         .id = option_id::auto_name,
         .summary = "name each species with its first suggested name",
         .help = "name each species with its first suggested name (see --suggest) and do not "
-                "prompt; in a batch, a name that repeats takes -2, -3, ...",
+                "prompt; a name that repeats in a batch, or whose report exists, takes -2, -3, "
+                "..., so no report is replaced",
         .manual = "Name each species with its first suggested name (see **Suggested names**) and "
-                  "do not prompt; an existing report of that name is replaced.\n"
+                  "do not prompt.\n"
                   "In a batch or a search each species takes its own name, and a name that comes "
                   "again takes **-2**, **-3**, ... in the order the species come.\n"
+                  "No report is replaced: a name whose report is there already, from another run "
+                  "or anything else, takes the next number free, and the closing line says so.\n"
                   "Each name given is kept in memory until the run ends.\n"
                   "It takes no **--name**.",
     },

@@ -87,25 +87,3 @@ std::string format_about(const format_facts& format) {
     if (format.name == format_name(options_type{}.format)) about += "; the default";
     return about;
 }
-
-std::string name_limits() {
-    // The formats grouped by their limit, in the order of the first format of each.
-    std::vector<std::size_t> limits;
-    std::vector<std::vector<std::string>> files;
-    for (const format_facts& format : report_formats()) {
-        const std::size_t limit = max_name_bytes(format.extension);
-        std::size_t group = 0;
-        while (group < limits.size() && limits[group] != limit) ++group;
-        if (group == limits.size()) {
-            limits.push_back(limit);
-            files.emplace_back();
-        }
-        files[group].push_back(file_of(format));
-    }
-    std::vector<std::string> phrases;
-    for (std::size_t group = 0; group < limits.size(); ++group) {
-        const std::string_view unit = group == 0 ? " bytes for " : " for ";
-        phrases.push_back(std::to_string(limits[group]) + c(unit, listed(files[group], " and ")));
-    }
-    return listed(phrases, ", ");
-}

@@ -23,6 +23,3 @@ std::string format_alternatives();
 // What a format's file holds, and its name: "the column report, *NAME*.txt; the default".
 std::string format_about(const format_facts& format);
 
-// The longest name for each format's files: "251 bytes for *NAME*.txt and *NAME*.svg, 252 for
-// *NAME*.md, ...".
-std::string name_limits();

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "core/creature_name.hpp"
+
 namespace {
 
 enum class byte_read { byte, ended, failed };
@@ -38,34 +40,23 @@ void take_line_feed_after_return(key_reader& keys) {
     if (next_byte(keys, byte) == byte_read::byte && byte != '\n') --keys.next;
 }
 
-// The line as it comes in, without its surrounding spaces: spaces are held back until a byte
-// that is not a space follows them.
-struct line_builder {
-    std::string& text;
-    std::size_t keep = 0;  // bytes to keep at most
-    std::size_t held_spaces = 0;
-
-    void add(unsigned char byte) {
-        if (byte == ' ') {
-            if (!text.empty()) ++held_spaces;
-            return;
-        }
-        for (; held_spaces > 0 && text.size() < keep; --held_spaces) text += ' ';
-        held_spaces = 0;
-        if (text.size() < keep) text += static_cast<char>(byte);
-    }
-};
-
 }  // namespace
 
-piped_line read_first_line(key_reader& keys, std::size_t max_bytes) {
+piped_line read_first_line(key_reader& keys) {
     piped_line line;
-    line_builder builder{.text = line.text, .keep = max_bytes + 1};
+    bool decided = false;  // the name is refused, whatever follows
     for (;;) {
+        // Once the name is decided nothing more is read, so that endless input cannot hold the
+        // program; the rest of the line is taken only as far as it was read already, to show
+        // the name in the message as --name would.
+        if (decided && keys.next == keys.size) {
+            line.cut = true;
+            return line;
+        }
         unsigned char byte = 0;
         switch (next_byte(keys, byte)) {
             case byte_read::failed:
-                return {.text = {}, .read_error = errno};
+                return {.text = {}, .cut = false, .read_error = errno};
             case byte_read::ended:
                 return line;
             case byte_read::byte:
@@ -76,6 +67,11 @@ piped_line read_first_line(key_reader& keys, std::size_t max_bytes) {
             take_line_feed_after_return(keys);
             return line;
         }
-        builder.add(byte);
+        if (line.text.size() == most_line_bytes) {
+            line.cut = true;
+            return line;
+        }
+        line.text += static_cast<char>(byte);
+        decided = decided || refused_whatever_follows(line.text);
     }
 }

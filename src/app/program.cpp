@@ -39,15 +39,21 @@ void name_species(std::string& name, const options_type& options, std::uint64_t 
     }
 }
 
-// Species k of the run, from its seed, named in place: the record and its name keep their
-// buffers from species to species. With --auto-name, `auto_named` holds the names given so far.
-void make_species(creature_data_type& creature, const options_type& options, auto_names& auto_named,
-                  std::uint64_t species_seed, std::uint64_t k) {
-    generate_species(creature, species_seed);
+// A species of the run, made and named in one record that keeps its buffers from species to
+// species; with --auto-name, `auto_named` holds the names given so far.
+struct made_species {
+    creature_data_type creature;
+    auto_names auto_named;
+};
+
+// Species k of the run, from its seed, named in place.
+void make_species(made_species& made, const options_type& options, std::uint64_t species_seed,
+                  std::uint64_t k) {
+    generate_species(made.creature, species_seed);
     if (options.auto_name) {
-        write_auto_name(creature.name, auto_named, creature, species_seed);
+        write_auto_name(made.creature.name, made.auto_named, made.creature, species_seed);
     } else {
-        name_species(creature.name, options, k);
+        name_species(made.creature.name, options, k);
     }
 }
 
@@ -63,24 +69,22 @@ bool tell_seed(const options_type& options, std::uint64_t seed) {
     return !options.verbose || say(c("seed ", std::to_string(seed)));
 }
 
-// What a run does with each of its species, made and named in `creature`; false stops the run.
+// What a run does with each of its species, made and named; false stops the run.
 using made_species_handler =
-    std::function<bool(const creature_data_type& creature, std::uint64_t seed, std::uint64_t k)>;
+    std::function<bool(made_species& made, std::uint64_t seed, std::uint64_t k)>;
 
-// Goes through the run's species, each made and named in one record that keeps its buffers
-// from species to species, after telling its seed. A seed that cannot be told stops the run
-// and sets `status` to 1.
+// Goes through the run's species, each made and named after telling its seed. A seed that
+// cannot be told stops the run and sets `status` to 1.
 species_run for_each_made_species(const options_type& options, std::uint64_t seed, int& status,
                                   const made_species_handler& each) {
-    creature_data_type creature;
-    auto_names auto_named;
+    made_species made;
     return for_each_species(options, seed, [&](std::uint64_t species_seed, std::uint64_t k) {
         if (!tell_seed(options, species_seed)) {
             status = 1;
             return false;
         }
-        make_species(creature, options, auto_named, species_seed, k);
-        return each(creature, species_seed, k);
+        make_species(made, options, species_seed, k);
+        return each(made, species_seed, k);
     });
 }
 
@@ -117,8 +121,8 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     int status = 0;
     const species_run run = for_each_made_species(
         options, seed, status,
-        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t k) {
-            status = add_to_batch(batch, options, creature, species_seed, k);
+        [&](const made_species& made, std::uint64_t species_seed, std::uint64_t k) {
+            status = add_to_batch(batch, options, made.creature, species_seed, k);
             return status == 0;
         });
     end_reports(options.format, batch.pending);
@@ -126,52 +130,41 @@ int write_all_to_stdout(const options_type& options, std::uint64_t seed) {
     return status != 0 ? status : run.status;
 }
 
-// The files a run to files wrote, for the line that ends it.
-struct files_written {
-    written_batch batch;                 // a batch of consecutive seeds
-    std::vector<written_match> matches;  // or the matches of a search
-};
-
-void count_file(files_written& written, const options_type& options, const std::string& file,
-                const creature_data_type& creature, std::uint64_t seed, bool saved) {
-    written_batch& batch = written.batch;
-    if (batch.made++ == 0) {
-        batch.first_seed = seed;
-        batch.first_name = creature.name;
-        batch.first_file = file;
+// Writes the report of species made and named for a run to files: with --auto-name under a name
+// no entry has yet, otherwise replacing what is there.
+file_failure save_species(made_species& made, const options_type& options, std::uint64_t seed,
+                          saved_report& saved) {
+    if (options.auto_name) {
+        return save_auto_named_report(made.creature, made.auto_named, options.format, seed, saved);
     }
-    batch.last_file = file;
-    if (!saved) return;
-    ++batch.written;
-    if (!options.conditions.empty()) written.matches.push_back({file, creature.name, seed});
-}
-
-std::string wrote_line(const files_written& written, const options_type& options) {
-    if (options.conditions.empty()) return wrote_batch(written.batch, options.format);
-    return wrote_matches(written.matches, options.format);
+    saved.file = report_file_name(made.creature.name, file_extension(options.format));
+    return save_report(saved.file, made.creature, options.format, seed);
 }
 
 // Goes on past a file that cannot be written, as cp does, and fails at the end; stops at once
 // when the disk is full, since every later file would fail too. Ends by saying on standard
 // error which files it wrote and how to make them again, unless --quiet.
 int write_all_to_files(const options_type& options, std::uint64_t seed) {
-    files_written written;
-    written.batch.base_name = options.name ? *options.name : null_creature.name;
-    written.batch.auto_named = options.auto_name;
+    written_files written;
     int status = 0;
     const species_run run = for_each_made_species(
-        options, seed, status,
-        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t) {
-            const std::string file =
-                report_file_name(creature.name, file_extension(options.format));
-            const file_failure failure = save_report(file, creature, options.format, species_seed);
-            count_file(written, options, file, creature, species_seed, !failure);
-            if (!failure) return true;
-            complain_about(file, failure);
-            status = 1;
-            return !disk_full(failure);
+        options, seed, status, [&](made_species& made, std::uint64_t species_seed, std::uint64_t) {
+            saved_report saved;
+            const file_failure failure = save_species(made, options, species_seed, saved);
+            if (failure) {
+                complain_about(saved.file, failure);
+                status = 1;
+                written.stopped = disk_full(failure);
+            }
+            count_species(written,
+                          {.file = std::move(saved.file),
+                           .name = made.creature.name,
+                           .seed = species_seed,
+                           .kept = std::move(saved.kept)},
+                          !failure, options.conditions.empty());
+            return !written.stopped;
         });
-    const std::string line = wrote_line(written, options);
+    const std::string line = wrote_line(written, options, seed);
     if (!options.quiet && !line.empty()) say(line);
     return status != 0 ? status : run.status;
 }
@@ -203,9 +196,8 @@ int write_stats(const options_type& options, std::uint64_t seed) {
     item_pool scratch;
     int status = 0;
     const species_run run = for_each_made_species(
-        options, seed, status,
-        [&](const creature_data_type& creature, std::uint64_t, std::uint64_t) {
-            add_species(stats, creature, scratch);
+        options, seed, status, [&](const made_species& made, std::uint64_t, std::uint64_t) {
+            add_species(stats, made.creature, scratch);
             return true;
         });
     if (status != 0) return status;
@@ -223,9 +215,9 @@ int write_suggestions(const options_type& options, std::uint64_t seed) {
     int status = 0;
     const species_run run = for_each_made_species(
         options, seed, status,
-        [&](const creature_data_type& creature, std::uint64_t species_seed, std::uint64_t k) {
+        [&](const made_species& made, std::uint64_t species_seed, std::uint64_t k) {
             if (k > 0) append(pending, "\n");
-            name_suggestions suggestions = suggested_names(creature, species_seed);
+            name_suggestions suggestions = suggested_names(made.creature, species_seed);
             for (std::uint64_t i = 0; i < *options.suggest && status == 0; ++i) {
                 append(pending, next_name(suggestions));
                 append(pending, "\n");

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/report_file.hpp"
+#include "app/messages.hpp"
 #include "core/text.hpp"
 
 namespace {

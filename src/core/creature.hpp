@@ -33,7 +33,7 @@ template <typename Value>
 using repeat_list = std::array<Value, 3>;
 
 template <typename Value>
-inline constexpr repeat_list<Value> no_entries{Value::none, Value::none, Value::none};
+inline constexpr repeat_list<Value> empty_list{Value::none, Value::none, Value::none};
 
 constexpr int other_capacity = 100;
 
@@ -109,7 +109,7 @@ struct creature_traits {
     lifespan_type lifespan = lifespan_type::none;
     sexes_type genders;
     delivery_type delivery = delivery_type::none;
-    repeat_list<special_feature> reprod_spec = no_entries<special_feature>;
+    repeat_list<special_feature> reprod_spec = empty_list<special_feature>;
     castes_type castes;  // shown by reprod_spec's `castes` entry
     bool dominant_sex = false;
 
@@ -127,8 +127,8 @@ struct creature_traits {
     posture_type posture = posture_type::invertebrate;
 
     // weapons
-    repeat_list<weapon_type> natural_weapons = no_entries<weapon_type>;
-    repeat_list<poison_type> natural_poisons = no_entries<poison_type>;
+    repeat_list<weapon_type> natural_weapons = empty_list<weapon_type>;
+    repeat_list<poison_type> natural_poisons = empty_list<poison_type>;
     int poison_potency = 0;
     extraordinary_weapon_type extrord_weapons = extraordinary_weapon_type::none;
 
@@ -144,9 +144,9 @@ struct creature_traits {
     bool blind = false;
     int number_of_eyes = 0;
     eye_placement_type eye_placement = eye_placement_type::none;
-    repeat_list<special_vision_type> special_vision = no_entries<special_vision_type>;
+    repeat_list<special_vision_type> special_vision = empty_list<special_vision_type>;
     hearing_type hearing = hearing_type::none;
-    repeat_list<special_hearing_type> special_hearing = no_entries<special_hearing_type>;
+    repeat_list<special_hearing_type> special_hearing = empty_list<special_hearing_type>;
     kinesthetic_type kinesthetic = kinesthetic_type::none;
     special_kinesthetic_type special_kines = special_kinesthetic_type::none;
     taste_type taste = taste_type::none;
@@ -156,7 +156,7 @@ struct creature_traits {
     bool presentient = false;
     mental_ability_type special_ability = mental_ability_type::none;
     standing_type social_standing = standing_type::none;
-    repeat_list<special_case_type> special_cases = no_entries<special_case_type>;
+    repeat_list<special_case_type> special_cases = empty_list<special_case_type>;
     wealth_type wealth = wealth_type::average;
 
     friend bool operator==(const creature_traits&, const creature_traits&) = default;
@@ -210,7 +210,7 @@ inline void append_other(creature_data_type& creature, other_characteristic entr
 // A repeat list is empty when no position holds an entry.
 template <typename Value>
 constexpr bool is_empty(const repeat_list<Value>& list) {
-    return list == no_entries<Value>;
+    return list == empty_list<Value>;
 }
 
 // The creature's home or surrounding environment is `place`.

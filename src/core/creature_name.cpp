@@ -5,22 +5,49 @@
 
 namespace {
 
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";  // U+FEFF
+
 // What is wrong with the characters of `name`, or empty when each is a printable character.
 std::string character_refusal(std::string_view name) {
     while (!name.empty()) {
         const std::size_t length = first_char_length(name);
         if (length == 0) return "a name must be valid UTF-8";
-        if (is_control_char(name.substr(0, length))) {
-            return "a name may not contain control characters";
+        const std::string_view character = name.substr(0, length);
+        if (is_control_char(character)) return "a name may not contain control characters";
+        if (is_noncharacter(character)) {
+            return "a name may not contain noncharacters such as U+FFFF";
         }
         name.remove_prefix(length);
     }
     return {};
 }
 
+// The length of the character that ends `text`, or 0 when no valid one does.
+std::size_t last_char_length(std::string_view text) {
+    for (std::size_t length = 1; length <= 4 && length <= text.size(); ++length) {
+        if (first_char_length(text.substr(text.size() - length)) == length) return length;
+    }
+    return 0;
+}
+
 }  // namespace
 
-std::string name_refusal(std::string_view name, std::string_view extension) {
+std::string_view trimmed_name(std::string_view typed) {
+    for (;;) {
+        const std::size_t length = first_char_length(typed);
+        const std::string_view first = typed.substr(0, length);
+        if (length == 0 || (first != byte_order_mark && !is_white_space(first))) break;
+        typed.remove_prefix(length);
+    }
+    for (;;) {
+        const std::size_t length = last_char_length(typed);
+        if (length == 0 || !is_white_space(typed.substr(typed.size() - length))) break;
+        typed.remove_suffix(length);
+    }
+    return typed;
+}
+
+std::string name_refusal(std::string_view name) {
     if (name.empty()) return "the name is empty";
     std::string refusal = character_refusal(name);
     if (!refusal.empty()) return refusal;
@@ -28,11 +55,19 @@ std::string name_refusal(std::string_view name, std::string_view extension) {
     if (name.find('/') != std::string_view::npos) {
         return "a name may not contain '/', as the report is written in the current directory";
     }
-    if (name.size() > max_name_bytes(extension)) return length_refusal(extension);
+    if (name.size() > max_name_bytes) return length_refusal();
     return {};
 }
 
-std::string length_refusal(std::string_view extension) {
-    return "a name may be at most " + std::to_string(max_name_bytes(extension)) +
-           " bytes long, so that " + c("NAME", extension) + " fits in a file name";
+bool refused_whatever_follows(std::string_view start) {
+    // Each check of the rule holds for a longer name too once it holds for the name so far,
+    // trimmed: what follows adds to its end, and white space there may still be trimmed.
+    const std::string_view whole = start.substr(0, start.size() - unfinished_char_length(start));
+    const std::string_view name = trimmed_name(whole);
+    return !name.empty() && !name_refusal(name).empty();
+}
+
+std::string length_refusal() {
+    return "a name may be at most " + std::to_string(max_name_bytes) +
+           " bytes long, so that NAME.json and NAME.html fit in a file name";
 }

@@ -28,7 +28,8 @@ std::string shown(std::string_view text, bool backslash_doubled) {
     while (!text.empty()) {
         const std::size_t length = first_char_length(text);
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
-        if (length == 0 || is_control_char(character) || is_bidi_control(character)) {
+        if (length == 0 || is_control_char(character) || is_noncharacter(character) ||
+            is_bidi_control(character)) {
             for (const char byte : character)
                 result += escaped_byte(static_cast<unsigned char>(byte));
         } else if (character == "\\" && backslash_doubled) {

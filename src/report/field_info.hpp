@@ -64,6 +64,10 @@ constexpr bool always(const creature_data_type&) {
 // text in place of its entries (an unarmed species' weapons).
 inline constexpr field_shown when_held = nullptr;
 
+// What a list without entries is, to the search and the statistics: the word the report shows in
+// place of the weapons of a species that has none, and JSON's empty list.
+inline constexpr std::string_view no_entries = unarmed_text;
+
 constexpr bool holds_something(const field_value& value) {
     return !value.text.empty() || !value.items.empty();
 }

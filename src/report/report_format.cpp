@@ -1,7 +1,9 @@
 #include "report/report_format.hpp"
 
+#include <algorithm>
 #include <array>
 
+#include "core/creature_name.hpp"
 #include "portrait/portrait.hpp"
 #include "report/column_writer.hpp"
 #include "report/html_renderer.hpp"
@@ -19,6 +21,11 @@ constexpr std::array<format_facts, 5> formats{{
     {"svg", ".svg", "image/svg+xml", "the species' portrait"},
 }};
 static_assert(formats.size() == static_cast<std::size_t>(report_format::svg) + 1);
+static_assert(std::all_of(formats.begin(), formats.end(),
+                          [](const format_facts& format) {
+                              return format.extension.size() <= longest_extension_bytes;
+                          }),
+              "a name leaves room for every extension");
 
 species_origin origin_of(std::uint64_t seed) {
     return {seed, XENOGEN_VERSION};

@@ -37,8 +37,10 @@ void count_value(field_tally& tally, field_id field, const field_value& value) {
             }
             return;
         case value_kind::list:
+            // a list without entries, whether its line shows None or is left out, as the
+            // search takes it and as JSON writes it, []
             if (value.items.empty()) {
-                count_text(tally.texts, value.text);
+                count_text(tally.texts, no_entries);
             } else {
                 count_entries(tally.texts, value.items);
             }
@@ -57,19 +59,26 @@ void add_species(species_stats& stats, const creature_data_type& creature, item_
         if (!info(field).rolled) continue;  // the name is given, not rolled
         scratch.used = 0;
         const field_value value = value_of(creature, field, scratch);
-        if (value.present) count_value(stats.fields[i], field, value);
+        if (value.present || info(field).kind == value_kind::list) {
+            count_value(stats.fields[i], field, value);
+        }
     }
 }
 
 std::vector<text_count> texts_in_order(const field_info& field, const field_tally& tally) {
+    std::vector<std::string_view> listed(field.values.begin(), field.values.end());
+    if (field.kind == value_kind::list &&
+        std::find(listed.begin(), listed.end(), no_entries) == listed.end()) {
+        listed.push_back(no_entries);
+    }
     std::vector<text_count> texts;
-    for (const std::string_view value : field.values) {
+    for (const std::string_view value : listed) {
         const auto found = tally.texts.find(value);
         texts.push_back({std::string(value), found == tally.texts.end() ? 0 : found->second});
     }
     std::vector<text_count> others;
     for (const auto& [text, count] : tally.texts) {
-        if (std::find(field.values.begin(), field.values.end(), text) == field.values.end()) {
+        if (std::find(listed.begin(), listed.end(), text) == listed.end()) {
             others.push_back({text, count});
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -28,7 +29,16 @@ constexpr std::array<operator_text, 8> operators{{
 // The characters operators are made of: a run of them after the key is the operator.
 constexpr std::string_view operator_chars = "!<>=~";
 
+constexpr std::string_view operator_list = "= != ~ < <= > >=";
+
+// The phrases the messages share.
+constexpr std::string_view condition_shape = "a condition is KEY OP VALUE";
+constexpr std::string_view compare_as_text = "use =, != or ~ to compare it";
+
 constexpr std::array<std::string_view, 4> flag_words{"yes", "true", "no", "false"};
+
+// The conditions a message names before it counts the rest.
+constexpr std::size_t most_conditions_named = 3;
 
 bool is_key_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -59,6 +69,16 @@ std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+// Values as messages list them: each in quotes, so that values holding commas read apart.
+std::string quoted_values(std::span<const std::string_view> values) {
+    std::string list;
+    for (const std::string_view value : values) {
+        if (!list.empty()) list += ", ";
+        list += quoted(value);
+    }
+    return list;
+}
+
 std::string joined_list(std::span<const std::string_view> values, std::string_view between,
                         std::string_view last_between) {
     std::string list;
@@ -68,6 +88,39 @@ std::string joined_list(std::span<const std::string_view> values, std::string_vi
     }
     return list;
 }
+
+std::string cannot_read(std::string_view expression, std::string_view why) {
+    return "cannot read " + quoted(expression) + ": " + std::string(why);
+}
+
+// The shape of a condition in full, for an expression that is none.
+std::string condition_in_full() {
+    return std::string(condition_shape) + ", with OP one of " + std::string(operator_list) +
+           " (for example society=hive or iq>=6)";
+}
+
+// "no species has WHAT", where what the condition asks for is no value the tables produce.
+std::string no_species_has(std::string_view what) {
+    return "no species has " + std::string(what);
+}
+
+// "presentient is yes or no", with the key as given.
+std::string yes_or_no(std::string_view key) {
+    return std::string(key) + " is yes or no";
+}
+
+}  // namespace
+
+std::vector<std::string_view> searchable_values(const field_info& field) {
+    std::vector<std::string_view> values(field.values.begin(), field.values.end());
+    if (field.kind == value_kind::list &&
+        std::find(values.begin(), values.end(), no_entries) == values.end()) {
+        values.push_back(no_entries);
+    }
+    return values;
+}
+
+namespace {
 
 std::string unknown_field(std::string_view key) {
     std::string_view nearest;
@@ -95,49 +148,61 @@ std::string what_it_can_be(const field_info& field) {
         case value_kind::number: {
             std::string range = key + " is " + std::to_string(field.lowest) + " to " +
                                 std::to_string(field.highest);
-            if (!field.values.empty()) {
-                range += ", or " + joined_list(field.values, ", ", " or ") + ",";
-            }
+            if (!field.values.empty()) range += ", or " + quoted_values(field.values) + ",";
             return range +
                    (field.shows == always ? " for every species" : " where the report shows it");
         }
         case value_kind::flag:
-            return key + " is yes or no";
+            return yes_or_no(key);
         case value_kind::text:
+            return key + " can be: " + quoted_values(field.values);
         case value_kind::list:
-            return key + " can be: " + joined_list(field.values, ", ", ", ");
+            return key + " holds any of: " + quoted_values(searchable_values(field));
     }
     return {};
 }
 
+// A value as the report shows it, compared without the spaces around it: the tables leave some
+// a space at the end ("Queens are Self-Centred; others are ").
 bool text_meets(std::string_view shown, comparison op, std::string_view wanted) {
     return op == comparison::contains ? contains_ignoring_case(shown, wanted)
-                                      : equal_ignoring_case(shown, wanted);
+                                      : equal_ignoring_case(trim(shown), wanted);
 }
 
-// The place among the field's values of the one that `name` names: the whole value or the
-// beginning of just one, ignoring case. -1 when it names none, or several.
+bool begins_with_ignoring_case(std::string_view value, std::string_view start) {
+    return value.size() >= start.size() &&
+           equal_ignoring_case(value.substr(0, start.size()), start);
+}
+
+// The values that `start` is the beginning of, ignoring case.
+std::vector<std::string_view> values_beginning(std::span<const std::string_view> values,
+                                               std::string_view start) {
+    std::vector<std::string_view> fitting;
+    for (const std::string_view value : values) {
+        if (begins_with_ignoring_case(trim(value), start)) fitting.push_back(value);
+    }
+    return fitting;
+}
+
+// The place among the field's values of the one that `name` names: the whole value, or else the
+// first, in the tables' order, that it is the beginning of, ignoring case. -1 when it names none.
 int place_named(const field_info& field, std::string_view name) {
-    int place = -1;
+    int first_fitting = -1;
     for (std::size_t at = 0; at < field.values.size(); ++at) {
-        const std::string_view value = field.values[at];
+        const std::string_view value = trim(field.values[at]);
         if (equal_ignoring_case(value, name)) return static_cast<int>(at);
-        if (value.size() > name.size() && equal_ignoring_case(value.substr(0, name.size()), name)) {
-            if (place >= 0) return -1;
-            place = static_cast<int>(at);
+        if (first_fitting < 0 && begins_with_ignoring_case(value, name)) {
+            first_fitting = static_cast<int>(at);
         }
     }
-    return place;
+    return first_fitting;
 }
 
 // Whether some value the field can show is met by the wanted text.
-bool some_value_meets(const field_info& field, comparison op, std::string_view wanted) {
-    return std::any_of(field.values.begin(), field.values.end(),
+bool some_value_meets(std::span<const std::string_view> values, comparison op,
+                      std::string_view wanted) {
+    return std::any_of(values.begin(), values.end(),
                        [&](std::string_view value) { return text_meets(value, op, wanted); });
-}
-
-std::string cannot_read(std::string_view expression, std::string_view why) {
-    return "cannot read " + quoted(expression) + ": " + std::string(why);
 }
 
 // Splits the value into the values a condition may list, a|b|c, each trimmed and in lower case.
@@ -165,18 +230,30 @@ std::string check_number(const field_info& field, comparison op, wanted_value& v
         value.number = *reading.number;
         return {};
     }
-    if (orders(op) || !some_value_meets(field, comparison::equal, value.text)) {
+    if (orders(op) || !some_value_meets(field.values, comparison::equal, value.text)) {
         return key + " is a number; " + quoted(value.text) + " is not";
     }
     return {};
 }
 
-// Checks one value against an enumerated or free text; returns the error, or empty.
+// Checks one value against an enumerated text or a list; returns the error, or empty. A value
+// that is only the beginning of some is answered with them.
 std::string check_text(const field_info& field, comparison op, const wanted_value& value) {
-    if (field.values.empty() || some_value_meets(field, op, value.text)) return {};
-    return "no species has " + std::string(field.key) +
-           (op == comparison::contains ? " containing " : " equal to ") + quoted(value.text) +
-           "; it can be: " + joined_list(field.values, ", ", ", ");
+    const std::vector<std::string_view> values = searchable_values(field);
+    if (values.empty() || some_value_meets(values, op, value.text)) return {};
+    const std::vector<std::string_view> fitting = values_beginning(values, value.text);
+    if (fitting.size() == 1) {
+        return quoted(value.text) + " fits one value of " + std::string(field.key) + ": " +
+               quoted_values(fitting) + "; give it whole, or use ~";
+    }
+    if (!fitting.empty()) {
+        return quoted(value.text) + " fits several values of " + std::string(field.key) + ": " +
+               quoted_values(fitting) + "; say which";
+    }
+    return no_species_has(std::string(field.key) +
+                          (op == comparison::contains ? " containing " : " equal to ") +
+                          quoted(value.text)) +
+           "; it can be: " + quoted_values(values);
 }
 
 std::string ordered_keys() {
@@ -192,15 +269,15 @@ std::string check_order(const field_info& field, condition& wanted) {
     const std::string key = quoted(field.key);
     if (field.kind == value_kind::text && !field.ordered) {
         if (field.values.empty()) {
-            return key + " is a text, not a number: use =, != or ~ to compare it";
+            return key + " is a text, not a number: " + std::string(compare_as_text);
         }
-        return key + " has no order: use =, != or ~ to compare it (" + ordered_keys() +
+        return key + " has no order: " + std::string(compare_as_text) + " (" + ordered_keys() +
                " have one)";
     }
     wanted.place = place_named(field, wanted.values.front().text);
     if (wanted.place >= 0) return {};
-    return "no species has " + std::string(field.key) + " " + quoted(wanted.values.front().text) +
-           "; in order, it can be: " + joined_list(field.values, ", ", ", ");
+    return no_species_has(std::string(field.key) + " " + quoted(wanted.values.front().text)) +
+           "; in order, it can be: " + quoted_values(field.values);
 }
 
 // Checks the values against what the field is; returns the error, or empty.
@@ -212,7 +289,7 @@ std::string check_values(const field_info& field, condition& wanted) {
     switch (field.kind) {
         case value_kind::number:
             if (wanted.op == comparison::contains) {
-                return key + " is a number: compare it with = != < <= > or >=";
+                return key + " is a number: compare it with " + std::string(operator_list);
             }
             for (wanted_value& value : wanted.values) {
                 std::string error = check_number(field, wanted.op, value);
@@ -224,7 +301,7 @@ std::string check_values(const field_info& field, condition& wanted) {
                 if (orders(wanted.op) || wanted.op == comparison::contains ||
                     std::find(flag_words.begin(), flag_words.end(), value.text) ==
                         flag_words.end()) {
-                    return key + " is yes or no: use " + std::string(field.key) + "=yes or " +
+                    return yes_or_no(key) + ": use " + std::string(field.key) + "=yes or " +
                            std::string(field.key) + "=no";
                 }
             }
@@ -233,7 +310,8 @@ std::string check_values(const field_info& field, condition& wanted) {
         case value_kind::list:
             if (orders(wanted.op)) {
                 if (field.kind == value_kind::list) {
-                    return key + " is a list of texts, not a number: use =, != or ~ to compare it";
+                    return key +
+                           " is a list of texts, not a number: " + std::string(compare_as_text);
                 }
                 return check_order(field, wanted);
             }
@@ -246,6 +324,51 @@ std::string check_values(const field_info& field, condition& wanted) {
     return {};
 }
 
+// The first word of a value in lower case, letters only: big for Big.
+std::string first_word(std::string_view value) {
+    const auto end = std::find_if_not(value.begin(), value.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c));
+    });
+    return lower_case(value.substr(0, static_cast<std::size_t>(end - value.begin())));
+}
+
+// A condition on the field to show how one is written: size>=big, iq>=6, society=solitary.
+std::string example_condition(const field_info& field) {
+    const std::string key(field.key);
+    switch (field.kind) {
+        case value_kind::number:
+            return key + ">=" + std::to_string(field.highest - 1);
+        case value_kind::flag:
+            return key + "=yes";
+        case value_kind::text:
+        case value_kind::list:
+            if (field.values.empty()) return key + "~VALUE";
+            if (field.ordered)
+                return key + ">=" + first_word(field.values[field.values.size() - 2]);
+            return key + "=" + lower_case(trim(field.values.front()));
+    }
+    return {};
+}
+
+// An expression without an operator: most often a condition the shell cut at its '<' or '>',
+// which it took for a redirection.
+std::string no_operator(std::string_view key, std::string_view expression) {
+    const auto field = field_named(key);
+    if (!field)
+        return key.empty() ? cannot_read(expression, condition_in_full()) : unknown_field(key);
+    return quoted(key) + " has no operator (" + std::string(condition_shape) +
+           "); quote the condition for " + "the shell, e.g. --where '" +
+           example_condition(info(*field)) + "'";
+}
+
+// Whether a condition may compare with an empty value: = and != on a text the tables leave
+// empty for some species (a middling personality trait).
+bool may_be_empty(const field_info& field, comparison op) {
+    if (field.kind != value_kind::text || orders(op) || op == comparison::contains) return false;
+    return std::any_of(field.values.begin(), field.values.end(),
+                       [](std::string_view value) { return trim(value).empty(); });
+}
+
 // Reads KEY OP VALUE into the condition, or says why it cannot.
 std::string read_expression(std::string_view expression, condition& wanted) {
     wanted.expression = std::string(trim(expression));
@@ -254,18 +377,24 @@ std::string read_expression(std::string_view expression, condition& wanted) {
     const auto op = std::find_if(operators.begin(), operators.end(),
                                  [&](const operator_text& each) { return each.text == parts.op; });
     if (!parts.op.empty() && op == operators.end()) {
-        return cannot_read(expression,
-                           quoted(parts.op) + " is not an operator; OP is one of = != ~ < <= > >=");
+        return cannot_read(expression, quoted(parts.op) + " is not an operator; OP is one of " +
+                                           std::string(operator_list));
     }
-    if (key.empty() || op == operators.end() || parts.value.empty()) {
-        return cannot_read(expression,
-                           "a condition is KEY OP VALUE, with OP one of = != ~ < <= > >= "
-                           "(for example society=hive or iq>=6)");
+    if (parts.op.empty() && parts.value.empty()) return no_operator(key, expression);
+    if (key.empty() || op == operators.end()) {
+        return cannot_read(expression, condition_in_full());
     }
     const auto field = field_named(key);
     if (!field) return unknown_field(key);
     if (!info(*field).rolled) return "the " + key + " is not rolled, so it cannot be searched for";
-    auto values = listed_values(parts.value);
+    std::optional<std::vector<wanted_value>> values;
+    if (parts.value.empty() && may_be_empty(info(*field), op->op)) {
+        values.emplace(1);
+    } else if (parts.value.empty()) {
+        return cannot_read(expression, "the value is missing after " + quoted(parts.op));
+    } else {
+        values = listed_values(parts.value);
+    }
     if (!values) return cannot_read(expression, "a value is missing before or after a '|'");
     wanted.field = *field;
     wanted.decided_after = info(*field).decided_after;
@@ -346,21 +475,27 @@ int place_of_value(const field_info& field, std::string_view shown) {
     return found == field.values.end() ? -1 : static_cast<int>(found - field.values.begin());
 }
 
+// A list's entries as the search sees them: None for a list without any.
+std::span<const std::string_view> entries_of(const field_value& value) {
+    if (value.items.empty()) return {&no_entries, 1};
+    return value.items;
+}
+
 // One wanted value, with `op` (never !=), on a value the report shows.
-bool shown_value_meets(const field_value& value, field_id field, comparison op,
-                       const wanted_value& wanted) {
+bool meets_one(const field_value& value, field_id field, comparison op,
+               const wanted_value& wanted) {
     switch (info(field).kind) {
         case value_kind::number:
             // a word shown in place of the number ("Many") is met by that word only
             if (wanted.numeric)
                 return value.text.empty() && number_meets(value.number, op, wanted.number);
             return text_meets(value.text, op, wanted.text);
-        case value_kind::list:
-            // a list without entries shows its text instead (an unarmed species' weapons)
-            if (value.items.empty()) return text_meets(value.text, op, wanted.text);
-            return std::any_of(value.items.begin(), value.items.end(), [&](std::string_view entry) {
+        case value_kind::list: {
+            const auto entries = entries_of(value);
+            return std::any_of(entries.begin(), entries.end(), [&](std::string_view entry) {
                 return text_meets(entry, op, wanted.text);
             });
+        }
         case value_kind::text:
             return text_meets(value.text, op, wanted.text);
         case value_kind::flag:
@@ -370,13 +505,13 @@ bool shown_value_meets(const field_value& value, field_id field, comparison op,
 }
 
 // The condition with `op` (never !=) on a value the report shows: any of its values.
-bool shown_value_meets(const field_value& value, const condition& wanted, comparison op) {
+bool meets_any(const field_value& value, const condition& wanted, comparison op) {
     if (wanted.place >= 0) {
         const int place = place_of_value(info(wanted.field), value.text);
         return place >= 0 && number_meets(place, op, wanted.place);
     }
     return std::any_of(wanted.values.begin(), wanted.values.end(), [&](const wanted_value& each) {
-        return shown_value_meets(value, wanted.field, op, each);
+        return meets_one(value, wanted.field, op, each);
     });
 }
 
@@ -384,31 +519,40 @@ bool says_yes(const wanted_value& value) {
     return value.text == "yes" || value.text == "true";
 }
 
-}  // namespace
-
-bool meets(const field_value& value, const condition& wanted) {
-    if (info(wanted.field).kind == value_kind::flag) {
+// Whether one field's value meets the condition.
+bool value_meets(const field_value& value, const condition& wanted) {
+    const value_kind kind = info(wanted.field).kind;
+    if (kind == value_kind::flag) {
         const bool listed =
             std::any_of(wanted.values.begin(), wanted.values.end(),
                         [&](const wanted_value& each) { return says_yes(each) == value.present; });
         return listed != (wanted.op == comparison::not_equal);
     }
+    // A list the report leaves out has no entries, which is a value too: None.
+    const bool present = value.present || kind == value_kind::list;
     if (wanted.op == comparison::not_equal) {
-        return !value.present || !shown_value_meets(value, wanted, comparison::equal);
+        return !present || !meets_any(value, wanted, comparison::equal);
     }
-    return value.present && shown_value_meets(value, wanted, wanted.op);
+    return present && meets_any(value, wanted, wanted.op);
 }
+
+}  // namespace
 
 bool meets(const creature_data_type& creature, const condition& wanted, item_pool& scratch) {
     scratch.used = 0;
-    return meets(value_of(creature, wanted.field, scratch), wanted);
+    return value_meets(value_of(creature, wanted.field, scratch), wanted);
 }
 
 namespace {
 
+bool meets_all(const field_value& value, std::span<const condition* const> on_field) {
+    return std::all_of(on_field.begin(), on_field.end(),
+                       [&](const condition* each) { return value_meets(value, *each); });
+}
+
 // The values a field can show that the conditions on it are tested against, to tell whether
 // they can hold together: each value the tables produce, and the field's line left out where
-// the report may leave it out. None for a list, which may hold several entries at once.
+// the report may leave it out.
 std::vector<field_value> possible_values(const field_info& field) {
     std::vector<field_value> possible;
     switch (field.kind) {
@@ -436,23 +580,51 @@ std::vector<field_value> possible_values(const field_info& field) {
     return possible;
 }
 
-std::string conditions_text(std::span<const condition* const> on_field) {
+// Whether some list meets every condition on a list field. Conditions that an entry meets hold
+// the more, the more entries the list has, but for those with !=: so when any list can, either
+// the empty one does or the one of every entry that no != condition forbids.
+bool some_list_meets(const field_info& field, std::span<const condition* const> on_field) {
+    std::vector<std::string_view> allowed;
+    for (const std::string_view entry : field.values) {
+        if (entry == no_entries) continue;
+        const field_value alone{.items = {&entry, 1}, .present = true};
+        const bool forbidden =
+            std::any_of(on_field.begin(), on_field.end(), [&](const condition* each) {
+                return each->op == comparison::not_equal && !value_meets(alone, *each);
+            });
+        if (!forbidden) allowed.push_back(entry);
+    }
+    if (meets_all(field_value{}, on_field)) return true;
+    return !allowed.empty() && meets_all({.items = allowed, .present = true}, on_field);
+}
+
+bool some_value_meets_all(const field_info& field, std::span<const condition* const> on_field) {
+    if (field.kind == value_kind::list) return some_list_meets(field, on_field);
+    const std::vector<field_value> possible = possible_values(field);
+    if (possible.empty()) return true;
+    return std::any_of(possible.begin(), possible.end(),
+                       [&](const field_value& value) { return meets_all(value, on_field); });
+}
+
+// "iq>6", "both iq>6 and iq<5", "all of A, B and C", or for many "all 10,000 conditions on iq
+// (iq>6, iq<5, iq=4, ...)".
+std::string conditions_text(const field_info& field, std::span<const condition* const> on_field) {
     if (on_field.size() == 1) return on_field.front()->expression;
     std::vector<std::string_view> expressions;
-    for (const condition* each : on_field) expressions.push_back(each->expression);
+    for (std::size_t i = 0; i < on_field.size() && i < most_conditions_named; ++i) {
+        expressions.push_back(on_field[i]->expression);
+    }
+    if (on_field.size() > most_conditions_named) {
+        return "all " + grouped_number(on_field.size()) + " conditions on " +
+               std::string(field.key) + " (" + joined_list(expressions, ", ", ", ") + ", ...)";
+    }
     return (on_field.size() == 2 ? "both " : "all of ") + joined_list(expressions, ", ", " and ");
 }
 
 // Why the conditions on one field cannot all hold, or empty.
 std::string conflict_on(const field_info& field, std::span<const condition* const> on_field) {
-    const std::vector<field_value> possible = possible_values(field);
-    if (possible.empty()) return {};
-    const bool some_meet = std::any_of(possible.begin(), possible.end(), [&](const auto& value) {
-        return std::all_of(on_field.begin(), on_field.end(),
-                           [&](const condition* each) { return meets(value, *each); });
-    });
-    if (some_meet) return {};
-    return "no species has " + conditions_text(on_field) + ": " + what_it_can_be(field);
+    if (some_value_meets_all(field, on_field)) return {};
+    return no_species_has(conditions_text(field, on_field)) + ": " + what_it_can_be(field);
 }
 
 }  // namespace

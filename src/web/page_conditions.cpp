@@ -38,8 +38,10 @@ std::vector<std::string> values_offered(const field_info& field) {
         case value_kind::flag:
             return {"yes", "no"};
         case value_kind::text:
-        case value_kind::list:
-            break;
+        case value_kind::list: {
+            const std::vector<std::string_view> searchable = searchable_values(field);
+            return {searchable.begin(), searchable.end()};
+        }
     }
     values.insert(values.end(), field.values.begin(), field.values.end());
     return values;

@@ -17,13 +17,13 @@ std::string format_refusal(std::string_view format) {
     return c(c(c("no format '", format), "'; the formats are "), format_names());
 }
 
-// Makes the species of `seed` named `name` in the session's record for a report in `format`;
-// false with the reason in the result when the program would refuse the seed or the name.
+// Makes the species of `seed` named `name` in the session's record; false with the reason in
+// the result when the program would refuse the seed or the name.
 bool make_named_species(page_session& session, std::string_view seed, std::string_view name,
-                        report_format format, std::uint64_t& seed_number) {
+                        std::uint64_t& seed_number) {
     const std::optional<std::uint64_t> number = whole_number(seed);
     if (!number) return fail(session, seed_refusal("seed", seed));
-    const typed_name named = name_from_typed(name, file_extension(format));
+    const typed_name named = name_from_typed(name);
     if (!named.refusal.empty()) return fail(session, named.refusal);
     generate_species(session.creature, *number);
     session.creature.name = named.name;
@@ -38,7 +38,7 @@ bool render_species(page_session& session, std::string_view seed, std::string_vi
     const std::optional<report_format> wanted = format_named(format);
     if (!wanted) return fail(session, format_refusal(format));
     std::uint64_t seed_number = 0;
-    if (!make_named_species(session, seed, name, *wanted, seed_number)) return false;
+    if (!make_named_species(session, seed, name, seed_number)) return false;
     clear(session.result);
     append(session.result, report_document(*wanted, session.creature, seed_number));
     return true;
@@ -60,8 +60,7 @@ bool render_species_list(page_session& session, std::string_view species, std::s
             return fail(session, c(c("no tab between the seed and the name in '", line), "'"));
         }
         std::uint64_t seed_number = 0;
-        if (!make_named_species(session, line.substr(0, tab), line.substr(tab + 1), *wanted,
-                                seed_number)) {
+        if (!make_named_species(session, line.substr(0, tab), line.substr(tab + 1), seed_number)) {
             return false;
         }
         add_report(*wanted, session.creature, seed_number, first, model, stream);

@@ -1,27 +1,20 @@
 #include "web/page_rules.hpp"
 
-#include <algorithm>
-
 #include "core/creature_name.hpp"
 #include "core/text.hpp"
 #include "report/report_format.hpp"
 #include "search/seed_match.hpp"
 
-typed_name name_from_typed(std::string_view typed, std::string_view extension) {
-    const std::string_view name = trim(typed);
+typed_name name_from_typed(std::string_view typed) {
+    const std::string_view name = trimmed_name(typed);
     if (name.empty()) return {.name = std::string(default_species_name), .refusal = {}};
-    return {.name = std::string(name), .refusal = name_refusal(name, extension)};
+    return {.name = std::string(name), .refusal = name_refusal(name)};
 }
 
 bool page_species_name(page_session& session, std::string_view typed) {
     clear(session.result);
-    if (trim(typed).empty()) return true;
-    const auto formats = report_formats();
-    const auto longest = std::max_element(formats.begin(), formats.end(),
-                                          [](const format_facts& one, const format_facts& other) {
-                                              return one.extension.size() < other.extension.size();
-                                          });
-    const typed_name named = name_from_typed(typed, longest->extension);
+    if (trimmed_name(typed).empty()) return true;
+    const typed_name named = name_from_typed(typed);
     if (!named.refusal.empty()) return fail(session, named.refusal);
     append(session.result, named.name);
     return true;

@@ -8,19 +8,19 @@
 // The program's rules that the page follows too, from the engine rather than copies in the
 // page's script: the name rule, the default name and search length, and the formats.
 
-// The name a species is given from what was typed: without surrounding spaces, as the program
-// trims --name and the prompt; the default name when nothing is left; and refused, with the
-// reason, where the program would refuse it for a report file with `extension`.
+// The name a species is given from what was typed: trimmed (trimmed_name), as the program trims
+// --name and the prompt; the default name when nothing is left; and refused, with the
+// reason, where the program would refuse it.
 struct typed_name {
     std::string name;
     std::string refusal;  // empty when the name is accepted
 };
-typed_name name_from_typed(std::string_view typed, std::string_view extension);
+typed_name name_from_typed(std::string_view typed);
 
 // The name that the page shows and hands out in every format, or why not, in the result: the
 // typed name trimmed, empty when nothing is left (the page then shows the default name), under
-// the rule of the format with the longest extension, so that every download of the card's
-// species is named as the program would name its report.
+// the program's rule, which takes a name in every format or in none, so that a link to the
+// species and every download of it is named as the program names its report.
 bool page_species_name(page_session& session, std::string_view typed);
 
 // The default name and the seeds a search tries at most, one a line.

@@ -105,7 +105,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
 }
 
 TEST(CommandLine, NamesFollowTheNameRule) {
-    const std::string at_limit(251, 'a');
+    const std::string at_limit(max_name_bytes, 'a');
     const std::vector<error_case> refused = {
         {{"-n", ""}, "refused name '': the name is empty"},
         {{"-n", "   "}, "refused name '': the name is empty"},
@@ -126,6 +126,10 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          "refused name 'c1\\xc2\\x9b': a name may not contain control "
          "characters"},
         {{"-n", "bad\xFFutf8"}, "refused name 'bad\\xffutf8': a name must be valid UTF-8"},
+        {{"-n", "Zorg\xEF\xBF\xBF"},
+         "refused name 'Zorg\\xef\\xbf\\xbf': a name may not contain noncharacters such as "
+         "U+FFFF"},
+        {{"-n", "\xEF\xBB\xBF\xC2\xA0"}, "refused name '': the name is empty"},
         {{"-n", "txt.\xE2\x80\xAE/exe"},
          "refused name 'txt.\\xe2\\x80\\xae/exe': a name may not contain '/', as the report is "
          "written in the current directory"},
@@ -133,8 +137,12 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          "refused name 'back\\\\slash\\x7f': a name may not contain control characters"},
         {{"-n", at_limit + "a"},
          "refused name '" + at_limit +
-             "...': a name may be at most 251 "
-             "bytes long, so that NAME.txt fits in a file name"},
+             "...': a name may be at most 250 "
+             "bytes long, so that NAME.json and NAME.html fit in a file name"},
+        {{"-n", at_limit + "a", "-f", "text"},
+         "refused name '" + at_limit +
+             "...': a name may be at most 250 "
+             "bytes long, so that NAME.json and NAME.html fit in a file name"},
         {{"-n", at_limit, "-c", "10"},
          "refused name '" + at_limit +
              "': with --count 10 the "
@@ -148,23 +156,24 @@ TEST(CommandLine, NamesFollowTheNameRule) {
          {at_limit, std::string("\xC3\xA9t\xC3\xA9 d'or"), std::string("x.")}) {
         EXPECT_EQ(parse({"-n", good}).error, "") << good;
     }
+    // What surrounds a name unseen is dropped: a byte-order mark, no-break and other spaces.
+    for (const std::string& padded :
+         {std::string("\xEF\xBB\xBFZorg"), std::string("\xC2\xA0Zorg\xE3\x80\x80 ")}) {
+        EXPECT_EQ(parse({"-n", padded}).options.name, "Zorg") << padded;
+    }
     EXPECT_EQ(parse({"-n", at_limit, "-c", "10", "--stdout"}).error, "")
         << "no file, no file name limit beyond the name's own";
 }
 
-TEST(CommandLine, HelpGivesTheNameLimitOfEachFormat) {
+// One limit for every format: a name's file fits whatever the format.
+TEST(CommandLine, HelpGivesTheNameLimit) {
     std::string help = help_text();
     std::replace(help.begin(), help.end(), '\n', ' ');
-    const auto limit = [](report_format format) {
-        return std::to_string(max_name_bytes(file_extension(format)));
-    };
-    EXPECT_EQ(limit(report_format::json), limit(report_format::html));
-    EXPECT_EQ(limit(report_format::text), limit(report_format::svg));
-    const std::string limits = "at most " + limit(report_format::text) +
-                               " bytes for NAME.txt and NAME.svg, " +
-                               limit(report_format::markdown) + " for NAME.md, " +
-                               limit(report_format::json) + " for NAME.json and NAME.html";
-    EXPECT_NE(help.find(limits), std::string::npos) << limits;
+    const std::string limit = "at most " + std::to_string(max_name_bytes) + " bytes long";
+    EXPECT_NE(help.find(limit), std::string::npos) << limit;
+    for (const format_facts& format : report_formats()) {
+        EXPECT_LE(max_name_bytes + format.extension.size(), file_name_max) << format.name;
+    }
 }
 
 TEST(CommandLine, EditDistanceCountsSingleEdits) {

@@ -9,6 +9,7 @@
 
 #include "app/name_entry.hpp"
 #include "app/piped_name.hpp"
+#include "core/creature_name.hpp"
 
 namespace {
 
@@ -55,6 +56,8 @@ const std::vector<typing_case> typing_cases = {
     {"backspace and delete on an empty name do nothing", "\b\x7f\r", default_name, "\n"},
     {"erasing everything gives the default", "ab\b\b\r", default_name, "ab" + erase + erase + "\n"},
     {"surrounding spaces are dropped", "  Big Zorg \r", "Big Zorg", "  Big Zorg \n"},
+    {"and no-break spaces", "\xC2\xA0Zorg\xC2\xA0\r", "Zorg", "\xC2\xA0Zorg\xC2\xA0\n"},
+    {"a noncharacter is dropped unseen", "Zo\xEF\xBF\xBFrg\r", "Zorg", "Zorg\n"},
     {"only spaces keeps the default", "  \r", default_name, "  \n"},
     {"Ctrl-U erases the whole name", "ab c\x15Zorg\r", "Zorg",
      "ab c" + repeated(erase, 4) + "Zorg\n"},
@@ -225,14 +228,45 @@ TEST(NameEntry, UnusedInputOfAFileIsGivenBack) {
     close(out.read);
 }
 
-// A long piped name is read in blocks up to its line end; one byte past the limit is kept, to
-// tell it is too long, and the next reader of the file starts on the next line.
-TEST(NameEntry, AnOverlongPipedLineIsReadToItsEndAndCut) {
+// A piped name is read until it is decided: at the first byte that refuses it whatever follows,
+// nothing more is read, and only what was read already is taken to show it.
+TEST(NameEntry, APipedLineIsReadOnlyUntilTheNameIsDecided) {
+    struct case_type {
+        const char* what;
+        std::string written;  // into a pipe whose writer never ends the line
+        std::string text;
+    };
+    const std::string too_long(max_name_bytes + 1, 'x');
+    const std::vector<case_type> cases{
+        {"a control byte", "Zo\x01rg", "Zo\x01rg"},
+        {"a zero byte first", std::string(3, '\0'), std::string(3, '\0')},
+        {"a noncharacter", "Zorg\xEF\xBF\xBF", "Zorg\xEF\xBF\xBF"},
+        {"a name over the limit", too_long, too_long},
+        {"white space past what a line may hold", std::string(most_line_bytes + 10, ' '),
+         std::string(most_line_bytes, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pipe_fds in = open_pipe();
+        // A read past the decision would fail at once rather than wait for the writer.
+        fcntl(in.read, F_SETFL, O_NONBLOCK);
+        ASSERT_EQ(write(in.write, c.written.data(), c.written.size()),
+                  static_cast<ssize_t>(c.written.size()));
+        key_reader keys{.fd = in.read};
+        const piped_line line = read_first_line(keys);
+        EXPECT_EQ(line.read_error, 0);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_TRUE(line.cut);
+        close(in.read);
+        close(in.write);
+    }
+
+    // From a file, the read stops with the block that decides the name.
     const int in = file_holding(std::string(1 << 20, 'x') + "\nZorg\n");
     key_reader keys{.fd = in};
-    EXPECT_EQ(read_first_line(keys, name_limit).text, std::string(name_limit + 1, 'x'));
-    return_unread(keys);
-    EXPECT_EQ(read_to_end(in), "Zorg\n");
+    const piped_line line = read_first_line(keys);
+    EXPECT_EQ(line.text, std::string(keys.buffer.size(), 'x'));
+    EXPECT_TRUE(line.cut);
     close(in);
 }
 
@@ -243,7 +277,6 @@ TEST(NameEntry, APipedLineIsTakenAsItStands) {
         std::string input;
         std::string text;
         std::string rest;  // what the next reader of the file finds
-        std::size_t max_bytes = name_limit;
     };
     const std::vector<line_case> cases = {
         {"a line", "Zorg\nnext\n", "Zorg", "next\n"},
@@ -252,7 +285,8 @@ TEST(NameEntry, APipedLineIsTakenAsItStands) {
         {"an empty line", "\nZorg\n", "", "Zorg\n"},
         {"a carriage return ends it, with its line feed", "Zorg\r\nnext", "Zorg", "next"},
         {"or alone", "Zorg\rnext", "Zorg", "next"},
-        {"spaces around it are dropped", "  Big  Zorg \t \n", "Big  Zorg \t", ""},
+        {"spaces around it are kept, for the name rule to trim", "  Big  Zorg \t \n",
+         "  Big  Zorg \t ", ""},
         {"editing keys are bytes of the line",
          "ab\bc\x7f\x15\x17\x04"
          "d\n",
@@ -261,22 +295,21 @@ TEST(NameEntry, APipedLineIsTakenAsItStands) {
          ""},
         {"escape sequences too", "\x1b[A\x1b]0;t\x07\n", "\x1b[A\x1b]0;t\x07", ""},
         {"and bytes that are not UTF-8", "\xff\xc3(\n", "\xff\xc3(", ""},
-        {"a line over the limit keeps one byte more", "abcdef\nnext", "abcd", "next", 3},
-        {"spaces after the limit do not count", "abc     \nnext", "abc", "next", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int in = file_holding(c.input);
         key_reader keys{.fd = in};
-        const piped_line line = read_first_line(keys, c.max_bytes);
+        const piped_line line = read_first_line(keys);
         EXPECT_EQ(line.text, c.text);
+        EXPECT_FALSE(line.cut);
         EXPECT_EQ(line.read_error, 0);
         return_unread(keys);
         EXPECT_EQ(read_to_end(in), c.rest);
         close(in);
     }
     key_reader closed{.fd = -1};
-    EXPECT_EQ(read_first_line(closed, name_limit).read_error, EBADF);
+    EXPECT_EQ(read_first_line(closed).read_error, EBADF);
 }
 
 TEST(NameEntry, ReadErrorsAreReportedNotTakenForTheEnd) {

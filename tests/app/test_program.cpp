@@ -192,18 +192,60 @@ TEST(Program, FilesWrittenWithoutThePromptAreNamedWithTheirRemakeCommand) {
     }
 }
 
+// A run that skips files says what it was asked for, names only the files it wrote, with their
+// seeds, and gives the command that makes the missing ones.
 TEST(Program, BatchGoesOnPastAFileItCannotWriteAndFailsAtTheEnd) {
+    struct case_type {
+        std::string args;
+        std::vector<std::string> blocked;
+        std::string wrote;
+    };
+    const std::vector<case_type> cases{
+        {"-s 1 -c 3 -n X",
+         {"X-2.txt"},
+         "Wrote 2 of 3 files, X-1.txt (seed 1), X-3.txt (seed 3): xenogen --seed 1 --count 3 "
+         "--name X makes the missing one, and these again\n"},
+        {"-s 1 -c 4 -n B",
+         {"B-1.txt", "B-3.txt"},
+         "Wrote 2 of 4 files, B-2.txt (seed 2), B-4.txt (seed 4): xenogen --seed 1 --count 4 "
+         "--name B makes the 2 missing, and these again\n"},
+        {"-s 1 -c 5 -n B",
+         {"B-1.txt", "B-2.txt", "B-3.txt", "B-4.txt"},
+         "Wrote 1 of 5 files, B-5.txt (seed 5): xenogen --seed 1 --count 5 --name B makes the 4 "
+         "missing, and that one again\n"},
+        {"-s 7 -c 9 -n B -f json",
+         {"B-2.json", "B-4.json", "B-6.json", "B-8.json"},
+         "Wrote 5 of 9 files, B-1.json (seed 7), B-3.json (seed 9), B-5.json (seed 11) and 2 "
+         "more: xenogen --seed 7 --count 9 --name B --format json makes the 4 missing, and these "
+         "again\n"},
+        {"-s 1 -c 4 -n B", {"B-1.txt", "B-2.txt", "B-3.txt", "B-4.txt"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        program_dir dir;
+        std::string complaints;
+        for (const std::string& blocked : c.blocked) {
+            fs::create_directory(dir.path() / blocked);
+            complaints += "xenogen: cannot create '" + blocked + "': Is a directory\n";
+        }
+        const auto result = dir.run(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, complaints + c.wrote);
+    }
     program_dir dir;
     fs::create_directory(dir.path() / "X-2.txt");
-    const auto result = dir.run("-s 1 -c 3 -n X");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(
-        result.err,
-        "xenogen: cannot create 'X-2.txt': Is a directory\n"
-        "Wrote 2 of 3 files, X-1.txt \u2026 X-3.txt (seeds 1 to 3: xenogen --seed 1 --count 3 "
-        "--name X makes them again)\n");
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"X-1.txt", "X-2.txt", "X-3.txt"}));
+    dir.run("-s 1 -c 3 -n X");
     EXPECT_EQ(read_file(dir.path() / "X-3.txt"), dir.run("-s 3 -n X-3 --stdout").out);
+
+    // A search names its matches' seeds, and its own command makes the missing one.
+    const std::string search = "-s 1 -c 3 --where society=hive -n Hive";
+    const auto seeds = lines_of(dir.run(search + " --stdout -v").err);
+    ASSERT_EQ(seeds.size(), 3u);
+    fs::create_directory(dir.path() / "Hive-2.txt");
+    EXPECT_EQ(lines_of(dir.run(search).err).back(),
+              "Wrote 2 of 3 files, Hive-1.txt (" + seeds[0] + "), Hive-3.txt (" + seeds[2] +
+                  "): xenogen --seed 1 --count 3 --name Hive --where 'society=hive' makes the "
+                  "missing one, and these again");
 }
 
 // A full disk needs a small file system of its own: a tmpfs in a private mount namespace, where
@@ -230,11 +272,24 @@ TEST(Program, BatchStopsAtOnceWhenTheDiskIsFull) {
     const auto err = lines_of(read_file(dir.path() / ".err"));
     ASSERT_EQ(err.size(), 2u);
     EXPECT_TRUE(err[0].ends_with(": No space left on device")) << err[0];
-    EXPECT_TRUE(err[1].starts_with("Wrote ")) << err[1];
-    const std::string listing = read_file(dir.path() / ".listing");
-    EXPECT_TRUE(contains(listing, "X-1.txt")) << listing;
-    EXPECT_FALSE(contains(listing, "X-50.txt")) << listing;
-    EXPECT_FALSE(contains(listing, ".xenogen-")) << listing;
+    // The files written are X-1.txt to X-N.txt; the line names them and not the one that failed.
+    auto listing = lines_of(read_file(dir.path() / ".listing"));
+    const std::size_t written = listing.size();
+    ASSERT_GT(written, 0u);
+    ASSERT_LT(written, 50u);
+    std::vector<std::string> expected;
+    for (std::size_t k = 1; k <= written; ++k)
+        expected.push_back("X-" + std::to_string(k) + ".txt");
+    std::sort(listing.begin(), listing.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listing, expected);
+    const std::string n = std::to_string(written);
+    const std::string files =
+        written == 1 ? "X-1.txt (seed 1)" : "X-1.txt … X-" + n + ".txt (seeds 1 to " + n + ")";
+    EXPECT_EQ(err[1], "Wrote " + n + " of 50 files, " + files +
+                          ": xenogen --seed 1 --count 50 --name X makes the " +
+                          std::to_string(50 - written) + " missing, and " +
+                          (written == 1 ? "that one" : "these") + " again");
 }
 
 TEST(Program, WriteFailuresNameTheReason) {
@@ -308,6 +363,9 @@ TEST(Program, APipedNameIsTheFirstLineAsItStands) {
     const std::vector<case_type> cases = {
         {"a name", "Zorg", "Zorg.txt"},
         {"spaces around it are dropped", "  Big Zorg  ", "Big Zorg.txt"},
+        {"so is a byte-order mark, as an editor saves one", "\xEF\xBB\xBFZorg", "Zorg.txt"},
+        {"and no-break spaces", "\xC2\xA0Zorg\xC2\xA0", "Zorg.txt"},
+        {"a noncharacter, which XML refuses", "Zorg\xEF\xBF\xBF", ""},
         {"an empty line keeps the default", "", "Kesh_Species.txt"},
         {"Ctrl-U is no key to obey",
          "Secret\x15"
@@ -339,27 +397,31 @@ TEST(Program, APipedNameIsTheFirstLineAsItStands) {
     }
 }
 
-// A refused or unwritable piped name ends the run; the default name is not taken instead.
+// A refused or unwritable piped name ends the run; the default name is not taken instead. Endless
+// input ends it too, as soon as the name is decided.
 TEST(Program, APipedNameThatFailsWritesNothing) {
     struct case_type {
         const char* what;
         std::string input;
         int status;
+        std::string redirect;
     };
     const std::vector<case_type> cases = {
-        {"a refused name, then the end", "a/b\n", 2},
-        {"a refused name without line end", "a/b", 2},
-        {"a name too long, then the end", std::string(300, 'a') + "\n", 2},
-        {"a name too long without line end", std::string(300, 'a'), 2},
-        {"a name that cannot be written, then the end", "Taken\n", 1},
+        {"a refused name, then the end", "a/b\n", 2, ""},
+        {"a refused name without line end", "a/b", 2, ""},
+        {"a name too long, then the end", std::string(300, 'a') + "\n", 2, ""},
+        {"a name too long without line end", std::string(300, 'a'), 2, ""},
+        {"a name that cannot be written, then the end", "Taken\n", 1, ""},
+        {"endless zero bytes", "", 2, "< /dev/zero"},
+        {"more white space than a line may hold", std::string(5000, ' ') + "Zorg\n", 2, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         program_dir dir;
         write_file(dir.path() / "Kesh_Species.txt", "PRECIOUS\n");
         fs::create_directory(dir.path() / "Taken.txt");
-        const auto result = dir.run("-s 1", c.input);
-        EXPECT_EQ(result.status, c.status);
+        const auto result = dir.run_after("timeout 10", "-s 1", c.input, c.redirect);
+        EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_EQ(read_file(dir.path() / "Kesh_Species.txt"), "PRECIOUS\n");
         EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Kesh_Species.txt", "Taken.txt"}));
     }
@@ -391,15 +453,34 @@ TEST(Program, ReportFileIsReplacedWholeAndLinksAreNotFollowed) {
     EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), 0666 & ~mask) << "a new file";
 }
 
-TEST(Program, ReplacedReportKeepsItsPermissions) {
+// A replaced report keeps its permission bits; one its owner may not write is write-protected and
+// kept, whoever runs the program (root too).
+TEST(Program, ReplacedReportKeepsItsPermissionsAndAWriteProtectedOneIsKept) {
+    struct case_type {
+        mode_t mode;
+        bool replaced;
+    };
+    const std::vector<case_type> cases{
+        {0600, true},  {0640, true},  {0664, true},  {0200, true},
+        {0444, false}, {0400, false}, {0066, false},
+    };
     program_dir dir;
-    for (const mode_t mode : {0600, 0640, 0664}) {
-        SCOPED_TRACE(mode);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
         write_file(dir.path() / "Zorg.txt", "old");
-        fs::permissions(dir.path() / "Zorg.txt", static_cast<fs::perms>(mode));
-        EXPECT_EQ(dir.run("--seed 2 --name Zorg").status, 0);
-        EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), mode);
-        EXPECT_NE(read_file(dir.path() / "Zorg.txt"), "old");
+        fs::permissions(dir.path() / "Zorg.txt", static_cast<fs::perms>(c.mode));
+        const auto result = dir.run("--seed 2 --name Zorg");
+        EXPECT_EQ(permissions(dir.path() / "Zorg.txt"), c.mode);
+        fs::permissions(dir.path() / "Zorg.txt", fs::perms::owner_read | fs::perms::owner_write);
+        if (c.replaced) {
+            EXPECT_EQ(result.status, 0);
+            EXPECT_NE(read_file(dir.path() / "Zorg.txt"), "old");
+        } else {
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, "xenogen: cannot replace 'Zorg.txt': it is write-protected\n");
+            EXPECT_EQ(read_file(dir.path() / "Zorg.txt"), "old");
+        }
+        EXPECT_FALSE(has_temporary_file(dir.path()));
     }
 }
 

@@ -82,7 +82,7 @@ TEST(SearchCommand, BadQueriesAndCombinationsAreUsageErrors) {
     };
     const std::vector<bad_case> cases{
         {"--where deit=carnivore", "xenogen: --where: no field 'deit'; did you mean 'diet'?"},
-        {"--where diet=meat", "it can be: Carnivore, Omnivore, Herbivore, Ergivore"},
+        {"--where diet=meat", "it can be: 'Carnivore', 'Omnivore', 'Herbivore', 'Ergivore'"},
         {"--where 'diet>3'", "'diet' has no order"},
         {"--where 'iq>>5'", "xenogen: --where: cannot read 'iq>>5': '>>' is not an operator"},
         // what no species can have is refused at once, saying what it can have
@@ -91,10 +91,21 @@ TEST(SearchCommand, BadQueriesAndCombinationsAreUsageErrors) {
          "species (see"},
         {"--where size=giant",
          "xenogen: --where: no species has size equal to 'giant'; it can "
-         "be: Tiny, Small, Short, Average, Tall, Big, Huge (see"},
+         "be: 'Tiny', 'Small', 'Short', 'Average', 'Tall', 'Big', 'Huge' (see"},
+        {"--where weapons=fangs --where 'weapons!=fangs'",
+         "xenogen: --where: no species has both weapons=fangs and weapons!=fangs: weapons holds "
+         "any of: "},
+        {"--where lifespan=extended",
+         "xenogen: --where: 'extended' fits several values of lifespan: 'Extended Lifespan (One "
+         "Level)', 'Extended Lifespan (Two Levels)'; say which (see"},
+        // unquoted, the shell takes >=big for a redirection and leaves the key alone
+        {"--where size>=big",
+         "xenogen: --where: 'size' has no operator (a condition is KEY OP VALUE); quote the "
+         "condition for the shell, e.g. "
+         "--where 'size>=big' (see"},
         {"--where 'iq>6' --where society=hive --where 'iq<5'",
          "xenogen: --where: no species has both iq>6 and iq<5: iq is 4 to 7 for every species"},
-        {"--where 'society'", "cannot read 'society'"},
+
         {"--where $'name=\\x1b]0;x'", "\\x1b"},
         {"--max-tries 10", "--max-tries limits a --where search"},
         {"--jobs 0", "--jobs takes a whole number from 1 to 256, not '0'"},

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/name_rules.hpp"
+#include "app/report_file.hpp"
 #include "names/suggested_names.hpp"
 #include "program_runner.hpp"
 #include "report/escaping.hpp"
+#include "report/origin.hpp"
 #include "report/report_lines.hpp"
 #include "stages/driver.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -73,6 +79,81 @@ TEST(AutoName, EachFileTakesItsSpeciesNameAndARepeatedNameIsNumbered) {
     const auto one = dir.run("-s 7 --auto-name --stdout");
     EXPECT_TRUE(one.out.starts_with(labelled("KESH-CREATURE NAME", names_of(7, 1).front())))
         << one.out.substr(0, 100);
+}
+
+// What --auto-name finds at its name's report is kept, whoever put it there: the name takes the
+// next number free, and the closing line says which report it kept.
+TEST(AutoName, NeverReplacesAnEntryItDidNotWrite) {
+    // Two seeds whose species have the same first name, the later one from another run.
+    std::map<std::string, std::uint64_t> first_seed_of;
+    std::uint64_t earlier = 0;
+    std::uint64_t later = 1;
+    for (;; ++later) {
+        const auto [known, fresh] = first_seed_of.emplace(names_of(later, 1).front(), later);
+        if (!fresh) {
+            earlier = known->second;
+            break;
+        }
+    }
+    const std::string name = names_of(later, 1).front();
+    const std::string file = name + ".txt";
+    const std::string kept_note = "; " + file + " was there already and is kept)\n";
+    const auto wrote = [&](const std::string& written) {
+        return "Wrote " + written + ".txt (seed " + std::to_string(later) + ": " +
+               remake_command(written, later) + " makes it again" + kept_note;
+    };
+    struct case_type {
+        const char* what;
+        std::function<void(const fs::path&)> place;
+        std::string written;  // the name the species is written under
+    };
+    const program_dir run_before;
+    ASSERT_EQ(run_before.run("-s " + std::to_string(earlier) + " --auto-name").status, 0);
+    const std::vector<case_type> cases{
+        {"the report of another run",
+         [&](const fs::path& folder) { fs::copy(run_before.path() / file, folder / file); },
+         name + "-2"},
+        {"a directory", [&](const fs::path& folder) { fs::create_directory(folder / file); },
+         name + "-2"},
+        {"a link that leads nowhere",
+         [&](const fs::path& folder) { fs::create_symlink("nowhere", folder / file); },
+         name + "-2"},
+        {"the name and its -2 both",
+         [&](const fs::path& folder) {
+             fs::create_directory(folder / file);
+             fs::create_directory(folder / (name + "-2.txt"));
+         },
+         name + "-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const program_dir dir;
+        c.place(dir.path());
+        const auto before = entries(dir.path());
+        const std::string kept =
+            fs::is_regular_file(dir.path() / file) ? read_file(dir.path() / file) : "";
+        const auto result = dir.run("-s " + std::to_string(later) + " --auto-name");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, wrote(c.written));
+        EXPECT_EQ(
+            read_file(dir.path() / (c.written + ".txt")),
+            dir.run("-s " + std::to_string(later) + " --stdout -n " + shell_quoted(c.written)).out);
+        if (!kept.empty()) {
+            EXPECT_EQ(read_file(dir.path() / file), kept);
+        }
+        auto after = before;
+        after.push_back(c.written + ".txt");
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(entries(dir.path()), after);
+    }
+
+    // In a batch the line counts the names numbered past reports already there.
+    const auto batch = run_before.run("-s " + std::to_string(later) + " -c 2 --auto-name");
+    EXPECT_TRUE(batch.err.ends_with(
+        " makes the same species again; 1 name took a number past a report already there, "
+        "which is kept)\n"))
+        << batch.err;
+    EXPECT_TRUE(fs::exists(run_before.path() / (name + "-2.txt")));
 }
 
 TEST(Suggest, OptionsThatCannotGoTogetherAreUsageErrors) {

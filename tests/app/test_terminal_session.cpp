@@ -263,6 +263,8 @@ TEST(TerminalSession, RefusedOrUnwritableNamesAreAskedAgain) {
     start_at_prompt(s);
     if (HasFatalFailure()) return;
     fs::create_directory(s.folder / "Taken.txt");
+    std::ofstream(s.folder / "Kept.txt") << "kept";
+    fs::permissions(s.folder / "Kept.txt", fs::perms::owner_read | fs::perms::group_read);
 
     type(s, "a/b\r");
     ASSERT_TRUE(wait_for_text(s, "refused name 'a/b'")) << s.seen;
@@ -270,6 +272,9 @@ TEST(TerminalSession, RefusedOrUnwritableNamesAreAskedAgain) {
     type(s, "Taken\r");
     ASSERT_TRUE(wait_for_text(s, "cannot create 'Taken.txt'")) << s.seen;
     ASSERT_TRUE(wait_for_text(s, prompt, s.seen.find("cannot create 'Taken.txt'"))) << s.seen;
+    type(s, "Kept\r");  // write-protected: not even asked about
+    ASSERT_TRUE(wait_for_text(s, "cannot replace 'Kept.txt'")) << s.seen;
+    ASSERT_TRUE(wait_for_text(s, prompt, s.seen.find("cannot replace 'Kept.txt'"))) << s.seen;
     type(s, "Zorg\r");
     const std::optional<int> status = wait_for_end(s);
 
@@ -278,6 +283,10 @@ TEST(TerminalSession, RefusedOrUnwritableNamesAreAskedAgain) {
     EXPECT_NE(s.seen.find("xenogen: refused name 'a/b': a name may not contain '/'"),
               std::string::npos);
     EXPECT_NE(s.seen.find("xenogen: cannot create 'Taken.txt': Is a directory"), std::string::npos);
+    EXPECT_NE(s.seen.find("xenogen: cannot replace 'Kept.txt': it is write-protected"),
+              std::string::npos);
+    EXPECT_EQ(s.seen.find("Replace it?"), std::string::npos);
+    EXPECT_EQ(std::ifstream(s.folder / "Kept.txt").rdbuf()->sgetc(), 'k');
     EXPECT_TRUE(fs::exists(s.folder / "Zorg.txt"));
     expect_terminal_restored(s);
 }

@@ -29,7 +29,7 @@ TEST(Creature, EmptyCreatureShowsItsDefaults) {
 
 TEST(Creature, RepeatListIsEmptyOnlyWhenEveryPositionIs) {
     using enum weapon_type;
-    EXPECT_TRUE(is_empty(no_entries<weapon_type>));
+    EXPECT_TRUE(is_empty(empty_list<weapon_type>));
     EXPECT_FALSE(is_empty(repeat_list<weapon_type>{none, fangs, none}));
     EXPECT_FALSE(is_empty(repeat_list<weapon_type>{none, none, large_horns_or_tusks}));
 }

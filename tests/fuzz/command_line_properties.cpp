@@ -34,7 +34,7 @@ bool printable_text(std::string_view text) {
 
 std::string accepted_violation(const options_type& options) {
     if (options.count == 0) return "a count of 0 was accepted";
-    if (options.name && !name_refusal(*options.name, file_extension(options.format)).empty()) {
+    if (options.name && !name_refusal(*options.name).empty()) {
         return "a name that breaks the name rule was accepted";
     }
     return {};

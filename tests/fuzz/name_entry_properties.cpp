@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "app/name_entry.hpp"
-#include "core/text.hpp"
+#include "core/creature_name.hpp"
 #include "core/utf8.hpp"
 #include "properties.hpp"
 
@@ -19,6 +19,7 @@ std::string unprintable(std::string_view text, std::string_view allowed) {
         if (is_control_char(character) && allowed.find(character) == std::string_view::npos) {
             return "a control character";
         }
+        if (is_noncharacter(character)) return "a noncharacter";
         text.remove_prefix(length);
     }
     return {};
@@ -54,9 +55,9 @@ std::string name_entry_violation(std::span<const std::uint8_t> data) {
     if (const std::string why = typed_only_typed_characters(editor.typed, keys); !why.empty()) {
         return why;
     }
-    const std::string_view kept = trim(editor.typed);
+    const std::string_view kept = trimmed_name(editor.typed);
     if (answer.name != (kept.empty() ? default_name : kept) || answer.typed == kept.empty()) {
-        return "the answer is not the name without its spaces, nor the default for no name";
+        return "the answer is not the name trimmed, nor the default for no name";
     }
     return {};
 }

@@ -121,7 +121,7 @@ TEST(SuggestedNames, EveryNameFollowsTheNameRuleIsEasyToTypeAndOffendsNoOne) {
     for (std::uint64_t seed = 0; seed < 100'000; ++seed) {
         const creature_data_type creature = generate_species(seed);
         for (const std::string& name : first_names(creature, seed, 10)) {
-            ASSERT_EQ(name_refusal(name, ".html"), "") << name << ", seed " << seed;
+            ASSERT_EQ(name_refusal(name), "") << name << ", seed " << seed;
             ASSERT_EQ(typing_trouble(name), "") << name << ", seed " << seed;
             ASSERT_FALSE(offends(name)) << name << ", seed " << seed;
         }

@@ -92,7 +92,7 @@ TEST(MarkdownRenderer, JoinedRowsShareTheirLineAndAnUnarmedSpeciesShowsNone) {
                                    std::string(display(natural_poisons, poison_type::stinger)) +
                                    " with Potency 3\n"));
 
-    creature.natural_poisons = no_entries<poison_type>;
+    creature.natural_poisons = empty_list<poison_type>;
     EXPECT_TRUE(contains(markdown_of(creature),
                          "## Natural Weapons\n\n" + std::string(unarmed_text) + "\n\n"));
 }

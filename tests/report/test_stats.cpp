@@ -6,6 +6,7 @@
 #include <string>
 
 #include "report/layout.hpp"
+#include "report/report_format.hpp"
 #include "report/report_lines.hpp"
 #include "report/stats.hpp"
 #include "stages/driver.hpp"
@@ -27,9 +28,16 @@ TEST(Stats, CountsAddUpAndAgreeWithTheReports) {
     item_pool scratch;
     std::map<std::string, std::uint64_t> diets_seen, societies_seen;
     std::uint64_t with_tracking = 0, weight_sum = 0;
+    std::map<std::string, std::uint64_t> empty_lists;  // by key, as JSON writes them: []
     for (std::uint64_t seed = 1; seed <= species_count; ++seed) {
         const creature_data_type creature = generate_species(seed);
         add_species(stats, creature, scratch);
+        const auto report =
+            nlohmann::json::parse(report_document(report_format::json, creature, seed));
+        for (const field_info& field : fields) {
+            if (field.kind == value_kind::list)
+                empty_lists[std::string(field.key)] += report.at(field.key).empty();
+        }
         for (const std::string& line : lines_of(report_text(creature))) {
             const std::string value = line.size() > 46 ? line.substr(46) : "";
             if (line.starts_with("Basic Diet ")) ++diets_seen[value];
@@ -61,6 +69,12 @@ TEST(Stats, CountsAddUpAndAgreeWithTheReports) {
     EXPECT_EQ(
         count_of(stats.fields[static_cast<std::size_t>(field_for("other"))], "Tracking Skill"),
         with_tracking);
+    // A list without entries counts as None, whether its line shows None or is left out.
+    for (const auto& [key, empty] : empty_lists) {
+        const field_tally& list = stats.fields[static_cast<std::size_t>(*field_named(key))];
+        EXPECT_EQ(count_of(list, "None"), empty) << key;
+        EXPECT_EQ(list.shown, species_count) << key;
+    }
 }
 
 TEST(Stats, SummaryListsEnumeratedValuesInTableOrderAndTheMatchRate) {

@@ -138,7 +138,7 @@ TEST(GalacticStanding, SpecialCaseBandsAtEachPosition) {
             generate_galactic_standing(creature, run);
             expect_all_draws_used(run);
 
-            repeat_list<special_case_type> expected_cases = no_entries<special_case_type>;
+            repeat_list<special_case_type> expected_cases = empty_list<special_case_type>;
             expected_cases[i - 1] = band.entry;
             EXPECT_EQ(creature.special_cases, expected_cases);
             EXPECT_EQ(creature.wealth, band.wealth);

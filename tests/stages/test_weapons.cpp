@@ -36,7 +36,7 @@ const draws_type no_extra = {3, 3, 3};   // 9: none for any modifier from -1 to 
 // A list with these entries first and no entry after them.
 template <typename Value>
 repeat_list<Value> list_of(std::initializer_list<Value> entries) {
-    repeat_list<Value> list = no_entries<Value>;
+    repeat_list<Value> list = empty_list<Value>;
     std::copy(entries.begin(), entries.end(), list.begin());
     return list;
 }
@@ -74,8 +74,8 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
         {"omnivore 4", om, avg, false, {2, 2}, {3, 4}, list_of<weapon_type>({horns})},
         {"omnivore 5", om, avg, false, {2, 3}, {3, 4}, list_of<weapon_type>({blunt_teeth})},
         {"huge omnivore 6 reaches 5", om, huge, false, {3, 3}, {4, 4}, list_of<weapon_type>({blunt_teeth})},
-        {"omnivore 6 is none", om, avg, false, {3, 3}, {4, 5}, no_entries<weapon_type>},
-        {"ergivore 9 is none", er, avg, false, {4, 5}, {3, 3}, no_entries<weapon_type>},
+        {"omnivore 6 is none", om, avg, false, {3, 3}, {4, 5}, empty_list<weapon_type>},
+        {"ergivore 9 is none", er, avg, false, {4, 5}, {3, 3}, empty_list<weapon_type>},
         {"omnivore 10", om, avg, false, {4, 6}, {3, 4}, list_of<weapon_type>({sharp_teeth})},
         {"huge omnivore 11 reaches 10", om, huge, false, {5, 6}, {3, 4}, list_of<weapon_type>({sharp_teeth})},
         {"omnivore 11", om, avg, false, {5, 6}, {3, 4}, list_of<weapon_type>({small_claws})},
@@ -90,7 +90,7 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
         {"huge aquatic carnivore 12 reaches 15", ca, huge, true,
          {6, 6},
          {1, 2}, list_of<weapon_type>({spear})},
-        {"aquatic carnivore 2 reaches 6", ca, avg, true, {1, 1}, {1, 2}, no_entries<weapon_type>},
+        {"aquatic carnivore 2 reaches 6", ca, avg, true, {1, 1}, {1, 2}, empty_list<weapon_type>},
         {"aquatic herbivore 2 stays 2", he, avg, true, {1, 1}, {3, 4}, list_of<weapon_type>({smashing_tail})},
     };
     // clang-format on
@@ -133,7 +133,7 @@ TEST(NaturalWeapons, SecondPassFillsPositionTwoUnlessItRepeatsTheFirst) {
          {5, 5}, list_of<weapon_type>({none, sharp_teeth})},
         {"neither pass arms", diet_type::omnivore, size_type::average,
          {1, 5},
-         {4, 5}, no_entries<weapon_type>},
+         {4, 5}, empty_list<weapon_type>},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -284,7 +284,7 @@ TEST(NaturalPoisons, LowTotalGivesTwoOneDiePoisons) {
          {1, 1, 1, 2, 1, 5, 3}, list_of<poison_type>({poison_barbs_skin_agent, poison_sweat})},
         {"total 1, sweat then barbs",
          {1, 1, 2, 5, 1, 3, 6}, list_of<poison_type>({poison_sweat_skin_agent, poison_barbs})},
-        {"empty on 1 and 6", {1, 1, 1, 6, 1}, no_entries<poison_type>},
+        {"empty on 1 and 6", {1, 1, 1, 6, 1}, empty_list<poison_type>},
         {"empty first, spray second", {2, 1, 1, 1, 4}, list_of<poison_type>({none, irritant_stench_spray})},
         {"the same poison twice is kept", {1, 2, 1, 4, 4}, list_of<poison_type>({irritant_stench_spray, irritant_stench_spray})},
         {"total 2 is a single call", {1, 2, 2, 1}, list_of<poison_type>({poison_barbs_skin_agent})},

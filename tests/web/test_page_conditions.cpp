@@ -43,8 +43,9 @@ TEST(PageConditions, CompletesTheValueBeingTypedWithWhatCanBeFound) {
         {"extra_limbs=m", {"extra_limbs=Many"}},
         {"presentient=", {"presentient=yes", "presentient=no"}},
         {"environment~AQUA", {"environment~Fully Aquatic"}},
-        {"diet>", {}},  // diet has no order
-        {"iq=>", {}},   // no operator
+        {"poisons=n", {"poisons=None"}},  // a list without entries, as JSON's []
+        {"diet>", {}},                    // diet has no order
+        {"iq=>", {}},                     // no operator
         {"soceity=h", {}},
         {"name=", {}},
         {"iq>=12 & diet=c", {}},  // nothing can follow a condition no species meets
@@ -86,8 +87,9 @@ TEST(PageConditions, AQuickFilterReplacesTheConditionsOnItsKey) {
          "society=Pack or Troop & size>=big"},
         {"society=herd & size>=big", "society", "", "size>=big"},
         {" & size>=big &", "diet", "", "size>=big"},
-        {"society_x=1 & diet=herbivore", "society", "Hive", "society_x=1 & diet=herbivore & "
-                                                            "society=Hive"},
+        {"society_x=1 & diet=herbivore", "society", "Hive",
+         "society_x=1 & diet=herbivore & "
+         "society=Hive"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(with_condition(each.conditions, each.key, each.value), each.changed)

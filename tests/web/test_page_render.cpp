@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/creature_name.hpp"
 #include "program_runner.hpp"
 #include "web/page_render.hpp"
 #include "web/page_result.hpp"
@@ -59,7 +60,8 @@ TEST(PageRender, RefusesWhatItCannotRenderAndSaysWhy) {
     }
 }
 
-// The page names a species by the program's rule, as `xenogen --name` does for the same format.
+// The page names a species by the program's rule, as `xenogen --name` does: one rule, and one
+// limit, for every format.
 TEST(PageRender, NamesASpeciesByTheProgramsRule) {
     struct case_type {
         std::string_view typed;
@@ -67,16 +69,19 @@ TEST(PageRender, NamesASpeciesByTheProgramsRule) {
         std::string_view named;   // the name the report shows
         std::string_view reason;  // or why the name is refused
     };
-    const std::string longest_text_name(251, 'x');
+    const std::string longest_name(max_name_bytes, 'x');
+    const std::string too_long(max_name_bytes + 1, 'x');
     const case_type cases[]{
         {" Zorg ", "text", "Zorg", ""},
         {"   ", "text", "Kesh_Species", ""},
-        {longest_text_name, "text", longest_text_name, ""},
-        {longest_text_name, "html", "", "a name may be at most 250 bytes long, so that NAME.html"},
+        {longest_name, "html", longest_name, ""},
+        {too_long, "text", "", "a name may be at most 250 bytes long, so that NAME.json and"},
         {"a/b", "markdown", "",
          "a name may not contain '/', as the report is written in the current directory"},
         {".hidden", "text", "", "a name may not start with '.', which would hide its report"},
         {"tab\there", "json", "", "a name may not contain control characters"},
+        {"\xEF\xBB\xBF\xC2\xA0Zorg", "svg", "Zorg", ""},
+        {"Zorg\xEF\xBF\xBF", "svg", "", "a name may not contain noncharacters such as U+FFFF"},
     };
     page_session session;
     for (const auto& [typed, format, named, reason] : cases) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/search.hpp"
-#include "app/search_runs.hpp"
+#include "search/search_runs.hpp"
+#include "search/seed_search.hpp"
 #include "web/page_result.hpp"
 #include "web/page_search.hpp"
 

@@ -16,15 +16,18 @@ std::string cell(std::string_view text) {
 }
 
 // A number's lowest and highest, and the words it may show instead; an enumerated text's
-// values, "in order: " first when < <= > >= compare them.
+// values, "in order: " first when < <= > >= compare them; a list's entries, and the word a
+// search and the statistics take a list without entries for.
 std::string values_of(const field_info& field) {
     std::string values = range_of(field);
     if (field.ordered) values = "in order: ";
     for (const std::string_view value : field.values) {
+        if (field.kind == value_kind::list && value == no_entries) continue;
         if (!values.empty() && !values.ends_with(": ")) values += ", ";
         // the empty text, which a middling personality score shows, has no code span
         values += value.empty() ? "(empty)" : "`" + cell(value) + "`";
     }
+    if (field.kind == value_kind::list) values += ", `None` (no entry)";
     return values;
 }
 

@@ -76,7 +76,7 @@ std::vector<placeholder> manual_page_placeholders(std::string_view version,
         {"XENOGEN_RELEASE_DATE", std::string(release_date)},
         {"XENOGEN_OPTION_ITEMS", option_items()},
         {"XENOGEN_KEY_ITEMS", key_items()},
-        {"XENOGEN_NAME_LIMITS", roff_from_markup(name_limits())},
+        {"XENOGEN_NAME_MAX", std::to_string(max_name_bytes)},
         {"XENOGEN_FILE_NAME_MAX", std::to_string(file_name_max)},
     };
 }

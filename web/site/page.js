@@ -37,7 +37,8 @@
     document.head.prepend(cardStyle);
     let shown = null; // { seed, name } of the species on the page
     let nameTyped = false; // whether the name field was typed in since the species was shown
-    const speciesHistory = startSpeciesHistory(engine, (seed, name) => go(seed, name));
+    const speciesHistory =
+      startSpeciesHistory(engine, (seed, name) => go(seed, name), showMessage);
 
     function addressOf(seed, name) {
       const parameters = new URLSearchParams({ seed });
@@ -109,7 +110,9 @@
       const html = engine.render(seed, name, 'html');
       const cardDocument = new DOMParser().parseFromString(html, 'text/html');
       const styles = Array.from(cardDocument.querySelectorAll('style'));
-      cardStyle.textContent = styles.map((style) => style.textContent).join('\n');
+      const css = styles.map((style) => style.textContent).join('\n');
+      // Most cards share their style; the page's style is worked out again only when it changes.
+      if (cardStyle.textContent !== css) cardStyle.textContent = css;
       const nodes = Array.from(cardDocument.body.childNodes);
       card.replaceChildren(...nodes.map((node) => document.importNode(node, true)));
     }

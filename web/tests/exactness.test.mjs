@@ -112,7 +112,8 @@ test('the page names a species by the program\'s rule: trimmed, refused and limi
   async () => {
     const engine = await loadEngine();
     const names = [' Zorg', 'Zorg  ', 'Zoë the Great', 'a/b', '.hidden', 'tab\there', 'bell\u0007',
-      'next\u0085line', 'x'.repeat(250), 'x'.repeat(251), 'x'.repeat(252)];
+      'next\u0085line', '\uFEFF Zorg\u00A0', 'Zorg\uFFFF', 'x'.repeat(250), 'x'.repeat(251),
+      'x'.repeat(252)];
     for (const name of names) {
       // Each format by its own rule, and the page's name by the card's (html).
       for (const format of ['text', 'markdown', 'html']) {

@@ -176,3 +176,101 @@ test('storage holding something else is ignored, and what in it reads as history
       await close();
     }
   });
+
+// The history as an older build kept it, all under one key: `recent` species shown, then `count`
+// starred ones.
+const storedHistory = (recent, count) => JSON.stringify({
+  species: Array.from({ length: recent }, (_, k) => ({ seed: String(500 + k), name: `Seen ${k}` }))
+    .concat(Array.from({ length: count }, (_, k) =>
+      ({ seed: String(100000 + k), name: `Starred ${k}`, starred: true }))),
+});
+
+// A benchmark rather than a timed test: it prints what a species shown costs with 10,000
+// starred species and with none, and checks what each show does, which a list drawn again or a
+// history written whole would multiply: the nodes the list gains and loses, and the bytes
+// written to storage.
+test('showing a species costs the same with 10,000 starred species as with none', async (t) => {
+  const shows = 40;
+  const costs = [];
+  for (const starred of [0, 10000]) {
+    // the last 50 full, so that each show drops one in either case
+    const { page, errors, close } = await openPage('1', 'First', storedHistory(49, starred));
+    costs.push(await page.evaluate(async (count) => {
+      let nodes = 0;
+      const counted = (records) => records.reduce(
+        (sum, record) => sum + record.addedNodes.length + record.removedNodes.length, 0);
+      const observer = new MutationObserver((records) => { nodes += counted(records); });
+      observer.observe(document.querySelector('#history-list'), { childList: true, subtree: true });
+      let written = 0;
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        written += key.length + value.length;
+        return setItem.call(this, key, value);
+      };
+      const form = document.querySelector('#species-form');
+      const times = [];
+      for (let k = 0; k < count; ++k) {
+        document.querySelector('#seed').value = String(900 + k);
+        document.querySelector('#name').value = `Shown ${k}`;
+        const start = performance.now();
+        form.requestSubmit(); // the species is shown before this returns
+        document.body.offsetHeight; // and the page laid out
+        times.push(performance.now() - start);
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+      }
+      nodes += counted(observer.takeRecords());
+      observer.disconnect();
+      Storage.prototype.setItem = setItem;
+      times.sort((one, other) => one - other);
+      return { nodes, written, median: times[times.length >> 1],
+        listed: document.querySelectorAll('#history-list li').length };
+    }, shows));
+    assert.deepEqual(errors, []);
+    await close();
+  }
+  const [none, many] = costs;
+  t.diagnostic(`a species shown and laid out, median of ${shows}: ${none.median.toFixed(1)} ms ` +
+    `with no starred species, ${many.median.toFixed(1)} ms with 10,000`);
+  // The last 50, then some 50 of the starred ones, until more are asked for.
+  assert.deepEqual([none.listed, many.listed], [50, 101]);
+  assert.equal(many.nodes, none.nodes);
+  // The last 50 are written, not the starred ones past them (some 600 KB a show).
+  assert.equal(many.written, none.written);
+});
+
+test('the starred species past the last 50 are listed 50 at a time', async () => {
+  const { page, errors, close } = await openPage('1', 'First', storedHistory(0, 200));
+  const more = page.locator('#history-more');
+  assert.equal((await listed(page)).length, 101);
+  assert.equal(await more.textContent(), 'Show 50 more of the 100 starred earlier');
+  await more.click();
+  assert.equal(await page.evaluate(() => document.activeElement.textContent),
+    'Starred 100 seed 100100');
+  await more.click();
+  const all = await listed(page);
+  assert.deepEqual([all.length, all.at(-1)], [201, ['100199', 'Starred 199', true]]);
+  assert.equal(await more.isHidden(), true);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('stars past 1,000 are refused with a message, until one is taken off', async () => {
+  const { page, errors, close } = await openPage('7', 'Fresh', storedHistory(0, 1000));
+  await starOf(page, 'Fresh', '7').click();
+  await page.locator('#message').filter({ hasText: 'At most 1,000 species can be starred' })
+    .waitFor();
+  assert.equal(await starOf(page, 'Fresh', '7').getAttribute('aria-pressed'), 'false');
+  await starOf(page, 'Starred 0', '100000').click();
+  await starOf(page, 'Fresh', '7').click();
+  assert.equal(await starOf(page, 'Fresh', '7').getAttribute('aria-pressed'), 'true');
+  // Each starred species is kept under a key of its own, and is there after a reload.
+  await page.reload();
+  await page.waitForSelector('#card > :not(noscript)');
+  const stars = await page.evaluate(() => Object.keys(localStorage)
+    .filter((key) => key.startsWith('xenogen.starred.')).sort());
+  assert.equal(stars.length, 1000);
+  assert.ok(stars.includes('xenogen.starred.7') && !stars.includes('xenogen.starred.100000'));
+  assert.deepEqual((await listed(page))[0], ['7', 'Fresh', true]);
+  assert.deepEqual(errors, []);
+  await close();
+});

@@ -147,6 +147,11 @@ test('a typed name is trimmed or refused as the program does it', async () => {
   await page.waitForURL((url) => url.hash === '#seed=7&name=Zorg');
   assert.equal(await page.locator('#name').inputValue(), 'Zorg');
   assert.equal(await shownCard(page), await expectedCard(page, '7', 'Zorg'));
+  // A byte-order mark and no-break spaces go as spaces go.
+  await page.locator('#name').fill('\uFEFF\u00A0Vell\u3000');
+  await page.locator('#name').press('Enter');
+  await page.waitForURL((url) => url.hash === '#seed=7&name=Vell');
+  assert.equal(await page.locator('#name').inputValue(), 'Vell');
 
   // A name the program refuses leaves the species and the address as they were.
   const card = await cardHtml(page);
@@ -155,8 +160,13 @@ test('a typed name is trimmed or refused as the program does it', async () => {
   await page.locator('#message').filter({ hasText: "'/'" }).waitFor();
   assert.equal(await page.locator('#message').textContent(),
     "a name may not contain '/', as the report is written in the current directory");
-  assert.equal(addressOf(page).get('name'), 'Zorg');
+  assert.equal(addressOf(page).get('name'), 'Vell');
   assert.equal(await cardHtml(page), card);
+  // So does a noncharacter, which would make the portrait no XML.
+  await page.locator('#name').fill('Zorg\uFFFF');
+  await page.locator('#name').press('Enter');
+  await page.locator('#message').filter({ hasText: 'noncharacters' }).waitFor();
+  assert.equal(addressOf(page).get('name'), 'Vell');
   assert.deepEqual(errors, []);
   await close();
 });

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/search.hpp"
+#include "search/seed_search.hpp"
 
 // The trait search as tests run it: conditions from their expressions, and every match kept.
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/search.hpp"
-#include "app/search_runs.hpp"
+#include "search/search_runs.hpp"
+#include "search/seed_search.hpp"
 #include "stages/driver.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/search.hpp"
+#include "search/seed_search.hpp"
 
 #include <algorithm>
 #include <condition_variable>
