@@ -102,8 +102,6 @@ inline constexpr auto kinesthetic_levels = before_none<kinesthetic_type>(kinesth
 inline constexpr auto taste_levels = before_none<taste_type>(tastes);
 inline constexpr auto smell_levels = before_none<smell_type>(smells);
 
-// The texts of the fields without a display table, as the report shows them.
-
 inline constexpr auto lifespan_values = before_none<lifespan_type>(lifespans);
 // Many sexes are shown with their number.
 inline constexpr auto sexes_values =
