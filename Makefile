@@ -88,8 +88,8 @@ bench:
 	./build/default/xenogen_count_generated deciding 2000
 	./bench/peak-memory
 
-# docs/portraits.png: the portraits of 24 seeds that between them show every body plan, way of
-# moving and covering, rendered by chromium.
+# docs/portraits.png: the portraits of 30 seeds that between them show every body plan, way of
+# moving and covering, and the range of builds, colours and markings, rendered by chromium.
 gallery: build
 	$(DEPS) formats
 	./scripts/gallery build/default/xenogen docs/portraits.png

@@ -10,8 +10,9 @@
 //
 // Chromium lays out about fifty cards a second on a quiet machine; the whole run is long, so it
 // may be run in parts with --from; it tells how far it got on the standard error after each
-// batch. The portraits are left out of the layout (an empty box of the
-// same size), as their box has a fixed size in print.
+// batch. Printed, a card is as tall as the page and its portrait takes what the text leaves;
+// here each card is laid out at its own height with its portrait at its smallest, 48 by 36 mm
+// (an empty box of that size), which is what must fit the page.
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -66,7 +67,10 @@ function cards(program, runs) {
 async function cardHeights(page, html, type) {
   // A thousand cards may take a minute on a busy machine: no time limit.
   await page.setContent(html, { waitUntil: 'domcontentloaded', timeout: 0 });
-  const extra = `body { width: ${printWidthMm}mm; }` + (type ? ` html { font-size: ${type}; }` : '');
+  const extra = `body { width: ${printWidthMm}mm; }` +
+    ' .card { height: auto; display: block; } .lead { container-type: normal; }' +
+    ' .portrait { width: 48mm; height: 36mm; }' +
+    (type ? ` html { font-size: ${type}; }` : '');
   await page.addStyleTag({ content: extra });
   const pixels = await page.evaluate(() =>
     Array.from(document.querySelectorAll('.card'), (card) => card.getBoundingClientRect().height));

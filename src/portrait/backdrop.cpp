@@ -34,8 +34,9 @@ void close_stroked(svg_out& svg, colour ink, int width) {
     put_text(svg, " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>");
 }
 
-void rectangle(svg_out& svg, int top, int bottom, colour fill) {
-    put_text(svg, "<rect");
+// A band across the whole canvas from `top` to `bottom`, its element opened by `start`.
+void rectangle(svg_out& svg, int top, int bottom, colour fill, std::string_view start = "<rect") {
+    put_text(svg, start);
     put_attribute(svg, "y", top);
     put_attribute(svg, "width", canvas.width);
     put_attribute(svg, "height", bottom - top);
@@ -282,8 +283,8 @@ void put_sky_gradient(svg_out& svg, const palette& colours) {
     put_text(svg, "/></linearGradient>");
 }
 
-void draw_backdrop(svg_out& svg, habitat home, const palette& colours, dice_type& dice) {
-    const int ground = ground_line(home);
+void draw_backdrop(svg_out& svg, habitat home, int ground, const palette& colours,
+                   dice_type& dice) {
     put_text(svg, "<g class=\"backdrop\"><rect");
     put_attribute(svg, "width", canvas.width);
     put_attribute(svg, "height", home == habitat::ocean ? canvas.height : ground);
@@ -325,7 +326,8 @@ void draw_backdrop(svg_out& svg, habitat home, const palette& colours, dice_type
             crystals(svg, ground, colours, dice);
             break;
     }
-    rectangle(svg, ground, canvas.height, colours.ground);
+    // the ground the species stands on, marked for the checks that measure the picture
+    rectangle(svg, ground, canvas.height, colours.ground, "<rect class=\"ground\"");
     switch (home) {
         case habitat::desert:
             ripples(svg, ground, 3, colours.detail, dice);

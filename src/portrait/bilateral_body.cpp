@@ -24,8 +24,8 @@ stations stations_of(int walking) {
 // An upright body carries a larger head than one that walks on all its legs.
 int head_length(const layout_context& context) {
     const bool upright = context.traits.posture == posture_type::upright;
-    return percent(context.size,
-                   (context.traits.diet == diet_type::ergivore ? 15 : 19) + (upright ? 3 : 0));
+    const int share = (context.traits.diet == diet_type::ergivore ? 15 : 19) + (upright ? 3 : 0);
+    return percent(percent(context.size, share), context.head);
 }
 
 // The legs at station x: a pair, or the odd limb alone, stepping forward or back by `phase`.
@@ -56,7 +56,8 @@ void add_legs_along(layout_context& context, point rear, point front, int walkin
 // Handling limbs in pairs at `shoulder` and below it, an odd one from the middle of the chest;
 // the near hand of each pair reaches forward, the far one hangs.
 void add_arms(layout_context& context, point shoulder, int count) {
-    const int length = percent(context.size, 30);
+    // a long, slight body has long arms too
+    const int length = percent(percent(context.size, 30), 200 - context.length);
     const int drop = percent(context.girth, 52);
     for (int k = 0; k < count / 2; ++k) {
         const point root = shoulder + point{0, drop * k};
@@ -82,21 +83,38 @@ void add_torso(layout_context& context, point rear, point middle, point front, i
     add_part(context.plan, torso, depth::body);
 }
 
+// How deep a stouter body's belly hangs below its flanks.
+int belly_of(const layout_context& context) {
+    return percent(context.girth, context.limb - 86);
+}
+
+// The height of a barrel body's back: its legs' length over the ground, and never so low that
+// its belly touches the ground (the legs reach down further when they must).
+int spine_height(const layout_context& context) {
+    const int girth = context.girth;
+    return -std::max(context.leg + percent(girth, 45),
+                     girth + belly_of(context) + percent(girth, 40));
+}
+
 // A four-legged barrel of a body from `rear` to `front`: a level back over a belly that hangs
 // lower in the middle.
 void add_barrel(layout_context& context, point rear, point front) {
     const int girth = context.girth;
     tube torso;
     add_node(torso, rear, percent(girth, 84));
-    add_node(torso, between(rear, front, 1, 3) + point{0, percent(girth, 14)}, girth);
-    add_node(torso, between(rear, front, 2, 3) + point{0, percent(girth, 12)}, girth);
+    // a stouter body hangs a deeper belly
+    const int belly = belly_of(context);
+    add_node(torso, between(rear, front, 1, 3) + point{0, belly}, girth);
+    add_node(torso, between(rear, front, 2, 3) + point{0, percent(belly, 85)}, girth);
     add_node(torso, front, percent(girth, 96));
     add_part(context.plan, torso, depth::body);
 }
 
+// A neck from `root`, `neck_length` long for this posture before the species' own proportion,
+// and the head on it.
 void add_neck_and_head(layout_context& context, point root, int neck_angle, int neck_length,
                        int head_angle) {
-    const point top = polar(root, neck_length, neck_angle);
+    const point top = polar(root, percent(neck_length, context.neck), neck_angle);
     const int length = head_length(context);
     add_neck(context, root, top, percent(context.girth, 62), percent(length, 26));
     add_head(context, top + point{-percent(length, 8), 0}, head_angle, length);
@@ -127,8 +145,9 @@ void lay_out_horizontal(layout_context& context, int walking) {
         return;
     }
     const stations places = stations_of(walking);
-    const int length = percent(context.size, 24 + 12 * std::max(places.count, 2));
-    const int spine = -(context.leg + percent(girth, 45));
+    const int length =
+        percent(percent(context.size, 24 + 12 * std::max(places.count, 2)), context.length);
+    const int spine = spine_height(context);
     const point rear{-length / 2, spine};
     const point front{length / 2, spine + percent(girth, 5)};
     add_barrel(context, rear, front);
@@ -137,9 +156,8 @@ void lay_out_horizontal(layout_context& context, int walking) {
     const bool long_neck = traits.diet == diet_type::herbivore;
     const point neck = front + point{-percent(girth, 25), -percent(girth, 30)};
     add_neck_and_head(context, neck, long_neck ? -62 : -45,
-                      percent(context.size, long_neck ? 22 : 13) + pick(context.dice, 0, girth / 2),
-                      long_neck ? 35 : 18);
-    const int tail_length = percent(context.size, 22 + pick(context.dice, 0, 26));
+                      percent(context.size, long_neck ? 22 : 14), long_neck ? 35 : 18);
+    const int tail_length = percent(percent(context.size, 34), context.tail);
     const int tail_curl = pick(context.dice, -30, 40);
     add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)}, tail_length,
              percent(girth, 42), 165, tail_curl);
@@ -149,8 +167,9 @@ void lay_out_horizontal(layout_context& context, int walking) {
 void lay_out_centauroid(layout_context& context, int walking, int handling) {
     const int girth = context.girth;
     const stations places = stations_of(walking);
-    const int length = percent(context.size, 22 + 12 * std::max(places.count, 2));
-    const int spine = -(context.leg + percent(girth, 45));
+    const int length =
+        percent(percent(context.size, 22 + 12 * std::max(places.count, 2)), context.length);
+    const int spine = spine_height(context);
     const point rear{-length / 2, spine};
     const point front{length / 2 - percent(girth, 20), spine + percent(girth, 5)};
     add_barrel(context, rear, front);
@@ -166,7 +185,7 @@ void lay_out_centauroid(layout_context& context, int walking, int handling) {
     add_arms(context, shoulder, handling);
     add_neck_and_head(context, chest + point{percent(girth, 5), -percent(girth, 45)}, -80,
                       percent(context.size, 6), 8);
-    const int tail_length = percent(context.size, 25 + pick(context.dice, 0, 20));
+    const int tail_length = percent(percent(context.size, 34), context.tail);
     const int tail_curl = pick(context.dice, 0, 40);
     add_tail(context, rear + point{-percent(girth, 40), -percent(girth, 20)}, tail_length,
              percent(girth, 36), 150, tail_curl);
@@ -175,7 +194,7 @@ void lay_out_centauroid(layout_context& context, int walking, int handling) {
 
 void lay_out_semi_upright(layout_context& context, int walking, int handling) {
     const int girth = context.girth;
-    const int torso = percent(context.size, 34);
+    const int torso = percent(percent(context.size, 34), context.length);
     const bool many_legs = walking > 2;
     const int tilt = walking == 0 ? -58 : (many_legs ? -24 : -42);
     const point hips =
@@ -200,7 +219,7 @@ void lay_out_semi_upright(layout_context& context, int walking, int handling) {
                       percent(context.size, 9), 14);
     // a heavy tail behind the hips, as a balance; it rests on the ground for a one-legged body
     const bool propped = walking <= 1;
-    const int tail_length = percent(context.size, propped ? 55 : 38 + pick(context.dice, 0, 12));
+    const int tail_length = percent(percent(context.size, propped ? 55 : 44), context.tail);
     const int tail_curl = propped ? -10 : pick(context.dice, -20, 20);
     add_tail(context, rear, tail_length, percent(girth, 62), propped ? 170 : 155, tail_curl);
     add_extra_limbs(context);
@@ -208,7 +227,7 @@ void lay_out_semi_upright(layout_context& context, int walking, int handling) {
 
 void lay_out_upright(layout_context& context, int walking, int handling) {
     const int girth = context.girth;
-    const int torso = percent(context.size, 32);
+    const int torso = percent(percent(context.size, 32), context.length);
     const point hips =
         walking == 0 ? point{0, -percent(girth, 90)} : point{0, -context.leg - percent(girth, 15)};
     const point shoulders = hips + point{percent(girth, 12), -torso};
@@ -232,8 +251,8 @@ void lay_out_upright(layout_context& context, int walking, int handling) {
     add_neck_and_head(context, shoulders + point{percent(girth, 10), -percent(girth, 30)}, -80,
                       percent(context.size, 7), 6);
     if (walking == 1) {
-        add_tail(context, hips + point{-percent(girth, 40), 0}, percent(context.size, 45),
-                 percent(girth, 45), 135, 20);
+        add_tail(context, hips + point{-percent(girth, 40), 0},
+                 percent(percent(context.size, 45), context.tail), percent(girth, 45), 135, 20);
     }
     add_extra_limbs(context);
 }

@@ -1,6 +1,7 @@
 #include "portrait/body_layers.hpp"
 
 #include "portrait/ids.hpp"
+#include "portrait/markings.hpp"
 #include "portrait/skin_patterns.hpp"
 #include "portrait/smooth_paths.hpp"
 
@@ -72,18 +73,43 @@ void use_patterned(portrait_drawing& drawing, std::string_view group, std::strin
     put_text(drawing.svg, "\"/>");
 }
 
-// The outline of a group: a stroke twice the outline's width, whose inner half the fill covers.
+// The outline of a group: a stroke twice the outline's width, whose inner half the fill covers;
+// heavier for a thick hide or a shell.
 void use_outlined(portrait_drawing& drawing, std::string_view group) {
+    const covering_edge edge = edge_of(drawing.traits.covering.first);
     open_use(drawing.svg, group);
     put_text(drawing.svg, " fill=\"none\"");
     put_attribute(drawing.svg, "stroke", drawing.colours.outline);
-    put_attribute(drawing.svg, "stroke-width", 2 * drawing.stroke);
+    put_attribute(drawing.svg, "stroke-width", percent(2 * drawing.stroke, edge.outline));
     put_text(drawing.svg, " stroke-linejoin=\"round\"/>");
 }
 
-// The covering over a group: its texture, a second covering over the front half, blotches.
+// A row of round dots along the edge of a group, `radius` wide, `spacing` apart.
+void use_dotted(portrait_drawing& drawing, std::string_view group, colour ink, int radius,
+                int spacing) {
+    svg_out& svg = drawing.svg;
+    open_use(svg, group);
+    put_text(svg, " fill=\"none\"");
+    put_attribute(svg, "stroke", ink);
+    put_attribute(svg, "stroke-width", 2 * radius);
+    put_text(svg, " stroke-linecap=\"round\" stroke-dasharray=\"0 ");
+    put_number(svg, spacing);
+    put_text(svg, "\"/>");
+}
+
+// A furry edge: round tufts along the outline, each outlined, which the fill then covers inside.
+void use_tufted(portrait_drawing& drawing, std::string_view group, colour fill) {
+    const covering_edge edge = edge_of(drawing.traits.covering.first);
+    if (edge.tuft == 0) return;
+    use_dotted(drawing, group, drawing.colours.outline, edge.tuft + drawing.stroke, edge.spacing);
+    use_dotted(drawing, group, fill, edge.tuft, edge.spacing);
+}
+
+// The covering over a group: the coat's markings, its texture, a second covering over the front
+// half, blotches.
 void use_covering(portrait_drawing& drawing, std::string_view group) {
     const skin& covering = drawing.traits.covering;
+    if (has_markings(drawing)) use_patterned(drawing, group, portrait_ids::markings);
     if (has_pattern(covering.first)) use_patterned(drawing, group, portrait_ids::texture);
     if (covering.combined) {
         svg_out& svg = drawing.svg;
@@ -115,12 +141,11 @@ void put_part_groups(portrait_drawing& drawing) {
 void draw_body_layer(portrait_drawing& drawing, depth layer) {
     if (!has_layer(drawing.plan, layer)) return;
     const std::string_view group = group_of(layer);
+    const colour fill = layer == depth::far ? drawing.colours.far_body : drawing.colours.body;
     use_outlined(drawing, group);
-    if (layer == depth::far) {
-        use_filled(drawing, group, drawing.colours.far_body);
-        return;
-    }
-    use_filled(drawing, group, drawing.colours.body);
+    use_tufted(drawing, group, fill);
+    use_filled(drawing, group, fill);
+    if (layer == depth::far) return;
     use_covering(drawing, group);
     use_patterned(drawing, group, portrait_ids::shade);
 }

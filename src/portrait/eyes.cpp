@@ -106,8 +106,28 @@ void crown_eyes(const face& crown, eye_position where, int count, eye_spots& eye
     }
 }
 
+// An eye that senses motion only: a dark, glossy spot in a pale rim, with no iris or pupil.
+void put_eyespot_symbol(svg_out& svg, std::string_view name, int radius, const palette& colours) {
+    put_text(svg, "<g");
+    put_id(svg, name);
+    put_text(svg, "><circle");
+    put_attribute(svg, "r", radius);
+    put_attribute(svg, "fill", lighter(colours.body, 45));
+    put_text(svg, "/><circle");
+    put_attribute(svg, "r", percent(radius, 72));
+    put_text(svg, " fill=\"#1d1712\"/><circle");
+    put_attribute(svg, "cx", -percent(radius, 25));
+    put_attribute(svg, "cy", -percent(radius, 25));
+    put_attribute(svg, "r", percent(radius, 18) + 1);
+    put_text(svg, " fill=\"#fff\" fill-opacity=\".7\"/></g>");
+}
+
 void put_eye_symbol(svg_out& svg, std::string_view name, int radius, const palette& colours,
                     const portrait_traits& traits, int stroke) {
+    if (traits.eyespots) {
+        put_eyespot_symbol(svg, name, percent(radius, 85), colours);
+        return;
+    }
     put_text(svg, "<g");
     put_id(svg, name);
     put_text(svg, "><circle");

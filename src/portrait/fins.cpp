@@ -25,8 +25,12 @@ void add_fins(layout_context& context) {
         const point before = tail.nodes[tail.count - 2].at;
         const int angle = angle_of(before, tip);
         const int reach = percent(size, traits.fully_aquatic ? 16 : 10);
-        add_fin(plan, {before, polar(tip, reach, angle - 40), tip, depth::body});
-        add_fin(plan, {before, polar(tip, reach, angle + 40), tip, depth::body});
+        // a tail that rests on the ground spreads its fins over the ground, not into it
+        const auto above_ground = [&plan](point p) {
+            return plan.airborne ? p : point{p.x, std::min(p.y, 0)};
+        };
+        add_fin(plan, {before, above_ground(polar(tip, reach, angle - 40)), tip, depth::body});
+        add_fin(plan, {before, above_ground(polar(tip, reach, angle + 40)), tip, depth::body});
     }
     if (traits.fully_aquatic && traits.symmetry == symmetry_type::bilateral) {
         const tube& torso = torso_of(plan);

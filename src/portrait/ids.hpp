@@ -12,6 +12,7 @@ inline constexpr std::string_view shade = "g";
 inline constexpr std::string_view texture = "t";
 inline constexpr std::string_view second_texture = "u";
 inline constexpr std::string_view blotches = "c";
+inline constexpr std::string_view markings = "k";
 inline constexpr std::string_view eye = "e";
 inline constexpr std::string_view far_eye = "d";
 inline constexpr std::string_view sky = "s";

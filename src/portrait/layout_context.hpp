@@ -17,4 +17,11 @@ struct layout_context {
     int girth = 100;  // half the body's thickness
     int leg = 300;    // the length of a walking leg, hip to ground
     int stride = 0;   // how far a foot steps from under its hip
+    // The body's proportions against the usual ones of its posture, in percent: by its build
+    // and size, and by the portrait's dice for what the record leaves open.
+    int length = 100;  // the torso's length: a slight body is long, a bulky one short
+    int limb = 100;    // the limbs' thickness: heavier and larger bodies stand on stouter ones
+    int head = 100;    // the head's size: small species have large heads
+    int neck = 100;    // the neck's length
+    int tail = 100;    // the tail's length
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "portrait/fixed_list.hpp"
@@ -21,9 +23,19 @@ struct end_frame {
     point down;
     int width = 0;  // the limb's half width at its end
     int size = 0;   // the end piece's length
+    // how far towards the sole a point may lie: a foot's sole is the ground
+    int floor = std::numeric_limits<int>::max();
+
+    // `p` moved back above the floor when it lies beyond it
+    point above_floor(point p) const {
+        const point off = p - origin;
+        const auto across =
+            static_cast<int>((std::int64_t{off.x} * down.x + std::int64_t{off.y} * down.y) / unit);
+        return across <= floor ? p : p - scaled(down, across - floor, unit);
+    }
 
     point at(int along, int across) const {
-        return origin + scaled(forward, along, unit) + scaled(down, across, unit);
+        return origin + scaled(forward, along, unit) + scaled(down, std::min(across, floor), unit);
     }
 };
 
@@ -38,6 +50,7 @@ end_frame frame_of(const limb_part& limb) {
         const bool backwards = frame.origin.x < shape.nodes[0].at.x - frame.width * 3;
         frame.forward = {backwards ? -unit : unit, 0};
         frame.down = {0, unit};
+        frame.floor = frame.size;
         return frame;
     }
     frame.forward = normalised(frame.origin - shape.nodes[shape.count - 2].at);
@@ -146,10 +159,10 @@ void draw_claws(portrait_drawing& drawing, const end_frame& frame, const claw_pl
     for (int k = 0; k < places.count; ++k) {
         const point base = places.tips[k];
         const point back = base - scaled(frame.forward, size / 3, unit);
-        move_to(svg, back - scaled(frame.down, size / 3, unit));
-        line_to(svg,
-                base + scaled(frame.forward, size * 3 / 4, unit) + scaled(frame.down, size, unit));
-        line_to(svg, back + scaled(frame.down, size / 4, unit));
+        move_to(svg, frame.above_floor(back - scaled(frame.down, size / 3, unit)));
+        line_to(svg, frame.above_floor(base + scaled(frame.forward, size * 3 / 4, unit) +
+                                       scaled(frame.down, size, unit)));
+        line_to(svg, frame.above_floor(back + scaled(frame.down, size / 4, unit)));
         put_text(svg, "Z");
     }
     put_text(svg, "\"");
@@ -204,7 +217,7 @@ claw_places draw_fluke(portrait_drawing& drawing, const end_frame& frame, paint 
     const point back{-frame.forward.x, -frame.forward.y};
     const auto along = [&](int share, int across) {
         return frame.origin + scaled(back, percent(length, share), unit) +
-               scaled(frame.down, across, unit);
+               scaled(frame.down, std::min(across, frame.floor), unit);
     };
     const std::array<point, 5> flipper{along(0, -w), along(70, -w * 2), along(100, w),
                                        along(60, frame.size), along(0, w + frame.size / 2)};

@@ -1,10 +1,13 @@
 #include "portrait/limbs.hpp"
 
+#include <algorithm>
+
 void add_walking_leg(layout_context& context, point root, int foot_x, leg_style style,
                      depth layer) {
     const limb_end end = context.traits.walking_end;
     const int leg = context.leg;
-    const int thick = percent(context.girth, style == leg_style::upright ? 60 : 46);
+    const int thick =
+        percent(percent(context.girth, style == leg_style::upright ? 60 : 46), context.limb);
     const int foot = end == limb_end::fluke ? percent(leg, 26) : percent(leg, 13);
     const bool hind = style != leg_style::fore;
     tube shape;
@@ -47,7 +50,10 @@ void add_walking_leg(layout_context& context, point root, int foot_x, leg_style 
 }
 
 void add_arm(layout_context& context, point root, point hand, depth layer) {
-    const int thick = percent(context.girth, 30);
+    const int thick = percent(percent(context.girth, 30), context.limb);
+    const int end_size = percent(context.size, 7);
+    // a hand held low stops short of the ground, its fingers and claws too
+    if (!context.plan.airborne) hand.y = std::min(hand.y, -end_size - 3 * thick / 2);
     const int bone = percent(distance(root, hand), 58);
     tube shape;
     add_node(shape, root, thick);
@@ -55,5 +61,5 @@ void add_arm(layout_context& context, point root, point hand, depth layer) {
     add_node(shape, hand, percent(thick, 48));
     limb_part& limb = add_limb(context.plan, shape, limb_role::handling, layer);
     limb.end = context.traits.handling_end;
-    limb.end_size = percent(context.size, 7);
+    limb.end_size = end_size;
 }

@@ -1,6 +1,7 @@
 #include "portrait/plan.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "portrait/fixed_list.hpp"
 
@@ -13,9 +14,10 @@ void grow(box& bounds, point at, int margin) {
     bounds.bottom = std::max(bounds.bottom, at.y + margin);
 }
 
+// A tube's outline lies up to six percent wider than its nodes' widths (tube_sides).
 void grow(box& bounds, const tube& shape) {
     for (int k = 0; k < shape.count; ++k)
-        grow(bounds, shape.nodes[k].at, shape.nodes[k].half_width);
+        grow(bounds, shape.nodes[k].at, percent(shape.nodes[k].half_width, 106));
 }
 
 }  // namespace
@@ -89,14 +91,42 @@ bool has_main_limbs(const portrait_plan& plan) {
     return false;
 }
 
+int lowest_body_point(const portrait_plan& plan) {
+    int lowest = std::numeric_limits<int>::min();
+    for (int k = 0; k < plan.part_count; ++k) {
+        lowest = std::max(lowest, lowest_outline_point(plan.parts[k].shape));
+    }
+    return lowest;
+}
+
+int end_reach(const limb_part& limb) {
+    const int width = limb.shape.nodes[limb.shape.count - 1].half_width;
+    // a flipper lies back twice its length; claws reach twice the limb's width past the digits
+    if (limb.end == limb_end::fluke) return 2 * limb.end_size + 2 * width;
+    return limb.end_size + 4 * width;
+}
+
 box bounds(const portrait_plan& plan) {
     box all{plan.parts[0].shape.nodes[0].at.x, plan.parts[0].shape.nodes[0].at.y,
             plan.parts[0].shape.nodes[0].at.x, plan.parts[0].shape.nodes[0].at.y};
     for (int k = 0; k < plan.part_count; ++k) grow(all, plan.parts[k].shape);
+    const tube& torso = torso_of(plan);
+    for (int k = 0; k < torso.count; ++k) {
+        grow(all, torso.nodes[k].at, torso.nodes[k].half_width + plan.spike_length);
+    }
+    if (plan.tail >= 0) grow(all, tube_end(plan.parts[plan.tail].shape), plan.tail_weapon);
     for (int k = 0; k < plan.limb_count; ++k) {
         const limb_part& limb = plan.limbs[k];
         grow(all, limb.shape);
-        grow(all, tube_end(limb.shape), limb.end_size);
+        const point end = tube_end(limb.shape);
+        const int reach = end_reach(limb);
+        if (limb.on_ground) {
+            // a foot spreads along the ground, down to its sole and never into the ground
+            grow(all, {end.x - reach, end.y - reach}, 0);
+            grow(all, {end.x + reach, end.y + limb.end_size}, 0);
+        } else {
+            grow(all, end, reach);
+        }
     }
     for (int k = 0; k < plan.fin_count; ++k) grow(all, plan.fins[k].tip, 0);
     for (int k = 0; k < plan.wing_count; ++k) {

@@ -88,6 +88,8 @@ struct portrait_plan {
     point dome_centre;
     int dome_radius = 0;
     int face_reach = 0;          // how far horns, stalked eyes or a spear reach out from the face
+    int spike_length = 0;        // quills or barbs along the back, standing this far out of it
+    int tail_weapon = 0;         // how far a club or a stinger reaches round the tail's tip
     bool digging_snout = false;  // a limbless tunneller digs with a plate on its snout
     bool airborne = false;       // flying, gliding or swimming: no ground under its feet
     int size = 1000;             // the species' characteristic length, its height or its length
@@ -126,7 +128,14 @@ struct box {
     int bottom = 0;
 };
 
-// The smallest box that holds every part of the plan.
+// The lowest point of the body's parts, its tail and head among them, without its limbs.
+int lowest_body_point(const portrait_plan& plan);
+
+// How far the drawn end of a limb (a foot, a hand, a flipper, with its claws) may reach from the
+// end of its tube.
+int end_reach(const limb_part& limb);
+
+// The smallest box that holds every part of the plan as it is drawn.
 box bounds(const portrait_plan& plan);
 
 // Every part of the plan moved by `by`.

@@ -11,6 +11,7 @@
 #include "portrait/ids.hpp"
 #include "portrait/layout.hpp"
 #include "portrait/limb_ends.hpp"
+#include "portrait/markings.hpp"
 #include "portrait/scale_panel.hpp"
 #include "portrait/skin_patterns.hpp"
 #include "portrait/species.hpp"
@@ -99,6 +100,7 @@ void put_definitions(portrait_drawing& drawing, const box& extent) {
         put_front_half_mask(svg, canvas_point(svg, {(extent.left + extent.right) / 2, 0}).x);
     }
     if (covering.chameleon) put_blotch_pattern(svg, portrait_ids::blotches, colours.second);
+    put_markings(drawing, slant);
     put_eye_symbols(drawing);
     put_feet(drawing);
     put_part_groups(drawing);
@@ -113,14 +115,12 @@ void write_portrait(const creature_data_type& creature, std::uint64_t seed, text
     const portrait_plan plan = lay_out(traits, dice);
     const palette colours = palette_of(traits, dice);
     const box extent = bounds(plan);
-    const int ground = ground_line(traits.home);
+    const species_placement placed = place_species(extent, ground_line(traits.home), plan.airborne);
 
     char prefix[2 + std::numeric_limits<std::uint64_t>::digits10 + 1] = {'x'};
     char* const end = std::to_chars(prefix + 1, prefix + sizeof prefix - 1, seed).ptr;
     *end = '-';
-    svg_out svg{out,
-                frame_for(extent, ground, plan.airborne),
-                {prefix, static_cast<std::size_t>(end + 1 - prefix)}};
+    svg_out svg{out, placed.frame, {prefix, static_cast<std::size_t>(end + 1 - prefix)}};
     portrait_drawing drawing{svg, traits, plan, colours, outline_width};
 
     open_svg(svg);
@@ -128,8 +128,10 @@ void write_portrait(const creature_data_type& creature, std::uint64_t seed, text
     put_xml(out, traits.name);
     put_text(svg, "</title>");
     put_definitions(drawing, extent);
-    draw_backdrop(svg, traits.home, colours, dice);
+    draw_backdrop(svg, traits.home, placed.ground, colours, dice);
+    put_text(svg, "<g class=\"species\">");
     draw_species(drawing);
+    put_text(svg, "</g>");
     draw_scale(drawing, extent);
     put_text(svg, "</svg>\n");
 }

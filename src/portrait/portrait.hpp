@@ -12,7 +12,9 @@
 // stride) comes from the portrait's own dice, seeded from the species' seed, so the same seed
 // gives the same picture, byte for byte, everywhere. Each part the record counts is marked:
 // class="limb walking", "limb handling", "limb extra", "eye", "wing", "fin", "membrane",
-// "digging", "fringe" (many extra limbs), "weapon ...".
+// "digging", "fringe" (many extra limbs), "weapon ..."; and so are the picture's frames, for
+// the checks that measure them: the species drawn ("species"), its ground ("ground"), the scale
+// panel ("panel") with its ground line ("baseline") and the species' silhouette ("silhouette").
 
 // The picture as one <svg> element with no XML declaration, so that it can stand in an HTML
 // page as it is; its ids start with "x" and the seed, so several in one page do not clash.

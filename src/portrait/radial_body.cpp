@@ -48,11 +48,20 @@ void add_radial_leg(layout_context& context, point centre, int width, int radius
     const limb_end end = context.traits.walking_end;
     const int foot = end == limb_end::fluke ? percent(context.leg, 22) : percent(context.leg, 12);
     const point ground = on_ground(reach, azimuth);
-    const int thick = percent(radius, 20);
+    const int thick = percent(percent(radius, 20), context.limb);
     tube shape;
     add_node(shape, root, thick);
     add_node(shape, knee, percent(thick, 62));
     add_node(shape, ground - point{0, foot}, percent(thick, 40));
+    if (context.traits.walking_limbs == 1) {
+        // a single leg stands under the middle of the body, like a stalk
+        const point under = on_ground(percent(radius, 12), 90);
+        const point hip = centre + point{0, percent(width, 40)};
+        shape = {};
+        add_node(shape, hip, percent(thick, 130));
+        add_node(shape, between(hip, under, 1, 2) + point{percent(thick, 40), 0}, thick);
+        add_node(shape, under - point{0, foot}, percent(thick, 60));
+    }
     if (context.plan.airborne) {
         // hanging below the body and spread, trailing as it swims or flies
         shape.nodes[1].at = around(percent(reach, 55), azimuth, centre.y + percent(width, 60));

@@ -24,14 +24,14 @@ constexpr int baseline = scale_panel.bottom - 26;
 constexpr int inner_height = baseline - scale_panel.top - 22;
 
 void draw_panel(svg_out& svg) {
-    put_text(svg, "<rect");
+    put_text(svg, "<rect class=\"panel\"");
     put_attribute(svg, "x", scale_panel.left);
     put_attribute(svg, "y", scale_panel.top);
     put_attribute(svg, "width", scale_panel.right - scale_panel.left);
     put_attribute(svg, "height", scale_panel.bottom - scale_panel.top);
     put_text(svg,
              " rx=\"18\" fill=\"#fff\" fill-opacity=\".62\" stroke=\"#fff\" stroke-width=\"3\"/>");
-    put_text(svg, "<path d=\"M");
+    put_text(svg, "<path class=\"baseline\" d=\"M");
     put_number(svg, inner_left - 10);
     put_text(svg, " ");
     put_number(svg, baseline);
@@ -51,15 +51,19 @@ void draw_human(svg_out& svg, point feet, int thousandths) {
 }
 
 // The species' own parts again, moved from the picture into the panel: a model point m is at
-// `panel_origin` + m * num / den in the panel, and at the picture's origin + m * its scale in the
-// picture, so the panel shows the picture's parts scaled by the ratio of the two scales.
-void draw_silhouette(portrait_drawing& drawing, point panel_origin, int num, int den) {
+// (`left`, the panel's ground line) + m * num / den in the panel, and at the picture's origin +
+// m * its scale in the picture, so the panel shows the picture's parts scaled by the ratio of
+// the two scales; the model row `lowest` stands on the panel's ground line, exactly, whatever
+// the rounding of the ratio.
+void draw_silhouette(portrait_drawing& drawing, int left, int lowest, int num, int den) {
     svg_out& svg = drawing.svg;
     const svg_frame& picture = svg.frame;
     const auto thousandths = static_cast<int>(std::int64_t{num} * picture.den * 1000 /
                                               (std::int64_t{den} * picture.num));
-    const point shift = panel_origin - scaled(picture.origin, thousandths, 1000);
-    put_text(svg, "<g");
+    const std::int64_t feet = std::int64_t{canvas_point(svg, {0, lowest}).y} * thousandths;
+    const point shift{left - picture.origin.x * thousandths / 1000,
+                      baseline - static_cast<int>((feet + 999) / 1000)};
+    put_text(svg, "<g class=\"silhouette\"");
     put_transform(svg, shift, thousandths);
     put_attribute(svg, "fill", darker(drawing.colours.body, 45));
     put_text(svg, ">");
@@ -75,8 +79,10 @@ void draw_silhouette(portrait_drawing& drawing, point panel_origin, int num, int
 
 void draw_scale(portrait_drawing& drawing, const box& extent) {
     svg_out& svg = drawing.svg;
+    // a species seen from above stands its nearest feet on the panel's ground line
+    const int lowest = std::max(extent.bottom, 0);
     const int wide = human_width + gap + (extent.right - extent.left);
-    const int high = std::max(human_height, -extent.top);
+    const int high = std::max(human_height, lowest - extent.top);
     // canvas units per millimetre in the panel: num / den
     constexpr int den = 1'000'000;
     const int num = static_cast<int>(
@@ -86,6 +92,6 @@ void draw_scale(portrait_drawing& drawing, const box& extent) {
     const auto per_centimetre = static_cast<int>(std::int64_t{num} * 10'000 / den);
     draw_human(svg, {inner_left + human_width / 2 * num / den, baseline}, per_centimetre);
     const auto left = static_cast<int>(std::int64_t{human_width + gap - extent.left} * num / den);
-    draw_silhouette(drawing, {inner_left + left, baseline}, num, den);
+    draw_silhouette(drawing, inner_left + left, lowest, num, den);
     put_text(svg, "</g>");
 }

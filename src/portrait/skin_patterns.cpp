@@ -2,7 +2,8 @@
 
 namespace {
 
-// The marks of a covering on one tile of its pattern.
+// The marks of a covering on one tile of its pattern, bold enough to tell one covering from
+// another on a printed card: some 27 canvas units are a millimetre there.
 struct tile {
     int width;
     int height;
@@ -10,53 +11,59 @@ struct tile {
     std::string_view stroke_width;
     std::string_view opacity;
     bool filled = false;  // the marks are shapes to fill rather than lines
+    bool glossy = false;  // light glints rather than dark marks
 };
 
 tile tile_of(covering kind) {
     switch (kind) {
         case covering::fur:
+            return {64, 64, "M10 12l9 20M42 2l9 20M26 36l9 20M58 32l9 20", "6", ".5"};
         case covering::quills:
-            return {44, 44, "M8 10l6 12M28 4l6 12M18 28l6 12M38 26l6 12", "4", ".5"};
+            return {64, 64, "M6 10l22 10M38 2l22 10M22 36l22 10M54 30l22 10", "6", ".55"};
         case covering::thick_fur:
-            return {36, 36, "M5 3l7 16M23 0l7 16M14 18l7 16M32 18l7 16M-4 18l7 16", "4.5", ".55"};
+            return {54, 54, "M6 2l10 26M34 0l10 26M20 26l10 26M48 26l10 26M-8 26l10 26", "7",
+                    ".55"};
         case covering::thin_fur:
-            return {60, 60, "M12 14l4 10M40 38l4 10", "3", ".4"};
+            return {84, 84, "M16 20l6 16M58 56l6 16", "5", ".45"};
         case covering::sleek_fur:
-            return {80, 32, "M4 8q20 6 40 3M40 24q20 6 40 3M0 24q-20 6 -40 3", "3", ".45"};
+            return {110, 44, "M4 10q28 8 56 4M56 32q28 8 56 4M0 32q-28 8 -56 4", "5", ".45"};
         case covering::feathers:
-            return {56, 36, "M0 18q14 20 28 0q14 20 28 0M-28 0q14 20 28 0q14 20 28 0q14 20 28 0",
-                    "3.5", ".5"};
-        case covering::skin:
-            return {92,  92,    "M20 30a6 6 0 1 0 1 0ZM66 70a5 5 0 1 0 1 0ZM70 18a3 3 0 1 0 1 0Z",
-                    "0", ".22", true};
-        case covering::scales:
-            return {40, 28,
-                    "M0 14a10 10 0 0 0 20 0a10 10 0 0 0 20 0M-10 28a10 10 0 0 0 20 0a10 10 0 0 0 "
-                    "20 0a10 10 0 0 0 20 0",
-                    "3", ".5"};
-        case covering::heavy_scales:
-            return {64, 44,
-                    "M0 22a16 16 0 0 0 32 0a16 16 0 0 0 32 0M-16 44a16 16 0 0 0 32 0a16 16 0 0 0 "
-                    "32 0a16 16 0 0 0 32 0",
+            // rows of rounded feather tips, each with its shaft
+            return {80, 50,
+                    "M0 25q20 30 40 0q20 30 40 0M-20 0q20 30 40 0q20 30 40 0q20 30 40 0"
+                    "M20 28v13M60 28v13M0 3v13M40 3v13M80 3v13",
                     "5", ".6"};
+        case covering::skin:
+            return {110, 110,   "M24 36a7 7 0 1 0 1 0ZM80 84a6 6 0 1 0 1 0ZM84 22a4 4 0 1 0 1 0Z",
+                    "0", ".25", true};
+        case covering::scales:
+            return {56, 40,
+                    "M0 20a14 14 0 0 0 28 0a14 14 0 0 0 28 0M-14 40a14 14 0 0 0 28 0a14 14 0 0 0 "
+                    "28 0a14 14 0 0 0 28 0",
+                    "5", ".55"};
+        case covering::heavy_scales:
+            return {88, 60,
+                    "M0 30a22 22 0 0 0 44 0a22 22 0 0 0 44 0M-22 60a22 22 0 0 0 44 0a22 22 0 0 0 "
+                    "44 0a22 22 0 0 0 44 0",
+                    "8", ".6"};
         case covering::hide:
-            return {72, 56, "M4 12q16 -8 32 0t32 0M12 40q16 -8 32 0t32 0M-20 40q16 -8 32 0", "3.5",
-                    ".4"};
+            return {104, 80, "M6 18q24 -12 48 0t48 0M18 58q24 -12 48 0t48 0M-30 58q24 -12 48 0",
+                    "6", ".45"};
         case covering::mucus:
         case covering::slime:
             return {
-                100, 80,   "M14 20a14 6 -20 1 0 1 0ZM64 58a10 4 -20 1 0 1 0ZM70 14a5 3 0 1 0 1 0Z",
-                "0", ".5", true};
+                120, 96,   "M18 24a16 7 -20 1 0 1 0ZM76 70a12 5 -20 1 0 1 0ZM84 16a6 3 0 1 0 1 0Z",
+                "0", ".5", true,
+                true};
         case covering::hard_carapace:
-            return {80, 80, "M40 0q-18 40 0 80M44 0q-18 40 0 80", "6", ".55"};
+            return {96, 96, "M48 0q-20 48 0 96", "9", ".55"};
         case covering::soft_carapace:
-            return {56, 56, "M28 0q-12 28 0 56", "4", ".4"};
+            return {72, 72, "M36 0q-14 36 0 72", "6", ".45"};
         case covering::armour:
-            return {88, 76, "M22 0l44 0l22 38l-22 38l-44 0l-22 -38ZM66 76l22 0M66 0l22 0", "5",
-                    ".55"};
+            return {120, 104, "M30 0h60l30 52l-30 52h-60l-30 -52ZM90 104h30M90 0h30", "7", ".6"};
         case covering::bark:
-            return {60, 120, "M10 0q12 30 0 60t0 60M36 0q-10 30 0 60t0 60M20 40l10 8M44 92l10 6",
-                    "4", ".55"};
+            return {80, 150, "M14 0q16 38 0 75t0 75M48 0q-14 38 0 75t0 75M26 50l14 10M58 116l14 8",
+                    "6", ".55"};
         case covering::bare:
             break;
     }
@@ -95,7 +102,7 @@ void put_skin_pattern(svg_out& svg, covering kind, std::string_view name, colour
     put_text(svg, marks.marks);
     put_text(svg, "\"");
     if (marks.filled) {
-        put_attribute(svg, "fill", ink);
+        put_attribute(svg, "fill", marks.glossy ? colour{255, 255, 255} : ink);
     } else {
         put_text(svg, " fill=\"none\"");
         put_attribute(svg, "stroke", ink);
@@ -117,4 +124,29 @@ void put_blotch_pattern(svg_out& svg, std::string_view name, colour shade) {
              "-52ZM120 10q18 -6 22 10t-18 12q-12 -6 -4 -22Z\"");
     put_attribute(svg, "fill", shade);
     put_text(svg, " opacity=\".55\"/></pattern>");
+}
+
+covering_edge edge_of(covering kind) {
+    switch (kind) {
+        case covering::fur:
+            return {13, 20};
+        case covering::thick_fur:
+            return {17, 22};
+        case covering::thin_fur:
+            return {8, 18};
+        case covering::quills:
+            return {10, 24};
+        case covering::hide:
+            return {0, 0, 170};
+        case covering::heavy_scales:
+        case covering::bark:
+            return {0, 0, 135};
+        case covering::hard_carapace:
+        case covering::soft_carapace:
+        case covering::armour:
+            return {0, 0, 155};
+        default:
+            break;
+    }
+    return {};
 }

@@ -18,3 +18,13 @@ void put_skin_pattern(svg_out& svg, covering kind, std::string_view name, colour
 void put_blotch_pattern(svg_out& svg, std::string_view name, colour shade);
 
 bool has_pattern(covering kind);
+
+// How a covering shows at the body's edge, in canvas units: fur as a fringe of round tufts along
+// it, hide and shells as a heavier outline.
+struct covering_edge {
+    int tuft = 0;       // the radius of the tufts, none when 0
+    int spacing = 0;    // from one tuft to the next
+    int outline = 100;  // the outline's width, in percent of the usual
+};
+
+covering_edge edge_of(covering kind);

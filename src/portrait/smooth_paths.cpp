@@ -4,13 +4,6 @@
 
 namespace {
 
-// The tangent at node i: along the line through its neighbours.
-point tangent(const tube& shape, int i) {
-    const point before = shape.nodes[i > 0 ? i - 1 : 0].at;
-    const point after = shape.nodes[i + 1 < shape.count ? i + 1 : i].at;
-    return normalised(after - before);
-}
-
 // The segment from points[i] to points[i + 1] of a Catmull-Rom spline, as one quadratic Bézier
 // close to the spline's cubic: its control point is where the cubic's two would meet, (3c1 - p0 +
 // 3c2 - p3) / 4. Two numbers fewer a segment than the cubic, for a curve that looks the same.
@@ -42,20 +35,18 @@ void put_side(svg_out& svg, std::span<const point> points) {
 }  // namespace
 
 void put_tube(svg_out& svg, const tube& shape) {
-    constexpr std::size_t most = std::tuple_size_v<decltype(tube::nodes)>;
-    std::array<point, most> left;
-    std::array<point, most> right;
+    const tube_sides sides = sides_of(shape);
     const int last = shape.count - 1;
-    for (int i = 0; i <= last; ++i) {
-        const point side = scaled(quarter_turn(tangent(shape, i)), shape.nodes[i].half_width, unit);
-        left[i] = shape.nodes[i].at + side;
-        right[last - i] = shape.nodes[i].at - side;
-    }
-    move_to(svg, left[0]);
-    put_side(svg, {left.data(), static_cast<std::size_t>(shape.count)});
-    arc_to(svg, shape.nodes[last].half_width, false, right[0]);
-    put_side(svg, {right.data(), static_cast<std::size_t>(shape.count)});
-    arc_to(svg, shape.nodes[0].half_width, false, left[0]);
+    const auto count = static_cast<std::size_t>(shape.count);
+    // Each end is a half circle between the two sides. Its radius is written a little short of
+    // half the width: a radius too short to join two points is widened to exactly half the
+    // distance between them, which centres the end on its node however far the sides lie. One a
+    // shade too long would move its centre well off the node, and the end would bulge or flatten.
+    move_to(svg, sides.left[0]);
+    put_side(svg, {sides.left.data(), count});
+    arc_to(svg, percent(shape.nodes[last].half_width, 90), false, sides.right[0]);
+    put_side(svg, {sides.right.data(), count});
+    arc_to(svg, percent(shape.nodes[0].half_width, 90), false, sides.left[0]);
     put_text(svg, "Z");
 }
 

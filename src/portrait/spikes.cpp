@@ -12,7 +12,7 @@ void draw_spikes(portrait_drawing& drawing, std::string_view mark, colour fill, 
     const point front = tube_end(torso) - point{0, torso.nodes[torso.count - 1].half_width * 4 / 5};
     const point middle = torso.nodes[torso.count / 2].at -
                          point{0, torso.nodes[torso.count / 2].half_width * 9 / 10};
-    const int length = percent(plan.girth, 55);
+    const int length = plan.spike_length;
     const int back_angle = angle_of(rear, front);
     open_marked(drawing, mark);
     for (int k = 0; k < count; ++k) {

@@ -1,5 +1,7 @@
 #include "portrait/tail.hpp"
 
+#include <algorithm>
+
 #include "portrait/marked_paths.hpp"
 #include "portrait/smooth_paths.hpp"
 
@@ -17,7 +19,7 @@ void draw_club(portrait_drawing& drawing) {
     const portrait_plan& plan = drawing.plan;
     svg_out& svg = drawing.svg;
     const point tip = tail_tip(plan);
-    const int size = percent(plan.girth, 42);
+    const int size = percent(plan.tail_weapon, 60);
     const int angle = tail_angle(plan);
     // a bony mace: a ring of blunt spikes
     open_marked(drawing, "weapon tail");
@@ -37,7 +39,7 @@ void draw_stinger(portrait_drawing& drawing) {
     const portrait_plan& plan = drawing.plan;
     svg_out& svg = drawing.svg;
     const point tip = tail_tip(plan);
-    const int size = percent(plan.girth, 70);
+    const int size = plan.tail_weapon;
     const int angle = tail_angle(plan);
     open_marked(drawing, "weapon stinger");
     put_tube(svg, curling_tube(tip, angle - 20, -70, size, percent(size, 30), 1, 4));
@@ -48,10 +50,13 @@ void draw_stinger(portrait_drawing& drawing) {
 
 void add_tail(layout_context& context, point root, int length, int width, int angle, int curl) {
     tube shape = curling_tube(root, angle, curl, length, width, percent(width, 18), 4);
-    // a tail rests on the ground rather than through it
+    // a tail rests on the ground rather than through it, and so does the club or stinger at its
+    // tip
     for (int k = 0; k < shape.count; ++k) {
         tube_node& node = shape.nodes[k];
-        if (!context.plan.airborne && node.at.y > -node.half_width) node.at.y = -node.half_width;
+        const int above = k + 1 == shape.count ? std::max(node.half_width, context.plan.tail_weapon)
+                                               : node.half_width;
+        if (!context.plan.airborne && node.at.y > -above) node.at.y = -above;
     }
     context.plan.tail = add_part(context.plan, shape, depth::body);
 }

@@ -183,11 +183,12 @@ portrait_traits traits_of(const creature_data_type& creature) {
     traits.tunneller = creature.tunneller;
     traits.home = habitat_of(creature);
     traits.covering = skin_of(creature.integument);
-    traits.eyes = creature.blind ? 0 : creature.number_of_eyes;
+    traits.eyes = creature.number_of_eyes;
     traits.eyes_at = eye_position_of(creature.eye_placement);
     traits.keen_sight = creature.vision == vision_type::extraordinary ||
                         creature.vision == vision_type::astonishing;
     traits.dim_sight = creature.vision == vision_type::virtually_blind;
+    traits.eyespots = creature.blind;
     traits.weapons = armament_of(creature);
     return traits;
 }

@@ -109,10 +109,11 @@ struct portrait_traits {
     bool tunneller = false;
     habitat home = habitat::grassland;
     skin covering;
-    int eyes = 0;  // the eyes shown: none for a blind species
+    int eyes = 0;  // as many as the record counts
     eye_position eyes_at = eye_position::wide;
     bool keen_sight = false;  // larger eyes
     bool dim_sight = false;   // a pale iris with no pupil
+    bool eyespots = false;    // sees motion only: simple dark eyespots
     armament weapons;
 };
 

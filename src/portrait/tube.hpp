@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "portrait/geometry.hpp"
 
@@ -13,8 +14,11 @@ struct tube_node {
     int half_width = 0;
 };
 
+// The most nodes a tube has.
+inline constexpr std::size_t tube_nodes = 7;
+
 struct tube {
-    std::array<tube_node, 7> nodes{};
+    std::array<tube_node, tube_nodes> nodes{};
     int count = 0;
 };
 
@@ -26,6 +30,20 @@ inline point tube_end(const tube& shape) {
 
 // The direction of the tube at its end, in degrees: where an end piece (a foot, a hand) points.
 int end_angle(const tube& shape);
+
+// The points of a tube's outline: each node moved half its width to either side (give or take
+// six percent), square to the line through its neighbours. `left` runs from the first node to
+// the last, `right` back from the last to the first; the outline is drawn along them, with round
+// ends between the two sides.
+struct tube_sides {
+    std::array<point, tube_nodes> left{};
+    std::array<point, tube_nodes> right{};
+};
+
+tube_sides sides_of(const tube& shape);
+
+// The lowest point (the largest y) of the outline drawn along the sides.
+int lowest_outline_point(const tube& shape);
 
 // A tube of nodes along a gentle curve: from `from` at `angle` degrees, turning `curl` degrees
 // in all, `length` long, its width going from `root_width` to `tip_width`.

@@ -10,10 +10,14 @@ namespace {
 
 // Printed, a card fills one page of the smaller of both papers: A4's width (210 mm) and
 // Letter's height (279.4 mm). Its type, 7.5 pt, is the largest at which the tallest card among
-// the first 100,000 seeds still fits there (docs/printing.md tells how web/longest-card.mjs found
-// it); every size and space that goes with the text is in em, so the one size in `html` sets
-// them all. On a screen the card is set larger, and on a narrow one (a phone) in one column, its
-// portrait below the summary. A section is never split between columns.
+// the first 100,000 seeds still fits there with its portrait at its smallest, 48 by 36 mm
+// (docs/printing.md tells how web/longest-card.mjs found it); every size and space that goes
+// with the text is in em, so the one size in `html` sets them all. The portrait takes the height
+// the text leaves on the page: the card is as tall as the page, the row of its summary and
+// portrait takes what its other rows do not, and the portrait is as tall as that row (a
+// container it measures) up to 130 mm wide, which leaves the summary room beside it. On a
+// screen the card is set larger, and on a narrow one (a phone) in one column, its portrait
+// below the summary. A section is never split between columns.
 constexpr std::string_view style = R"(@page { margin: 10mm; }
 html { font: 7.5pt/1.3 sans-serif; color: #111; }
 body { margin: 0; }
@@ -34,6 +38,12 @@ ol { margin: 0; padding-left: 1.6em; }
 footer { margin-top: 0.6em; padding-top: 0.3em; border-top: 0.3mm solid #999; font-size: 0.9em;
          color: #333; }
 code { font-family: monospace, monospace; overflow-wrap: anywhere; }
+@media print {
+  .card { box-sizing: border-box; height: 259.4mm; display: grid;
+          grid-template-rows: auto minmax(36mm, 1fr) auto auto; }
+  .lead { container-type: size; }
+  .portrait { width: min(133.3cqh, 130mm); height: auto; aspect-ratio: 4 / 3; }
+}
 @media screen {
   html { font-size: 16px; }
   body { background: #ddd; }

@@ -256,8 +256,7 @@ void expect_marks_match_the_record(const creature_data_type& creature, const std
     EXPECT_EQ(marked(svg, "limb extra"),
               static_cast<std::size_t>(many ? 0 : creature.num_extra_limbs));
     EXPECT_EQ(marked(svg, "fringe"), many ? 1u : 0u);
-    EXPECT_EQ(marked(svg, "eye"),
-              static_cast<std::size_t>(creature.blind ? 0 : creature.number_of_eyes));
+    EXPECT_EQ(marked(svg, "eye"), static_cast<std::size_t>(creature.number_of_eyes));
     EXPECT_EQ(marked(svg, "wing") > 0, creature.winged_flight);
     EXPECT_EQ(marked(svg, "membrane") > 0, creature.glider);
     EXPECT_EQ(marked(svg, "fin") > 0,
@@ -333,9 +332,10 @@ void expect_whole_anatomy(const creature_data_type& creature, std::uint64_t seed
         }
     }
     const box extent = bounds(plan);
-    const int ground = ground_line(traits.home);
+    const species_placement placed = place_species(extent, ground_line(traits.home), plan.airborne);
+    const int ground = placed.ground;
     text_buffer unused;
-    const svg_out frame{unused, frame_for(extent, ground, plan.airborne), {}};
+    const svg_out frame{unused, placed.frame, {}};
     const point top_left = canvas_point(frame, {extent.left, extent.top});
     const point bottom_right = canvas_point(frame, {extent.right, extent.bottom});
     EXPECT_GE(top_left.x, 0);
@@ -396,4 +396,134 @@ TEST(Portrait, TheNameIsItsTitleEscaped) {
         creature.name = name;
         EXPECT_TRUE(contains(portrait(creature, 7), "<title>" + title + "</title>")) << title;
     }
+}
+
+namespace {
+
+// A walking bilateral species of average size in `posture`, of `bulk` build.
+creature_data_type walker(posture_type posture, bulk_type bulk) {
+    const int limbs = posture == posture_type::centauroid ? 6 : 4;
+    creature_data_type creature =
+        body_plan(symmetry_type::bilateral, posture, limbs, 0, movement::walker, 1);
+    creature.size = size_type::average;
+    creature.bulk = bulk;
+    creature.natural_weapons = {};
+    creature.natural_poisons = {};
+    return creature;
+}
+
+int length_of(const tube& shape) {
+    int length = 0;
+    for (int k = 1; k < shape.count; ++k) {
+        length += distance(shape.nodes[k - 1].at, shape.nodes[k].at);
+    }
+    return length;
+}
+
+struct proportions {
+    int stoutness;  // the body's girth against its torso's length, in thousandths
+    int neck;       // from the top of the torso (a centauroid's upright one) to the head
+    int tail;
+};
+
+proportions proportions_of(const creature_data_type& creature, std::uint64_t seed) {
+    dice_type dice = feature_dice(seed, "portrait");
+    const portrait_plan plan = lay_out(traits_of(creature), dice);
+    const tube& torso = torso_of(plan);
+    const bool centauroid = creature.posture == posture_type::centauroid;
+    const tube& upper = centauroid ? plan.parts[1].shape : torso;
+    return {plan.girth * 1000 / length_of(torso), distance(tube_end(upper), plan.head.back),
+            plan.tail < 0 ? 0 : length_of(plan.parts[plan.tail].shape)};
+}
+
+}  // namespace
+
+// Within each posture the body takes its build from the record (a bulky body stouter than a
+// slight one) and the length of its neck and tail from the portrait's dice.
+TEST(Portrait, BodiesVaryWithBuildAndDiceWithinEachPosture) {
+    for (const posture_type posture : {posture_type::horizontal, posture_type::centauroid,
+                                       posture_type::semi_upright, posture_type::upright}) {
+        SCOPED_TRACE("posture " + std::to_string(static_cast<int>(posture)));
+        const proportions slight = proportions_of(walker(posture, bulk_type::slight), 1);
+        const proportions bulky = proportions_of(walker(posture, bulk_type::bulky), 1);
+        EXPECT_GT(bulky.stoutness, slight.stoutness * 3 / 2);
+        proportions shortest{0, 1 << 30, 1 << 30};
+        proportions longest{};
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            const proportions body = proportions_of(walker(posture, bulk_type::average), seed);
+            shortest = {0, std::min(shortest.neck, body.neck), std::min(shortest.tail, body.tail)};
+            longest = {0, std::max(longest.neck, body.neck), std::max(longest.tail, body.tail)};
+        }
+        EXPECT_GT(longest.neck, shortest.neck * 3 / 2) << shortest.neck << " to " << longest.neck;
+        if (posture != posture_type::upright) {
+            EXPECT_GT(longest.tail, shortest.tail * 3 / 2)
+                << shortest.tail << " to " << longest.tail;
+        }
+    }
+}
+
+namespace {
+
+// What tells a covering apart in a portrait: the marks of its texture, and how the body's edge is
+// drawn (the outline's width, a fringe of tufts).
+struct covering_look {
+    std::string marks;
+    std::string mark_width;
+    std::string outline_width;
+    bool tufted = false;
+};
+
+// The text of the attribute `name` in the first element of `svg` that has it, or "".
+std::string attribute_of(std::string_view svg, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t found = svg.find(key);
+    if (found == std::string_view::npos) return {};
+    const std::size_t start = found + key.size();
+    return std::string(svg.substr(start, svg.find('"', start) - start));
+}
+
+covering_look look_of(const std::string& svg, std::uint64_t seed) {
+    const std::string prefix = "x" + std::to_string(seed) + "-";
+    const std::size_t texture = svg.find("<pattern id=\"" + prefix + "t\"");
+    const std::size_t outline = svg.find("<use href=\"#" + prefix + "b\" fill=\"none\"");
+    covering_look look;
+    if (texture != std::string::npos) {
+        const std::string_view pattern =
+            std::string_view(svg).substr(texture, svg.find("</pattern>", texture) - texture);
+        look.marks = attribute_of(pattern, "d");
+        look.mark_width = attribute_of(pattern, "stroke-width");
+    }
+    look.outline_width = attribute_of(std::string_view(svg).substr(outline), "stroke-width");
+    look.tufted = contains(svg, "stroke-dasharray");
+    return look;
+}
+
+}  // namespace
+
+// Fur, feathers, scales, hide, shell and skin each look their own at card size: each has marks
+// of its own, drawn no finer than 5 canvas units (about a fifth of a millimetre on a printed
+// card) or filled, or an edge of its own.
+TEST(Portrait, EachCoveringHasALookOfItsOwn) {
+    using enum integument_type;
+    const std::vector<integument_type> coverings{fur,        feathers,      scales,
+                                                 thick_hide, hard_carapace, skin};
+    std::vector<covering_look> looks;
+    for (const integument_type integument : coverings) {
+        const std::string_view name = display(integuments, integument);
+        creature_data_type creature = generate_species(25);
+        creature.integument = {integument};
+        const covering_look look = look_of(portrait(creature, 25), 25);
+        EXPECT_FALSE(look.marks.empty()) << name;
+        EXPECT_TRUE(look.mark_width.empty() || std::stoi(look.mark_width) >= 5) << name;
+        for (std::size_t k = 0; k < looks.size(); ++k) {
+            const bool same = looks[k].marks == look.marks &&
+                              looks[k].outline_width == look.outline_width &&
+                              looks[k].tufted == look.tufted;
+            EXPECT_FALSE(same) << name << " looks like " << display(integuments, coverings[k]);
+        }
+        looks.push_back(look);
+    }
+    EXPECT_TRUE(looks[0].tufted) << "fur has a fringe of tufts";
+    EXPECT_GT(std::stoi(looks[3].outline_width), std::stoi(looks[5].outline_width))
+        << "a thick hide is outlined heavier than skin";
 }

@@ -50,6 +50,7 @@ TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirValues) {
     EXPECT_EQ(traits.eyes_at, eye_position::stalks);
     EXPECT_TRUE(traits.keen_sight);
     EXPECT_FALSE(traits.dim_sight);
+    EXPECT_FALSE(traits.eyespots);
     EXPECT_EQ(traits.eyes, 5);
 
     creature.walk_limb_type = limb_type::none;
@@ -62,7 +63,8 @@ TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirValues) {
     EXPECT_EQ(traits.extras, extra_kind::tendril);
     EXPECT_EQ(traits.eyes_at, eye_position::all_around);
     EXPECT_TRUE(traits.dim_sight);
-    EXPECT_EQ(traits.eyes, 0) << "a blind species shows no eyes";
+    EXPECT_TRUE(traits.eyespots);
+    EXPECT_EQ(traits.eyes, 5) << "a species that senses motion only still shows its eyes";
 }
 
 TEST(PortraitTraits, WeaponsAndPoisonsWithAShapeAreFoundAnywhereInTheirLists) {
