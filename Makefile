@@ -3,7 +3,7 @@
 # suite names the tools it runs, so `make run` brings no test tool.
 .PHONY: configure build run install test test-program test-shipping test-formats test-sanitize
 .PHONY: fuzz bench
-.PHONY: format generated package test-package web serve-web test-web gallery
+.PHONY: format generated package test-package web serve-web test-web gallery sector-map
 .PHONY: test-library npm-package test-npm
 
 PREFIX ?= /usr/local
@@ -93,6 +93,11 @@ bench:
 gallery: build
 	$(DEPS) formats
 	./scripts/gallery build/default/xenogen docs/portraits.png
+
+# docs/sector-map.png: the sector map of a cast of twelve, rendered by chromium.
+sector-map: build
+	$(DEPS) formats
+	./scripts/sector-map build/default/xenogen docs/sector-map.png
 
 package:
 	$(DEPS) package

@@ -12,8 +12,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.bash RENAME xenoge
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/xenogen.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The JSON Schemas of `--format json` and `--stats --format json`, for tools that read them.
-install(FILES schemas/creature.schema.json schemas/stats.schema.json
+# The JSON Schemas of `--format json`, `--stats --format json` and `--cast N --format json`, for
+# tools that read them.
+install(FILES schemas/creature.schema.json schemas/stats.schema.json schemas/cast.schema.json
   DESTINATION ${CMAKE_INSTALL_DATADIR}/xenogen)
 
 install(TARGETS xenogen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plain)

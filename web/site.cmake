@@ -1,21 +1,21 @@
 # The static site of `make web`, gathered in XENOGEN_SITE_DIR: index.html, xenogen.css, the web
 # app manifest and its icons, xenogen.js with xenogen.wasm, and the service worker. xenogen.js is
 # one script for three places: the engine module (Emscripten's loader with engine.js inside it),
-# then the page (offline.js, history.js, search_form.js and page.js) and the search worker
-# (search_worker.js), each starting only where it belongs. Under Node.js it is the engine module
-# alone, as the exactness test loads it.
+# then the page (offline.js, history.js, search_form.js, cast_form.js and page.js) and the
+# search worker (search_worker.js), each starting only where it belongs. Under Node.js it is the
+# engine module alone, as the exactness test loads it.
 
 set(XENOGEN_SITE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/build/web CACHE PATH
   "Where the static site is gathered")
 set(site ${CMAKE_CURRENT_SOURCE_DIR}/web/site)
 set(page_scripts ${site}/engine.js ${site}/offline.js ${site}/history.js ${site}/search_form.js
-  ${site}/page.js ${site}/search_worker.js)
+  ${site}/cast_form.js ${site}/page.js ${site}/search_worker.js)
 
 set(exported_functions _xenogen_open_session _xenogen_close_session _xenogen_result
   _xenogen_result_size _xenogen_render _xenogen_render_list _xenogen_search
   _xenogen_check_conditions _xenogen_complete_conditions _xenogen_quick_filters
   _xenogen_set_condition _xenogen_field_values _xenogen_suggest_names _xenogen_species_name _xenogen_defaults _xenogen_formats
-  _xenogen_clock_seed _malloc _free)
+  _xenogen_cast _xenogen_clock_seed _malloc _free)
 list(JOIN exported_functions "," exported_functions)
 
 add_executable(xenogen_site src/web/exports.cpp)
@@ -36,6 +36,7 @@ target_link_options(xenogen_site PRIVATE
   "SHELL:--extern-post-js ${site}/offline.js"
   "SHELL:--extern-post-js ${site}/history.js"
   "SHELL:--extern-post-js ${site}/search_form.js"
+  "SHELL:--extern-post-js ${site}/cast_form.js"
   "SHELL:--extern-post-js ${site}/page.js"
   "SHELL:--extern-post-js ${site}/search_worker.js")
 

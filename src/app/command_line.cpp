@@ -7,6 +7,7 @@
 #include "app/name_rules.hpp"
 #include "app/option_text.hpp"
 #include "app/report_file.hpp"
+#include "cast/cast_documents.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
 #include "core/utf8.hpp"
@@ -125,6 +126,15 @@ std::string apply_option(options_type& options, const option_spec& option,
         case option_id::max_tries:
             options.max_tries = number;
             return {};
+        case option_id::cast:
+            options.cast = number;
+            return {};
+        case option_id::role: {
+            parsed_role parsed = parse_role(argument);
+            if (!parsed.error.empty()) return c("--role: ", printable(parsed.error));
+            options.roles.push_back(std::move(parsed.role));
+            return {};
+        }
         case option_id::jobs:
             options.jobs = static_cast<unsigned>(number);
             return {};
@@ -217,6 +227,41 @@ std::string contradiction_among(const options_type& options) {
     return {};
 }
 
+bool given(const options_type& options, option_id id) {
+    return options.given[place_of(id)];
+}
+
+// The first option given that a cast does not take, as it makes its own species and names
+// them itself, or empty.
+std::string_view option_a_cast_refuses(const options_type& options) {
+    for (const option_id refused : {option_id::count, option_id::where, option_id::suggest,
+                                    option_id::stats, option_id::auto_name, option_id::jobs}) {
+        if (given(options, refused)) return option_of(refused).long_name;
+    }
+    return {};
+}
+
+// What is wrong with the options of a cast, or empty.
+std::string cast_error(const options_type& options) {
+    const std::string_view refused = option_a_cast_refuses(options);
+    if (!refused.empty()) {
+        return c("--cast makes a cast of its own species: it takes no --", refused);
+    }
+    if (options.roles.size() > *options.cast) {
+        return "--cast " + std::to_string(*options.cast) + " has " + std::to_string(*options.cast) +
+               " slots for " + std::to_string(options.roles.size()) + " roles";
+    }
+    if (options.to_stdout && options.format == report_format::markdown) {
+        return "a cast in Markdown is a folder of notes: --stdout writes html, json, svg or text";
+    }
+    if (!options.name) return {};
+    const std::string refusal = name_refusal_message(*options.name);
+    if (!refusal.empty() || options.format != report_format::markdown) return refusal;
+    const std::string broken = notes_folder_refusal(*options.name);
+    if (broken.empty()) return {};
+    return "refused name " + quoted(*options.name) + ": " + broken;
+}
+
 // The checks that need every option: options that only make sense with others, the name and
 // the file names it leads to.
 std::string combination_error(const options_type& options) {
@@ -224,9 +269,14 @@ std::string combination_error(const options_type& options) {
     if (!conflict.empty()) return c("--where: ", printable(conflict));
     const std::string contradiction = contradiction_among(options);
     if (!contradiction.empty()) return contradiction;
-    if (options.max_tries && options.conditions.empty()) {
-        return "--max-tries limits a --where search; there is no --where";
+    if (!options.roles.empty() && !options.cast) {
+        return "--role fills a slot of a cast; there is no --cast";
     }
+    if (options.max_tries && options.conditions.empty() && options.roles.empty()) {
+        return "--max-tries limits a --where search or the search for a --role; there is "
+               "neither";
+    }
+    if (options.cast) return cast_error(options);
     if (options.name && options.auto_name) {
         return "--name and --auto-name both name the species; give one";
     }
@@ -297,6 +347,7 @@ parse_result parse_command_line(int argc, char* argv[]) {
     options_type& options = result.options;
     result.error = parse_arguments(rest, options);
     if (options.count == 0) options.count = options.stats ? stats_default_count : 1;
+    if (options.cast && !given(options, option_id::format)) options.format = report_format::html;
     if (result.error.empty()) result.error = combination_error(options);
     if (!result.error.empty()) result.error = usage_error(result.error);
     return result;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/option_table.hpp"
+#include "cast/roles.hpp"
 #include "report/report_format.hpp"
 #include "search/query.hpp"
 
@@ -18,10 +19,12 @@ struct options_type {
     bool auto_name = false;                // name each species with its first suggested name
     std::optional<std::uint64_t> suggest;  // print this many suggested names instead of reports
     std::uint64_t count = 1;               // with --stats and no --count, stats_default_count
-    report_format format = report_format::text;
+    report_format format = report_format::text;  // a cast's is html unless --format says
     bool to_stdout = false;
     std::vector<condition> conditions;       // --where: search for species that meet them all
     std::optional<std::uint64_t> max_tries;  // seeds a search may try; none: default_max_tries
+    std::optional<std::uint64_t> cast;       // make a cast of this many species
+    std::vector<cast_role> roles;            // --role: the cast's first slots
     unsigned jobs = 0;                       // threads that search; 0: one for each core
     bool stats = false;
     bool verbose = false;

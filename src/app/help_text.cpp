@@ -38,13 +38,17 @@ constexpr std::string_view prompt_and_exit_status =
     "byte, and a name that breaks the rules ends the run as it would with --name.\n"
     "\n"
     "A run that writes files without the prompt (--name, --auto-name, --count,\n"
-    "--where) ends with one line on standard error naming them and the command\n"
-    "that makes them again.\n"
+    "--where, --cast) ends with one line on standard error naming them and the\n"
+    "command that makes them again.\n"
+    "\n"
+    "A cast's notes folder is never written into: when SECTOR/ exists, a terminal\n"
+    "is asked for another sector name, and otherwise nothing is written.\n"
     "\n"
     "Exit status: 0 success; 1 a report could not be written, standard input could\n"
-    "not be read, the prompt was cancelled, --verbose could not write, or a search\n"
-    "found fewer than --count matches; 2 a usage error, or a name on standard\n"
-    "input that breaks the rules.\n";
+    "not be read, the prompt was cancelled, --verbose could not write, a search\n"
+    "found fewer than --count matches, a --role was not met, or a cast's notes\n"
+    "folder exists; 2 a usage error, or a name on standard input that breaks the\n"
+    "rules.\n";
 
 // Appends `words` to `out`, whose last line stands at `column`, as lines of at most line_width
 // columns, each one after the first indented by `indent` blanks. Lines break at blanks only,

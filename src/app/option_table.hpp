@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cast/choice.hpp"
 #include "search/seed_match.hpp"
 
 // Every option the program takes, declared once: the parser reads the table, and `--help`, the
@@ -23,6 +24,8 @@ enum class option_id {
     to_stdout,
     where,
     max_tries,
+    cast,
+    role,
     jobs,
     stats,
     verbose,
@@ -102,10 +105,11 @@ inline constexpr std::array option_table{
         .argument_about = "species name",
         .summary = "name the species and do not prompt",
         .help = "name the species and do not prompt; an existing NAME.txt is replaced, unless "
-                "it is write-protected",
+                "it is write-protected; with --cast, the sector's name",
         .manual = "Name the species *NAME* and do not prompt; an existing report of that name is "
                   "replaced, unless it is write-protected (see **Report files**).\n"
-                  "*NAME* follows the rules under **Names**.",
+                  "*NAME* follows the rules under **Names**.\n"
+                  "With **--cast**, the sector's name.",
     },
     option_spec{
         .long_name = "auto-name",
@@ -219,9 +223,47 @@ inline constexpr std::array option_table{
         .highest = largest_number,
         .default_number = default_max_tries,
         .summary = "give up a search after this many seeds",
-        .help = "give up a search after N seeds (default {default})",
-        .manual = "Give up a search after *N* seeds (*N* ≥ {lowest}; the default is {default}).\n"
-                  "It needs **--where**.",
+        .help = "give up a search, or the search for a --role, after N seeds (default {default})",
+        .manual = "Give up a search, or the search for a cast's **--role**, after *N* seeds "
+                  "(*N* ≥ {lowest}; the default is {default}).\n"
+                  "It needs **--where** or **--role**.",
+    },
+    option_spec{
+        .long_name = "cast",
+        .id = option_id::cast,
+        .argument = argument_kind::number,
+        .argument_name = "N",
+        .argument_about = "number of species",
+        .lowest = smallest_cast,
+        .highest = largest_cast,
+        .summary = "make a campaign's cast of this many species",
+        .help = "make a campaign's cast: N species ({lowest} to {highest}) from seeds SEED, "
+                "SEED+1, ..., each named with its first suggested name, their relations "
+                "(patrons, alliances, trade, rivals, distrust) and a map of their sector, "
+                "written to SECTOR.html (a cover with the map and an index, then each species' "
+                "card), SECTOR.json, SECTOR.txt, SECTOR.svg (the map), or with markdown to a new "
+                "folder of notes SECTOR/; SECTOR is --name or a name made from the seed",
+        .manual = "Make a campaign's cast of *N* species ({lowest} to {highest}), their "
+                  "relations and their sector map, and write it to *SECTOR*.html or, with "
+                  "**--format**, *SECTOR*.json, *SECTOR*.txt, *SECTOR*.svg or the notes folder "
+                  "*SECTOR*/; see **Casts**.\n"
+                  "It takes no **--count**, **--where**, **--suggest**, **--stats**, "
+                  "**--auto-name** or **--jobs**.",
+    },
+    option_spec{
+        .long_name = "role",
+        .id = option_id::role,
+        .argument = argument_kind::condition,
+        .argument_name = "EXPR",
+        .argument_about = "conditions joined by &",
+        .repeats = true,
+        .summary = "fill a slot of the cast with the first species that meets conditions",
+        .help = "fill the cast's next slot with the first species from SEED on that meets "
+                "EXPR: conditions as --where takes them, joined by '&' (society=hive & "
+                "size>=big); repeatable",
+        .manual = "Fill the cast's next slot with the first species from *SEED* on that meets "
+                  "*EXPR*, conditions as **--where** takes them, joined by **&**; repeatable, "
+                  "once for each slot, and only with **--cast**.",
     },
     option_spec{
         .long_name = "jobs",

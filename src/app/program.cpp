@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/auto_names.hpp"
+#include "app/cast_run.hpp"
 #include "app/command_line.hpp"
 #include "app/creature_source.hpp"
 #include "app/help_text.hpp"
@@ -16,6 +16,7 @@
 #include "app/wrote_line.hpp"
 #include "core/clock_seed.hpp"
 #include "core/text.hpp"
+#include "names/auto_names.hpp"
 #include "names/suggested_names.hpp"
 #include "report/model.hpp"
 #include "report/report_format.hpp"
@@ -231,6 +232,7 @@ int write_suggestions(const options_type& options, std::uint64_t seed) {
 
 int generate_all(const options_type& options) {
     const std::uint64_t seed = options.seed ? *options.seed : clock_seed();
+    if (options.cast) return write_cast(options, seed);
     if (options.stats) return write_stats(options, seed);
     if (options.suggest) return write_suggestions(options, seed);
     if (options.to_stdout) return write_all_to_stdout(options, seed);

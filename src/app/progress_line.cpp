@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/messages.hpp"
+#include "core/quoting.hpp"
 #include "core/text.hpp"
 
 namespace {
@@ -64,6 +65,13 @@ std::string search_progress_text(std::uint64_t tried, std::uint64_t found, doubl
                        rate_text(static_cast<double>(tried) / seconds) + " seeds/s";
     if (found > 0) text += ", about 1 in " + grouped_number(tried / found);
     return text;
+}
+
+std::string role_progress_text(std::size_t role, std::size_t roles, std::string_view expression,
+                               std::uint64_t tried, double seconds) {
+    return "xenogen: role " + std::to_string(role + 1) + " of " + std::to_string(roles) + ", " +
+           printable(expression) + ": " + grouped_number(tried) + " seeds tried, " +
+           rate_text(static_cast<double>(tried) / seconds) + " seeds/s";
 }
 
 std::string batch_progress_text(std::uint64_t made, std::uint64_t wanted, double seconds) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One line on standard error that shows how a long search or batch is getting on. It appears
 // only when standard error is a terminal and the work has run for about a second, is redrawn a
@@ -26,6 +27,10 @@ void finish(progress_line& line, int fd);
 
 // What a search shows: seeds tried, matches, the rate and how rare a match is.
 std::string search_progress_text(std::uint64_t tried, std::uint64_t found, double seconds);
+
+// What the search for a cast's role shows: which role, and the seeds tried at what rate.
+std::string role_progress_text(std::size_t role, std::size_t roles, std::string_view expression,
+                               std::uint64_t tried, double seconds);
 
 // What a batch shows: species made of how many, and the rate.
 std::string batch_progress_text(std::uint64_t made, std::uint64_t wanted, double seconds);

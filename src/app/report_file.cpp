@@ -10,17 +10,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/auto_names.hpp"
 #include "app/messages.hpp"
 #include "app/name_rules.hpp"
 #include "app/signal_handlers.hpp"
 #include "core/creature_name.hpp"
 #include "core/quoting.hpp"
 #include "core/text.hpp"
+#include "names/auto_names.hpp"
 
 namespace {
-
-constexpr std::array<int, 6> removing_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ};
 
 // The temporary file that exists right now, for the signal handler: a short fixed name, so that
 // any name short enough for the report itself fits, held in a fixed buffer the handler can read.
@@ -141,6 +139,11 @@ file_failure save_report(const std::string& file, const creature_data_type& crea
         if (file_failure refusal = replace_refusal(file)) return refusal;
     }
     return write_through_temporary(file, report_document(format, creature, seed), keep_existing);
+}
+
+file_failure save_document(const std::string& file, std::string_view content) {
+    if (file_failure refusal = replace_refusal(file)) return refusal;
+    return write_through_temporary(file, content, false);
 }
 
 file_failure save_auto_named_report(creature_data_type& creature, auto_names& names,

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/auto_names.hpp"
 #include "core/creature.hpp"
+#include "names/auto_names.hpp"
 #include "report/report_format.hpp"
 
 // A species' report file: the name it has, how it is written, and what is said when it cannot
@@ -45,6 +45,10 @@ enum class existing_report {
 file_failure save_report(const std::string& file, const creature_data_type& creature,
                          report_format format, std::uint64_t seed,
                          existing_report existing = existing_report::replace);
+
+// Writes `content`, a whole document other than one species' report (a cast's), to `file` as
+// save_report writes a report: atomically, replacing what is there unless it is write-protected.
+file_failure save_document(const std::string& file, std::string_view content);
 
 // Where the report of a species named by --auto-name went: its file, and the file its name first
 // led to when a report was there already and was kept.

@@ -2,7 +2,13 @@
 
 #include <signal.h>
 
+#include <array>
 #include <span>
+
+// The signals that end the program after it has removed what it was writing: an interrupt, a
+// request to end, a closed terminal, a quit, a closed pipe and a file grown past its limit.
+inline constexpr std::array<int, 6> removing_signals{SIGINT,  SIGTERM, SIGHUP,
+                                                     SIGQUIT, SIGPIPE, SIGXFSZ};
 
 // Installs `handler` for each of `signals` that is not ignored, with all of `signals` held
 // while it runs and with SA_RESETHAND, so that the handler can tidy up and then end the program

@@ -139,3 +139,9 @@ std::string wrote_line(const written_files& files, const options_type& options,
     if (options.conditions.empty()) return whole_batch(files, options, first_seed);
     return whole_search(files, options);
 }
+
+std::string wrote_cast(std::string_view written, const std::string& cast_line,
+                       const std::string& command) {
+    return "Wrote " + printable(written) + " (" + cast_line + ": " + printable_command(command) +
+           " makes it again)";
+}

@@ -59,3 +59,9 @@ void count_species(written_files& files, written_file file, bool written, bool i
 //     B-4.txt (seed 4): xenogen --seed 1 --count 4 --name B makes the 2 missing, and these again"
 std::string wrote_line(const written_files& files, const options_type& options,
                        std::uint64_t first_seed);
+
+// What a cast run wrote, `written` (SECTOR.html, or the folder SECTOR/), and how to make it
+// again: "Wrote Vaelin Drift.html (12 species from seed 7: xenogen --cast 12 --seed 7 --name
+// 'Vaelin Drift' makes it again)".
+std::string wrote_cast(std::string_view written, const std::string& cast_line,
+                       const std::string& command);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,3 +43,10 @@ bool refused_whatever_follows(std::string_view start);
 
 // The refusal of a name longer than max_name_bytes.
 std::string length_refusal();
+
+// Species `number` of a batch: the name followed by "-" and the number.
+std::string numbered_name(std::string_view name, std::uint64_t number);
+
+// The same, written into `out` (which `name` must not view): `out` keeps its buffer, so a batch
+// that names every species this way does not allocate a name for each.
+void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/creature.hpp"
 #include "core/text_buffer.hpp"
@@ -21,3 +22,9 @@
 void write_portrait(const creature_data_type& creature, std::uint64_t seed, text_buffer& out);
 
 std::string portrait(const creature_data_type& creature, std::uint64_t seed);
+
+// The species' silhouette as its portrait draws it, body and limbs, for a small mark of the
+// species (on a sector map): an SVG <symbol> with the id `id` and the species centred in a square
+// viewBox, filled with the colour of the <use> that shows it.
+void write_silhouette(const creature_data_type& creature, std::uint64_t seed, std::string_view id,
+                      text_buffer& out);

@@ -90,6 +90,22 @@ void put_markdown_block(text_buffer& out, std::string_view text) {
     put_markdown(out, text);
 }
 
+void put_markdown_shell_block(text_buffer& out, std::string_view command) {
+    std::size_t longest_run = 0;
+    std::size_t run = 0;
+    for (const char letter : command) {
+        run = letter == '`' ? run + 1 : 0;
+        longest_run = std::max(longest_run, run);
+    }
+    const std::string fence(std::max<std::size_t>(3, longest_run + 1), '`');
+    append(out, fence);
+    append(out, "sh\n");
+    append(out, command);
+    append(out, "\n");
+    append(out, fence);
+    append(out, "\n");
+}
+
 std::string shell_quoted(std::string_view word) {
     const auto plain = [](char letter) {
         return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||

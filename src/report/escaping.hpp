@@ -19,6 +19,9 @@ void put_markdown(text_buffer& out, std::string_view text);
 // and a start that would open a list, quote or heading ("- ", "+ ", "> ", "1. ") is escaped too.
 void put_markdown_block(text_buffer& out, std::string_view text);
 
+// A shell command as a fenced code block that no backtick run inside it can close.
+void put_markdown_shell_block(text_buffer& out, std::string_view command);
+
 // A word that sh, bash, zsh and fish all read back as `word`: left as it is when it holds only
 // letters, digits and _ - . , + : @ /, which none of them treats specially anywhere in a word;
 // otherwise in single quotes, with each ' written as '\'' and each backslash as '\\' (fish

@@ -115,20 +115,27 @@ void put_footer(text_buffer& out, std::string_view name, const species_origin& o
 
 }  // namespace
 
-void start_html_document(text_buffer& out, std::string_view title) {
+void start_html_document(text_buffer& out, std::string_view title, std::string_view more_style) {
     append(out,
            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
     put_html(out, title);
     append(out, "</title>\n<style>\n");
     append(out, style);
+    append(out, more_style);
     append(out, "</style>\n</head>\n<body>\n");
 }
 
 void render_html_card(const report_model& model, const creature_data_type& creature,
-                      const species_origin& origin, text_buffer& out) {
+                      const species_origin& origin, text_buffer& out, std::string_view id) {
     const std::string_view name = name_of(model);
-    append(out, "<article class=\"card\">\n<h1>");
+    append(out, "<article class=\"card\"");
+    if (!id.empty()) {
+        append(out, " id=\"");
+        put_html(out, id);
+        append(out, "\"");
+    }
+    append(out, ">\n<h1>");
     put_html(out, name);
     append(out, "</h1>\n<header class=\"lead\"><p class=\"summary\">");
     put_html(out, summary_sentence(creature));

@@ -12,10 +12,13 @@
 // between one card and the next, each card with the species' portrait inline beside its title.
 // A document is its start, one or more cards and its end.
 
-void start_html_document(text_buffer& out, std::string_view title);
+// `more_style` follows the cards' style, for a document with more in it than cards.
+void start_html_document(text_buffer& out, std::string_view title,
+                         std::string_view more_style = {});
 
-// The card of the species that `model` reports, whose record `creature` is drawn for its portrait.
+// The card of the species that `model` reports, whose record `creature` is drawn for its portrait;
+// with an `id`, the card has that id, for a link to it.
 void render_html_card(const report_model& model, const creature_data_type& creature,
-                      const species_origin& origin, text_buffer& out);
+                      const species_origin& origin, text_buffer& out, std::string_view id = {});
 
 void end_html_document(text_buffer& out);

@@ -1,5 +1,6 @@
 #include "report/json_writer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -170,4 +171,23 @@ void put_number(json_writer& json, std::uint64_t number) {
 void put_bool(json_writer& json, bool value) {
     start_value(json);
     json.out += value ? "true" : "false";
+}
+
+void put_null(json_writer& json) {
+    start_value(json);
+    json.out += "null";
+}
+
+void put_json(json_writer& json, std::string_view value) {
+    start_value(json);
+    const std::string indent(static_cast<std::size_t>(json.depth) * 2, ' ');
+    for (std::size_t at = 0; at < value.size();) {
+        const std::size_t end = std::min(value.find('\n', at), value.size());
+        if (at > 0) {
+            json.out += '\n';
+            json.out += indent;
+        }
+        json.out.append(value.substr(at, end - at));
+        at = end + 1;
+    }
 }

@@ -34,3 +34,7 @@ void put_text(json_writer& json, std::string_view text);
 void put_number(json_writer& json, std::int64_t number);
 void put_number(json_writer& json, std::uint64_t number);
 void put_bool(json_writer& json, bool value);
+void put_null(json_writer& json);
+// A value already written as JSON by a writer of the same layout (at the top level, without a
+// line end after it), placed as it stands; indented, each of its lines takes the writer's depth.
+void put_json(json_writer& json, std::string_view value);

@@ -53,30 +53,13 @@ void put_lines(text_buffer& out, const report_section& section,
     for (const report_line& line : lines) put_bullet(out, line);
 }
 
-// A fenced code block that no backtick run inside it can close.
-void put_code_block(text_buffer& out, std::string_view code) {
-    std::size_t longest_run = 0;
-    std::size_t run = 0;
-    for (const char letter : code) {
-        run = letter == '`' ? run + 1 : 0;
-        longest_run = std::max(longest_run, run);
-    }
-    const std::string fence(std::max<std::size_t>(3, longest_run + 1), '`');
-    append(out, fence);
-    append(out, "sh\n");
-    append(out, code);
-    append(out, "\n");
-    append(out, fence);
-    append(out, "\n");
-}
-
 void put_footer(text_buffer& out, std::string_view name, const species_origin& origin) {
     append(out, "---\n\nSeed ");
     append(out, std::to_string(origin.seed));
     append(out, ", xenogen ");
     put_markdown(out, origin.version);
     append(out, ". To make this species again:\n\n");
-    put_code_block(out, remake_command(name, origin.seed));
+    put_markdown_shell_block(out, remake_command(name, origin.seed));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/clock_seed.hpp"
+#include "web/page_cast.hpp"
 #include "web/page_conditions.hpp"
 #include "web/page_names.hpp"
 #include "web/page_render.hpp"
@@ -112,6 +113,19 @@ int xenogen_suggest_names(page_session* session, const char* seed, std::size_t s
 
 int xenogen_species_name(page_session* session, const char* name, std::size_t name_size) {
     return page_species_name(*session, text_of(name, name_size));
+}
+
+int xenogen_cast(page_session* session, const char* seed, std::size_t seed_size, const char* roles,
+                 std::size_t roles_size, const char* name, std::size_t name_size,
+                 const char* format, std::size_t format_size, double count, double max_tries) {
+    std::uint64_t species = 0;
+    std::uint64_t tries = 0;
+    if (!whole_count(count, species) || !whole_count(max_tries, tries)) {
+        return fail(*session, "a cast's species and tries are counted in whole numbers");
+    }
+    return make_cast_document(*session, text_of(seed, seed_size), species,
+                              text_of(roles, roles_size), text_of(name, name_size),
+                              text_of(format, format_size), tries);
 }
 
 int xenogen_defaults(page_session* session) {

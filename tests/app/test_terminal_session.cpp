@@ -44,6 +44,7 @@ struct session {
     pid_t job = -1;  // the program itself, when it runs as a job under `child` as its shell
     bool ended = false;
     std::vector<std::string> options;  // after --seed 1
+    std::vector<std::string> folders;  // made in the program's folder before it starts
     termios before{};                  // the terminal's settings before the program started
     fs::path folder;
     std::string seen;  // everything the program wrote to the terminal
@@ -121,6 +122,7 @@ void start_session(session& s, bool as_job = false) {
     char folder_pattern[] = "/tmp/xenogen-terminal-XXXXXX";
     if (mkdtemp(folder_pattern) == nullptr) return;
     s.folder = folder_pattern;
+    for (const std::string& folder : s.folders) fs::create_directory(s.folder / folder);
     s.master = posix_openpt(O_RDWR | O_NOCTTY);
     if (s.master < 0 || grantpt(s.master) != 0 || unlockpt(s.master) != 0) return;
     const std::string terminal = ptsname(s.master);
@@ -441,3 +443,48 @@ TEST(TerminalSession, StoppedAtThePromptHandsTheTerminalBackAndRedrawsWhenContin
 }
 
 }  // namespace
+
+// A cast's notes folder that exists is never written into: at a terminal another sector name is
+// asked for, as a report's name is asked for again.
+TEST(TerminalSession, ATakenNotesFolderAsksForAnotherSectorName) {
+    session s;
+    s.options = {"--cast", "2", "--name", "Reach", "--format", "markdown"};
+    s.folders = {"Reach"};
+    start_session(s);
+    ASSERT_GT(s.child, 0) << "could not start the program on a terminal";
+    const std::string question = "Reach/ exists; enter another sector name (Ctrl-D to cancel)";
+    ASSERT_TRUE(wait_for_text(s, question)) << s.seen;
+    ASSERT_TRUE(wait_for_raw_keys(s)) << "the terminal never switched to raw keys";
+
+    type(s, "A|B\r");
+    ASSERT_TRUE(wait_for_text(s, "refused name 'A|B'")) << s.seen;
+    ASSERT_TRUE(wait_for_text(s, question, s.seen.find("refused name 'A|B'"))) << s.seen;
+    type(s, "Drift\r");
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_TRUE(fs::exists(s.folder / "Drift" / "Drift.md")) << s.seen;
+    EXPECT_TRUE(fs::is_empty(s.folder / "Reach"));
+    expect_terminal_restored(s);
+}
+
+TEST(TerminalSession, CancellingTheSectorQuestionWritesNothing) {
+    session s;
+    s.options = {"--cast", "2", "--name", "Reach", "--format", "markdown"};
+    s.folders = {"Reach"};
+    start_session(s);
+    ASSERT_GT(s.child, 0) << "could not start the program on a terminal";
+    ASSERT_TRUE(wait_for_text(s, "Reach/ exists")) << s.seen;
+    ASSERT_TRUE(wait_for_raw_keys(s)) << "the terminal never switched to raw keys";
+
+    type(s, key(s.before.c_cc[VEOF]));
+    const std::optional<int> status = wait_for_end(s);
+
+    ASSERT_TRUE(status.has_value()) << "the program hung";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+    EXPECT_NE(s.seen.find("cancelled"), std::string::npos) << s.seen;
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.folder), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_empty(s.folder / "Reach"));
+    expect_terminal_restored(s);
+}

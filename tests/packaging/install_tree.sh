@@ -23,6 +23,7 @@ share/doc/xenogen/LICENSE
 share/doc/xenogen/README.md
 share/fish/vendor_completions.d/xenogen.fish
 share/man/man1/xenogen.1
+share/xenogen/cast.schema.json
 share/xenogen/creature.schema.json
 share/xenogen/stats.schema.json
 share/zsh/site-functions/_xenogen'

@@ -35,6 +35,7 @@ usr/share/doc/xenogen/copyright
 usr/share/fish/vendor_completions.d/xenogen.fish
 usr/share/lintian/overrides/xenogen
 usr/share/man/man1/xenogen.1.gz
+usr/share/xenogen/cast.schema.json
 usr/share/xenogen/creature.schema.json
 usr/share/xenogen/stats.schema.json
 usr/share/zsh/vendor-completions/_xenogen'

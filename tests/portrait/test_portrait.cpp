@@ -527,3 +527,20 @@ TEST(Portrait, EachCoveringHasALookOfItsOwn) {
     EXPECT_GT(std::stoi(looks[3].outline_width), std::stoi(looks[5].outline_width))
         << "a thick hide is outlined heavier than skin";
 }
+
+// The silhouette is the portrait's body and limbs, laid out by the same dice: a path for each.
+TEST(PortraitSilhouette, DrawsEachPartAndLimbOfThePortrait) {
+    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const creature_data_type creature = generate_species(seed);
+        dice_type dice = feature_dice(seed, "portrait");
+        const portrait_plan plan = lay_out(traits_of(creature), dice);
+        text_buffer out;
+        write_silhouette(creature, seed, "s<1>", out);
+        const std::string symbol(view(out));
+        EXPECT_TRUE(symbol.starts_with("<symbol id=\"s&lt;1&gt;\" viewBox=\"0 0 200 200\">"));
+        EXPECT_TRUE(symbol.ends_with("</symbol>"));
+        EXPECT_EQ(count_of(symbol, "<path "),
+                  static_cast<std::size_t>(plan.part_count + plan.limb_count));
+    }
+}

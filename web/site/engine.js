@@ -18,6 +18,10 @@
 //   suggestNames(seed, count)  the first `count` suggested names of the species, an array
 //   speciesName(name)  the name as the program takes it (trimmed; empty when nothing is left,
 //       which the reports show as the default name), or an Error with why the program refuses it
+//   cast(seed, count, roles, name, format, maxTries)  a campaign's cast as the program writes it
+//       with --cast COUNT: roles an array of roles (conditions joined by '&'), name the sector's
+//       ('' for the name made from the seed), format html, json, svg or text; or an Error with
+//       why not, a role not met within maxTries seeds among the reasons
 //   defaults()  { name, maxTries }: the default name and the seeds a search tries at most
 //   formats()  [{ name, extension, mediaType }] of every format, text first
 //   clockSeed()  a new seed from the clock
@@ -77,6 +81,8 @@
   Module['fieldValues'] = (key) => lines(call(_xenogen_field_values, [key]));
   Module['suggestNames'] = (seed, count) => lines(call(_xenogen_suggest_names, [seed], [count]));
   Module['speciesName'] = (name) => call(_xenogen_species_name, [name]);
+  Module['cast'] = (seed, count, roles, name, format, maxTries) =>
+    call(_xenogen_cast, [seed, roles.join('\n'), name, format], [count, maxTries]);
   Module['defaults'] = () => {
     const values = lines(call(_xenogen_defaults, []));
     return { name: values[0], maxTries: Number(values[1]) };

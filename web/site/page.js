@@ -1,8 +1,8 @@
 // The page. It shows the species that the address names (#seed=…&name=…), so a link or a
 // reload shows the same species; it rolls new ones, suggests names, hands a species out in every
-// format, prints its card, shares its link, and starts the history and the search form. It is
-// the tail of xenogen.js and starts only in a window: in the search worker and under Node.js the
-// same file is the engine alone.
+// format, prints its card, shares its link, and starts the history, the search form and the
+// Cast panel. It is the tail of xenogen.js and starts only in a window: in the search worker and
+// under Node.js the same file is the engine alone.
 //
 // The name is the user's text: it reaches the page only through textContent, form values and
 // the engine's HTML card, which escapes it; and the address only through URLSearchParams. The
@@ -213,6 +213,9 @@
     window.addEventListener('hashchange', showFromAddress);
 
     startSearchForm(engine, scriptUrl, goToSeed);
+    startCastForm(engine, scriptUrl, (seed, name) => {
+      if (go(seed, name)) card.scrollIntoView({ block: 'start' });
+    });
     showFromAddress();
   }
 })();

@@ -7,6 +7,10 @@
 //                   (conditions: the program's --where conditions joined by '&')
 //   worker to page: { type: 'progress' | 'found' | 'exhausted' | 'failed', id, tried, seed,
 //                     message }
+// A cast is made here too, so that the search for its roles does not hold the page up; the
+// page ends a cast it no longer wants by ending the worker.
+//   page to worker: { type: 'cast', id, seed, count, roles, name, maxTries }
+//   worker to page: { type: 'cast', id, html, json } or { type: 'failed', id, message }
 (function () {
   'use strict';
   if (typeof WorkerGlobalScope === 'undefined' || !(self instanceof WorkerGlobalScope)) return;
@@ -18,6 +22,8 @@
   self.addEventListener('message', ({ data }) => {
     if (data.type === 'cancel') {
       if (current && current.id === data.id) current.cancelled = true;
+    } else if (data.type === 'cast') {
+      makeCast(data);
     } else if (data.type === 'search') {
       if (current) current.cancelled = true;
       const search = { id: data.id, cancelled: false };
@@ -27,6 +33,18 @@
       });
     }
   });
+
+  // The cast's cover and index as HTML, and its species and relations as JSON, for the page.
+  async function makeCast({ id, seed, count, roles, name, maxTries }) {
+    try {
+      const xenogen = await engine;
+      const html = xenogen.cast(seed, count, roles, name, 'html', maxTries);
+      const json = xenogen.cast(seed, count, roles, name, 'json', maxTries);
+      self.postMessage({ type: 'cast', id, html, json });
+    } catch (error) {
+      self.postMessage({ type: 'failed', id, message: error.message });
+    }
+  }
 
   // Lets the messages that arrived during a step, a cancel among them, be handled.
   const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));

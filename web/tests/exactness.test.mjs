@@ -1,8 +1,8 @@
 // The WebAssembly engine writes the very text reports of the native program, byte for byte:
 // 10,000 seeds in four runs, one across 2^53 (past which a JavaScript number cannot hold every
-// seed) and one across the wrap from 2^64 - 1 to 0; it suggests the very same names; and it
-// draws the very same portraits, whose whole numbers must not come out differently in
-// WebAssembly.
+// seed) and one across the wrap from 2^64 - 1 to 0; it suggests the very same names; it draws
+// the very same portraits, whose whole numbers must not come out differently in WebAssembly;
+// and it makes the very same casts, their relations and sector maps, in every format.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { test } from 'node:test';
@@ -137,3 +137,33 @@ test('the page names a species by the program\'s rule: trimmed, refused and limi
     assert.equal(engine.speciesName('   '), '');
     assert.deepEqual(engine.defaults(), { name: 'Kesh_Species', maxTries: 100000000 });
   });
+
+// What `xenogen --cast COUNT --seed SEED --role ... --name NAME --format FORMAT` writes to its
+// file: the same bytes as on standard output, but JSON indented.
+function nativeCast({ seed, count, roles, name }, format) {
+  const args = ['--cast', String(count), '--seed', seed, '--format', format, '--stdout'];
+  for (const role of roles) args.push('--role', role);
+  if (name !== '') args.push('--name', name);
+  const output = String(execFileSync(nativeProgram, args, { maxBuffer: 1 << 26 }));
+  return format === 'json' ? `${JSON.stringify(JSON.parse(output), null, 2)}\n` : output;
+}
+
+test('the engine makes the native casts, the same bytes for the same seed and roles', async () => {
+  const engine = await loadEngine();
+  const casts = [
+    { seed: '7', count: 12, roles: ['society=hive & size>=big', 'special_cases~military'],
+      name: 'Vaelin Drift' },
+    { seed: '18446744073709551600', count: 64, roles: [], name: '' },
+    { seed: '9007199254740993', count: 2, roles: ['galactic_standing~patron'], name: 'Zoë <b>' },
+  ];
+  for (const cast of casts) {
+    for (const format of ['html', 'json', 'svg', 'text']) {
+      const made = engine.cast(cast.seed, cast.count, cast.roles, cast.name, format, 100000000);
+      assert.equal(made, nativeCast(cast, format), `the cast of seed ${cast.seed} as ${format}`);
+      assert.equal(engine.cast(cast.seed, cast.count, cast.roles, cast.name, format, 100000000),
+        made, `the cast of seed ${cast.seed} as ${format}, made again`);
+    }
+  }
+  assert.throws(() => engine.cast('0', 2, ['iq>=4', 'society=hive & iq>=7'], '', 'html', 3),
+    /no species for the role 'society=hive & iq>=7' in 3 tries from seed 0/);
+});

@@ -431,6 +431,75 @@ test('Copy Markdown and the downloads hand out what xenogen --format writes', as
   await close();
 });
 
+function nativeCast(args, format) {
+  return String(execFileSync(nativeProgram, [...args, '--format', format, '--stdout'],
+    { maxBuffer: 1 << 26 }));
+}
+
+test('the Cast panel makes the program\'s cast, shows its map and index, opens each card and hands out its files',
+  async () => {
+  const { page, errors, close } = await openPage('#seed=7&name=Zorg');
+  await page.locator('#conditions').fill('society=hive & size>=big');
+  await page.locator('#cast-count').fill('4');
+  await page.locator('#cast-seed').fill('7');
+  await page.locator('#cast-name').fill('Vaelin Drift');
+  await page.getByRole('button', { name: 'Add the conditions as a role' }).click();
+  assert.equal(await page.locator('#cast-roles').inputValue(), 'society=hive & size>=big');
+  await page.getByRole('button', { name: 'Make cast' }).click();
+  await page.locator('#cast .sector-map').waitFor();
+
+  const args = ['--cast', '4', '--seed', '7', '--role', 'society=hive & size>=big', '--name',
+                'Vaelin Drift'];
+  const cast = JSON.parse(nativeCast(args, 'json'));
+  assert.equal(await page.locator('#cast .sector-map .system').count(), 4);
+  assert.equal(await page.locator('#cast .sector-map [class^="relation "]').count(),
+    cast.relations.length);
+  assert.deepEqual(await page.locator('#cast .index tbody .name').allTextContents(),
+    cast.species.map((species) => species.name));
+  assert.equal(await page.locator('#cast-status').textContent(),
+    `Vaelin Drift: 4 species, ${cast.relations.length} relations.`);
+  assert.deepEqual(await accessibilityViolations(page), [], 'the cast shown');
+
+  // Its files are the program's.
+  for (const [button, format, extension] of [['Download cast .html', 'html', '.html'],
+                                               ['Download cast .json', 'json', '.json']]) {
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: button }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), `Vaelin Drift${extension}`);
+    const text = await readFile(await download.path(), 'utf8');
+    if (format === 'json') {
+      assert.deepEqual(JSON.parse(text), cast);
+    } else {
+      assert.equal(text, nativeCast(args, 'html'));
+    }
+  }
+
+  // A species' name in the index shows its card.
+  const second = cast.species[1];
+  await page.locator('#cast .index a').nth(1).click();
+  await page.waitForURL((url) => new URLSearchParams(url.hash.slice(1)).get('seed') === second.seed);
+  assert.equal(await shownCard(page), await expectedCard(page, second.seed, second.name));
+
+  // A role the engine refuses says why; one that takes long can be cancelled.
+  await page.locator('#cast-roles').fill('iq>9');
+  await page.getByRole('button', { name: 'Make cast' }).click();
+  await page.waitForFunction(() => document.querySelector('#cast-status').textContent.includes('iq>9'));
+  assert.match(await page.locator('#cast-status').textContent(), /no species has iq>9/);
+  await page.locator('#cast-roles').fill(
+    'galactic_standing=Major Race (Tandu, Soro or Lesh level) & society=hive & iq>=7 & st>=18');
+  await page.getByRole('button', { name: 'Make cast' }).click();
+  await page.getByRole('button', { name: 'Cancel' }).and(page.locator('#cancel-cast')).click();
+  assert.equal(await page.locator('#cast-status').textContent(), 'Cast cancelled.');
+  assert.ok(await page.getByRole('button', { name: 'Make cast' }).isEnabled());
+
+  await page.getByRole('button', { name: 'Close cast' }).click();
+  assert.ok(await page.locator('#cast').isHidden());
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('the page works with the keyboard alone', async () => {
   const { page, errors, close } = await openPage();
   const focused = () =>
@@ -440,8 +509,9 @@ test('the page works with the keyboard alone', async () => {
     const style = getComputedStyle(document.activeElement);
     return style.outlineStyle === 'none' ? 0 : parseFloat(style.outlineWidth);
   });
+  // Going round to a control before the focused one passes every control and link of the page.
   async function tabTo(id) {
-    for (let presses = 0; presses < 20 && (await focused()) !== id; ++presses) {
+    for (let presses = 0; presses < 40 && (await focused()) !== id; ++presses) {
       await page.keyboard.press('Tab');
     }
     assert.equal(await focused(), id);

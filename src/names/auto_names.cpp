@@ -1,6 +1,6 @@
-#include "app/auto_names.hpp"
+#include "names/auto_names.hpp"
 
-#include "app/name_rules.hpp"
+#include "core/creature_name.hpp"
 #include "names/suggested_names.hpp"
 
 void write_auto_name(std::string& out, auto_names& names, const creature_data_type& creature,
