@@ -20,7 +20,7 @@ constexpr bool is_client(standing_rank rank) {
 
 struct galactic_place {
     standing_rank rank{};
-    std::string_view standing;  // as the report shows it: "Minor Client Race"
+    std::string_view standing;  // as the report shows it, from the standings' display table
     // What the species is, in words that follow its name, for the reasons of its relations;
     // empty where it is none of these.
     std::string_view distrusted_as;  // "has a Bad Reputation", "is a Wolfling Race"
@@ -31,5 +31,5 @@ struct galactic_place {
 
 galactic_place place_of(const creature_data_type& creature);
 
-// "a Minor Client Race", "an Average Patron Race": the standing after its article.
+// The standing after its article: "an" before a vowel, "a" before the rest.
 std::string standing_with_article(std::string_view standing);

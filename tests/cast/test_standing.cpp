@@ -87,6 +87,8 @@ TEST(Standing, ATraderWithACartelAndATransferPointDoesBoth) {
 }
 
 TEST(Standing, TheArticleFitsTheStanding) {
-    EXPECT_EQ(standing_with_article("Average Client Race"), "an Average Client Race");
-    EXPECT_EQ(standing_with_article("Minor Patron Race"), "a Minor Patron Race");
+    EXPECT_EQ(standing_with_article(display(standings, standing_type::average_client)),
+              "an Average Client Race");
+    EXPECT_EQ(standing_with_article(display(standings, standing_type::minor_patron)),
+              "a Minor Patron Race");
 }
