@@ -17,7 +17,9 @@ inline void expect_all_draws_used(const run_state& run) {
     EXPECT_EQ(draws_left(run.dice), 0u) << "the stage left scripted draws unused";
 }
 
+using oc = other_characteristic;
+
 // The other-characteristics list as a vector, for comparing with an expected list.
-inline std::vector<std::string> others_of(const creature_data_type& creature) {
+inline std::vector<other_characteristic> others_of(const creature_data_type& creature) {
     return {creature.other.begin(), creature.other.begin() + creature.num_other};
 }

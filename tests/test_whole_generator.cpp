@@ -7,15 +7,19 @@
 #include <string_view>
 
 #include "core/creature.hpp"
+#include "report/fields.hpp"
 #include "report/layout.hpp"
+#include "report/shown_values.hpp"
 #include "stages/driver.hpp"
 
-// What must hold for every species the generator can make, checked over a million seeds in CI
-// and over the first 100,000 on a developer's machine, where the test loop should stay quick.
+// What must hold for every species the generator can make, checked in one pass over a million
+// seeds in CI and over the first 100,000 on a developer's machine, where the test loop should stay
+// quick; XENOGEN_SWEEP_SEEDS sets another count (the sanitizer build's tests use fewer).
 
 namespace {
 
 std::uint64_t seed_count() {
+    if (const char* count = std::getenv("XENOGEN_SWEEP_SEEDS")) return std::stoull(count);
     const char* ci = std::getenv("CI");
     return ci != nullptr && std::string_view(ci) == "true" ? 1'000'000 : 100'000;
 }
@@ -71,31 +75,58 @@ void check_naturals(const creature_data_type& cr) {
     ASSERT_LT(cr.num_other, other_capacity);
 }
 
-// Five lists are filled at positions 1 and 2 only; a repeat is removed, so no text stands twice.
-void check_repeat_lists(const creature_data_type& cr) {
-    ASSERT_TRUE(cr.reprod_spec[2].empty()) << cr.reprod_spec[2];
-    for (const repeat_data_type* list :
-         {&cr.natural_weapons, &cr.natural_poisons, &cr.special_vision, &cr.special_hearing}) {
-        ASSERT_TRUE((*list)[2].empty()) << (*list)[2];
+template <typename Value>
+bool no_entry(Value entry) {
+    return entry == Value::none;
+}
+
+template <typename Value>
+bool repeats_an_entry(const repeat_list<Value>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t j = i + 1; j < list.size(); ++j) {
+            if (!no_entry(list[i]) && list[i] == list[j]) return true;
+        }
     }
-    for (const repeat_data_type* list :
-         {&cr.natural_weapons, &cr.special_vision, &cr.special_hearing, &cr.special_cases}) {
-        const repeat_data_type& l = *list;
-        ASSERT_FALSE(!l[0].empty() && l[0] == l[1]) << l[0];
-        ASSERT_FALSE(!l[0].empty() && l[0] == l[2]) << l[0];
-        ASSERT_FALSE(!l[1].empty() && l[1] == l[2]) << l[1];
+    return false;
+}
+
+// Five lists are filled at positions 1 and 2 only; a repeat is removed, so no entry stands twice.
+void check_repeat_lists(const creature_data_type& cr) {
+    ASSERT_TRUE(no_entry(cr.reprod_spec[2]));
+    ASSERT_TRUE(no_entry(cr.natural_weapons[2]));
+    ASSERT_TRUE(no_entry(cr.natural_poisons[2]));
+    ASSERT_TRUE(no_entry(cr.special_vision[2]));
+    ASSERT_TRUE(no_entry(cr.special_hearing[2]));
+    ASSERT_FALSE(repeats_an_entry(cr.natural_weapons));
+    ASSERT_FALSE(repeats_an_entry(cr.special_vision));
+    ASSERT_FALSE(repeats_an_entry(cr.special_hearing));
+    ASSERT_FALSE(repeats_an_entry(cr.special_cases));
+}
+
+// A species shows only what the field table declares for it: a value of a field's values, or a
+// number between its bounds. The table's witnesses (test_field_values.cpp) show that it
+// declares nothing that no species shows.
+void check_field_values(const creature_data_type& creature) {
+    for (std::size_t at = 0; at < field_count; ++at) {
+        if (!fields[at].rolled) continue;
+        for (const std::string& shown : shown_values(creature, static_cast<field_id>(at))) {
+            ASSERT_TRUE(declares(fields[at], shown))
+                << fields[at].key << " shows '" << shown << "'";
+        }
     }
 }
 
 }  // namespace
 
-TEST(WholeGenerator, EverySpeciesKeepsItsInvariantsAndReportsInColumns) {
+TEST(WholeGenerator, EverySpeciesKeepsItsInvariantsShowsDeclaredValuesAndReportsInColumns) {
     const std::uint64_t seeds = seed_count();
+    creature_data_type creature;
     for (std::uint64_t seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const creature_data_type creature = generate_species(seed);
+        generate_species(creature, seed);
         check_naturals(creature);
         check_repeat_lists(creature);
+        check_field_values(creature);
         const std::string report = report_text(creature);
         ASSERT_EQ(first_bad_line(report), "");
         ASSERT_EQ(last_line(report).substr(0, 13), "Racial Wealth");

@@ -68,8 +68,5 @@ std::string xenogen::portrait(std::uint64_t seed, std::string_view name) {
 }
 
 std::string xenogen::summary(std::uint64_t seed) {
-    const creature_data_type creature = generate_species(seed);
-    report_model model;
-    build_model(creature, model);
-    return summary_sentence(model);
+    return summary_sentence(generate_species(seed));
 }

@@ -13,7 +13,7 @@ xenogen::value value_of(const report_row& row) {
     xenogen::value value{.key = std::string(key)};
     switch (row.kind) {
         case value_kind::text:
-            value.text = clean_text(row.field, row.value.text);
+            value.text = row.value.text;
             return value;
         case value_kind::number:
             // a number shown as a word, "Many", is the flag KEY_many, as in the JSON report
@@ -28,7 +28,7 @@ xenogen::value value_of(const report_row& row) {
         case value_kind::list:
             value.kind = xenogen::value_kind::list;
             for (const std::string_view entry : row.value.items) {
-                value.list.emplace_back(clean_text(row.field, entry));
+                value.list.emplace_back(entry);
             }
             return value;
         case value_kind::flag:

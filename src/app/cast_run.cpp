@@ -51,9 +51,8 @@ std::optional<cast_choice> choose(const options_type& options, const cast_reques
 // false when that could not be written.
 bool tell_species(const options_type& options, const species_cast& cast) {
     if (!options.verbose) return true;
-    report_model model;
     for (const cast_member& member : cast.members) {
-        if (!say(species_in_run(member.creature, member.seed, true, model))) return false;
+        if (!say(species_in_run(member.creature, member.seed, true))) return false;
     }
     return true;
 }

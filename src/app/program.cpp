@@ -41,12 +41,10 @@ void name_species(std::string& name, const options_type& options, std::uint64_t 
 }
 
 // A species of the run, made and named in one record that keeps its buffers from species to
-// species; with --auto-name, `auto_named` holds the names given so far. `model` is scratch for
-// what --verbose shows.
+// species; with --auto-name, `auto_named` holds the names given so far.
 struct made_species {
     creature_data_type creature;
     auto_names auto_named;
-    report_model model;
 };
 
 // Species k of the run, from its seed, named in place.
@@ -71,7 +69,7 @@ std::string species_name(const options_type& options, std::uint64_t k) {
 bool tell_species(const options_type& options, made_species& made, std::uint64_t seed) {
     if (!options.verbose) return true;
     const bool named = !options.stats && !options.suggest;
-    return say(species_in_run(made.creature, seed, named, made.model));
+    return say(species_in_run(made.creature, seed, named));
 }
 
 // What a run does with each of its species, made and named; false stops the run.
@@ -193,8 +191,7 @@ int write_interactively(const options_type& options, std::uint64_t seed) {
         });
     if (!chosen) return run.status;
     const creature_data_type creature = generate_species(*chosen);
-    report_model model;
-    if (options.verbose && !say(species_before_prompt(creature, *chosen, model))) return 1;
+    if (options.verbose && !say(species_before_prompt(creature, *chosen))) return 1;
     return name_and_save_interactively(creature,
                                        {.format = options.format,
                                         .seed = *chosen,

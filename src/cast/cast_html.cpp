@@ -52,10 +52,8 @@ std::string linked_name(const species_cast& cast, std::size_t member) {
            "</a>";
 }
 
-void put_index_row(text_buffer& out, const species_cast& cast, std::size_t member,
-                   report_model& model) {
+void put_index_row(text_buffer& out, const species_cast& cast, std::size_t member) {
     const cast_member& species = cast.members[member];
-    build_model(species.creature, model);
     append(out, "<tr><td>");
     write_species_mark(cast, member, out);
     append(out, "</td><td><span class=\"name\">");
@@ -65,7 +63,7 @@ void put_index_row(text_buffer& out, const species_cast& cast, std::size_t membe
     append(out, "</span></td><td class=\"standing\">");
     put_html(out, species.place.standing);
     append(out, "</td><td class=\"gist\">");
-    put_html(out, summary_sentence(model));
+    put_html(out, summary_sentence(species.creature));
     append(out, "</td><td class=\"ties\">");
     append(out, ties_text(cast, member, [&](std::size_t k) { return linked_name(cast, k); }));
     append(out, "</td></tr>\n");
@@ -85,8 +83,7 @@ void put_cover(text_buffer& out, const species_cast& cast) {
            "<th class=\"standing\">Standing</th><th class=\"gist\">Summary</th>"
            "<th class=\"ties\">Relations</th></tr></thead>\n"
            "<tbody>\n");
-    report_model model;
-    for (std::size_t k = 0; k < cast.members.size(); ++k) put_index_row(out, cast, k, model);
+    for (std::size_t k = 0; k < cast.members.size(); ++k) put_index_row(out, cast, k);
     append(out, "</tbody>\n</table>\n</section>\n");
 }
 

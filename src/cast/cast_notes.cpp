@@ -36,7 +36,7 @@ std::string member_link(const species_cast& cast, std::size_t member) {
 // What the report shows for a field of the species, in the words of its JSON.
 std::string_view shown(const creature_data_type& creature, field_id field) {
     item_pool pool;
-    return clean_text(field, value_of(creature, field, pool).text);
+    return value_of(creature, field, pool).text;
 }
 
 // The index note is named after the sector, unless a species' note is (in any case, for file
@@ -115,7 +115,7 @@ std::string species_note(const species_cast& cast, std::size_t k, std::string_vi
     text_buffer out;
     put_species_front_matter(out, cast, k, index);
     build_model(member.creature, model);
-    render_markdown(model, {member.seed, XENOGEN_VERSION}, out);
+    render_markdown(model, member.creature, {member.seed, XENOGEN_VERSION}, out);
     append(out, "\n## In ");
     append(out, wiki_link(index));
     append(out, "\n\n");
@@ -129,15 +129,14 @@ std::string species_note(const species_cast& cast, std::size_t k, std::string_vi
     return std::string(view(out));
 }
 
-void put_index_row(text_buffer& out, const species_cast& cast, std::size_t k, report_model& model) {
+void put_index_row(text_buffer& out, const species_cast& cast, std::size_t k) {
     const cast_member& member = cast.members[k];
-    build_model(member.creature, model);
     append(out, "| ");
     append(out, member_link(cast, k));
     append(out, " | ");
     put_markdown(out, member.place.standing);
     append(out, " | ");
-    put_markdown(out, summary_sentence(model));
+    put_markdown(out, summary_sentence(member.creature));
     append(out, " | ");
     append(out, ties_text(cast, k, [&](std::size_t m) { return member_link(cast, m); }));
     append(out, " |\n");
@@ -164,8 +163,7 @@ std::string index_note_text(const species_cast& cast, std::string_view map_file)
     append(out, "\n!");
     append(out, wiki_link(map_file));
     append(out, "\n\n| Species | Standing | Summary | Relations |\n| --- | --- | --- | --- |\n");
-    report_model model;
-    for (std::size_t k = 0; k < cast.members.size(); ++k) put_index_row(out, cast, k, model);
+    for (std::size_t k = 0; k < cast.members.size(); ++k) put_index_row(out, cast, k);
     append(out, "\n## Relations\n\n");
     if (cast.relations.empty()) append(out, "None.\n");
     for (const relation& r : cast.relations) put_relation_item(out, cast, r);

@@ -1,7 +1,6 @@
 #include "cast/cast_documents.hpp"
 #include "cast/cast_words.hpp"
 #include "core/text.hpp"
-#include "report/model.hpp"
 #include "report/summary.hpp"
 #include "report/text_renderer.hpp"
 
@@ -39,9 +38,8 @@ std::string plain_name(const species_cast& cast, std::size_t member) {
 
 // Species k: its number, name, seed and standing, then its summary and its relations under its
 // name; the numbers right-aligned, so that every species' lines start in the same column.
-void put_species(text_buffer& out, const species_cast& cast, std::size_t k, report_model& model) {
+void put_species(text_buffer& out, const species_cast& cast, std::size_t k) {
     const cast_member& member = cast.members[k];
-    build_model(member.creature, model);
     const std::string number = std::to_string(k + 1) + ". ";
     const std::size_t width = std::to_string(cast.members.size()).size() + 2;
     const std::string under(width, ' ');
@@ -49,7 +47,7 @@ void put_species(text_buffer& out, const species_cast& cast, std::size_t k, repo
                        std::string(member.place.standing);
     if (member.role) head += " (role " + cast.roles[*member.role] + ")";
     put_wrapped(out, head, std::string(width - number.size(), ' ') + number, under);
-    put_wrapped(out, summary_sentence(model), under, under);
+    put_wrapped(out, summary_sentence(member.creature), under, under);
     const std::string ties =
         ties_sentence(cast, k, [&](std::size_t m) { return plain_name(cast, m); });
     if (!ties.empty()) put_wrapped(out, ties, under, under);
@@ -65,8 +63,7 @@ void write_cast_text(const species_cast& cast, text_buffer& out) {
     append(out, cast_command(cast, report_format::text));
     append(out, "\n");
     append(out, "\nTHE SPECIES\n");
-    report_model model;
-    for (std::size_t k = 0; k < cast.members.size(); ++k) put_species(out, cast, k, model);
+    for (std::size_t k = 0; k < cast.members.size(); ++k) put_species(out, cast, k);
     append(out, "\nRELATIONS\n");
     if (cast.relations.empty()) append(out, "None\n");
     for (const relation& r : cast.relations) {

@@ -1,10 +1,11 @@
 #include "cast/standing.hpp"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
-#include "report/value_sets.hpp"
+#include "core/values/display.hpp"
+#include "core/values/galactic_standing.hpp"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 enum class bond : std::uint8_t { distrusted, alliance, trade, military };
 
 struct case_reading {
-    std::string_view text;  // as the special case reads
+    special_case_type special_case;
     bond kind;
     std::string_view words;  // what the species is, after its name
 };
@@ -20,31 +21,21 @@ struct case_reading {
 // The special cases that bind a species to others; the rest (institutes, fines, an unusual
 // biochemistry) concern it alone.
 constexpr std::array<case_reading, 9> case_readings{{
-    {"Bad Reputation", bond::distrusted, "has a Bad Reputation"},
-    {"Race is a Wolfling Race!", bond::distrusted, "is a Wolfling Race"},
-    {"Member of Major Religious Alliance; can take as Patron for half cost", bond::alliance,
+    {special_case_type::bad_reputation, bond::distrusted, "has a Bad Reputation"},
+    {special_case_type::wolfling_race, bond::distrusted, "is a Wolfling Race"},
+    {special_case_type::religious_alliance, bond::alliance,
      "is a member of a Major Religious Alliance"},
-    {"Race runs a trade cartel; can take as Patron for half cost", bond::trade,
-     "runs a trade cartel"},
-    {"Race controls a minor transfer point", bond::trade, "controls a minor transfer point"},
-    {"Race controls a major transfer point", bond::trade, "controls a major transfer point"},
-    {"Race is a local military power", bond::military, "is a local military power"},
-    {"Race is a Regional military power", bond::military, "is a Regional military power"},
-    {"Race is a Galaxy-wide military power", bond::military, "is a Galaxy-wide military power"},
+    {special_case_type::trade_cartel, bond::trade, "runs a trade cartel"},
+    {special_case_type::minor_transfer_point, bond::trade, "controls a minor transfer point"},
+    {special_case_type::major_transfer_point, bond::trade, "controls a major transfer point"},
+    {special_case_type::local_military_power, bond::military, "is a local military power"},
+    {special_case_type::regional_military_power, bond::military, "is a Regional military power"},
+    {special_case_type::galactic_military_power, bond::military, "is a Galaxy-wide military power"},
 }};
 
-standing_rank rank_of(std::string_view standing) {
-    const auto& values = value_sets::galactic_standing_values;
-    const auto found = std::find(values.begin(), values.end(), standing);
-    if (found == values.end()) {
-        throw std::logic_error("no galactic standing reads '" + std::string(standing) + "'");
-    }
-    return static_cast<standing_rank>(found - values.begin());
-}
-
-void read_case(galactic_place& place, std::string_view text) {
+void read_case(galactic_place& place, special_case_type special_case) {
     for (const case_reading& reading : case_readings) {
-        if (reading.text != text) continue;
+        if (reading.special_case != special_case) continue;
         switch (reading.kind) {
             case bond::distrusted:
                 place.distrusted_as = reading.words;
@@ -67,9 +58,14 @@ void read_case(galactic_place& place, std::string_view text) {
 
 galactic_place place_of(const creature_data_type& creature) {
     galactic_place place;
-    place.standing = creature.social_standing;
-    place.rank = rank_of(creature.social_standing);
-    for (const std::string_view text : creature.special_cases) read_case(place, text);
+    if (creature.social_standing == standing_type::none) {
+        throw std::logic_error("a species in a cast has no galactic standing");
+    }
+    place.rank = creature.social_standing;
+    place.standing = display(standings, creature.social_standing);
+    for (const special_case_type special_case : creature.special_cases) {
+        read_case(place, special_case);
+    }
     return place;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "core/text.hpp"
@@ -82,11 +83,16 @@ std::string numbered_name(std::string_view name, std::uint64_t number) {
     return numbered;
 }
 
+// The name and its suffix are copied into the name's own buffer once it has their size, which
+// it keeps from species to species: assigned and then appended, a text batch took some 50 more
+// instructions a species.
 void write_numbered_name(std::string& out, std::string_view name, std::uint64_t number) {
     std::array<char, 1 + std::numeric_limits<std::uint64_t>::digits10 + 1> suffix;  // "-" digits
     suffix[0] = '-';
     const char* const end =
         std::to_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ptr;
-    out.assign(name);
-    out.append(suffix.data(), static_cast<std::size_t>(end - suffix.data()));
+    const auto suffix_size = static_cast<std::size_t>(end - suffix.data());
+    out.resize(name.size() + suffix_size);
+    name.copy(out.data(), name.size());
+    std::memcpy(out.data() + name.size(), suffix.data(), suffix_size);
 }

@@ -38,23 +38,31 @@ inline void advance_to(text_buffer& buffer, const char* end) {
 // Copies `text` to `at` and returns the end of the copy. A report's texts are short, and a call
 // to memcpy costs more than copying them: a text of up to 64 bytes is copied as two fixed-size
 // pieces that overlap in the middle (the first and the last 4, 8, 16 or 32 bytes), which the
-// compiler turns into a few moves and which read nothing outside the text.
+// compiler turns into a few moves and which read nothing outside the text. The sizes are told
+// apart by halving, the short ones first: most of a report's texts are short. (Told apart from
+// the middle sizes out, as they were, a text batch took some 150 more instructions a species.)
 [[gnu::always_inline]] inline char* copy_text(char* at, std::string_view text) {
     const char* from = text.data();
     const std::size_t size = text.size();
-    if (size >= 16 && size <= 32) {
+    if (size <= 16) {
+        if (size >= 8) {
+            std::memcpy(at, from, 8);
+            std::memcpy(at + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(at, from, 4);
+            std::memcpy(at + size - 4, from + size - 4, 4);
+        } else if (size > 0) {
+            at[0] = from[0];
+            at[size / 2] = from[size / 2];
+            at[size - 1] = from[size - 1];
+        }
+    } else if (size <= 32) {
         std::memcpy(at, from, 16);
         std::memcpy(at + size - 16, from + size - 16, 16);
-    } else if (size > 32 && size <= 64) {
+    } else if (size <= 64) {
         std::memcpy(at, from, 32);
         std::memcpy(at + size - 32, from + size - 32, 32);
-    } else if (size >= 8 && size < 16) {
-        std::memcpy(at, from, 8);
-        std::memcpy(at + size - 8, from + size - 8, 8);
-    } else if (size >= 4 && size < 8) {
-        std::memcpy(at, from, 4);
-        std::memcpy(at + size - 4, from + size - 4, 4);
-    } else if (size > 0) {
+    } else {
         std::memcpy(at, from, size);
     }
     return at + size;

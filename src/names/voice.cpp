@@ -1,20 +1,34 @@
 #include "names/voice.hpp"
 
-#include "core/communication.hpp"
-
 voice_kind voice_of(const creature_data_type& creature) {
-    const std::string_view voice = creature.voice_box;
-    if (voice == no_voice_box) return voice_kind::none;
-    if (voice == emotions_only_voice_box) return voice_kind::emotions_only;
-    if (voice.ends_with(subsonic_range)) return voice_kind::subsonic;
-    if (voice.ends_with(ultrasonic_range)) return voice_kind::ultrasonic;
-    if (voice.ends_with(extraordinary_range)) return voice_kind::extraordinary;
-    return voice_kind::human;
+    switch (creature.voice_box) {
+        case voice_box_type::no_voice_box:
+        case voice_box_type::none:
+            return voice_kind::none;
+        case voice_box_type::emotions_only:
+            return voice_kind::emotions_only;
+        case voice_box_type::ordinary_subsonic:
+            return voice_kind::subsonic;
+        case voice_box_type::ordinary_human:
+            return voice_kind::human;
+        case voice_box_type::ordinary_ultrasonic:
+            return voice_kind::ultrasonic;
+        case voice_box_type::ordinary_extraordinary:
+            return voice_kind::extraordinary;
+    }
+    return voice_kind::none;
 }
 
 signal_kind signal_of(const creature_data_type& creature) {
-    if (creature.special_comms == pheromone_signals) return signal_kind::pheromones;
-    if (creature.special_comms == colour_signals) return signal_kind::colour_patterns;
-    if (creature.special_comms == radio_signals) return signal_kind::radio;
+    switch (creature.special_comms) {
+        case special_comms_type::pheromones:
+            return signal_kind::pheromones;
+        case special_comms_type::colour_patterns:
+            return signal_kind::colour_patterns;
+        case special_comms_type::radio:
+            return signal_kind::radio;
+        case special_comms_type::none:
+            break;
+    }
     return signal_kind::none;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The species' height (or length, lying down) in millimetres, by size: a human is "Average".
+// The species' height (or length, lying down) in millimetres, by size: a human is of average size.
 constexpr std::array<int, 8> size_lengths{600, 950, 1350, 1700, 2100, 2600, 3500, 5000};
 
 // By build, from slight to bulky, in percent of an average build: how thick the body is, how

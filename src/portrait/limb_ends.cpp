@@ -150,7 +150,7 @@ claw_places draw_digits(portrait_drawing& drawing, const end_frame& frame, int c
     return places;
 }
 
-// Claws at the tips: small ones for "Small Claws", hooked ones for "Large Claws", broad ones for
+// Claws at the tips: small ones for small claws, hooked ones for large claws, broad ones for
 // digging; each reaches along the limb and hooks towards the sole or palm.
 void draw_claws(portrait_drawing& drawing, const end_frame& frame, const claw_places& places,
                 int size, std::string_view mark) {

@@ -6,15 +6,6 @@ std::optional<field_id> field_named(std::string_view key) {
     return static_cast<field_id>(at);
 }
 
-std::string_view clean_text(field_id field, std::string_view text) {
-    const std::string_view label = info(field).label;
-    if (text.size() > label.size() + 2 && text.starts_with(label) &&
-        text.substr(label.size(), 2) == ": ") {
-        text.remove_prefix(label.size() + 2);
-    }
-    return text;
-}
-
 namespace {
 
 // A label or value with a tab or a line end would break the lines the build reads the table in.

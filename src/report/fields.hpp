@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "core/creature.hpp"
-#include "core/enumerations.hpp"
 #include "core/stage_id.hpp"
 #include "report/field_info.hpp"
 #include "report/field_reading.hpp"
@@ -143,23 +142,26 @@ inline constexpr field_info rows[] = {
      .read = [](auto& cr, auto&) { return text(display(offsprings, cr.offspring)); },
      .decided_after = stage::food_chain, .values = all_offsprings, .ordered = true},
     {.key = "lifespan", .label = "Lifespan", .section = &section::reproduction,
-     .read = [](auto& cr, auto&) { return text(cr.lifespan); },
+     .read = [](auto& cr, auto&) { return text(display(lifespans, cr.lifespan)); },
      .decided_after = stage::food_chain, .values = lifespan_values, .ordered = true},
     {.key = "sexes", .label = "Number of Sexes", .section = &section::reproduction,
-     .read = [](auto& cr, auto&) { return text(cr.genders); },
+     .read = [](auto& cr, auto&) { return text(display(cr.genders)); },
      .decided_after = stage::reproduction, .values = sexes_values},
     {.key = "delivery", .label = "Method of Delivery", .section = &section::reproduction,
-     .read = [](auto& cr, auto&) { return text(cr.delivery); },
+     .read = [](auto& cr, auto&) { return text(display(deliveries, cr.delivery)); },
      .decided_after = stage::reproduction, .values = delivery_values},
     // the reproductive specials live in positions 1 and 2 only
     {.key = "special_features", .label = "Special Feature ",
      .section = &section::reproduction, .kind = value_kind::list,
-     .read = [](auto& cr, auto& pool) { return entries(std::span(cr.reprod_spec).first(2), pool); },
+     .read = [](auto& cr, auto& pool) {
+         return entries(std::span(cr.reprod_spec).first(2), pool,
+                        [&cr](special_feature entry) { return display(entry, cr.castes); });
+     },
      .shows = when_held, .decided_after = stage::reproduction, .values = special_features_values},
 
     // Body plan
     {.key = "movement", .label = "Movement Method", .section = &section::body_plan,
-     .read = [](auto& cr, auto&) { return text(movement_method(cr)); },
+     .read = [](auto& cr, auto&) { return text(display(movement_methods, movement_of(cr))); },
      .values = all_movement_methods},
     {.key = "symmetry", .label = "Creature's Symmetry", .section = &section::body_plan,
      .read = [](auto& cr, auto&) { return text(display(symmetries, cr.symmetry)); },
@@ -175,7 +177,7 @@ inline constexpr field_info rows[] = {
      .read = [](auto& cr, auto&) { return number(cr.walking_limbs); },
      .decided_after = stage::body_plan, .lowest = 0, .highest = 12},
     {.key = "walking_limb_type", .label = "Type of Walking Limbs",
-     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.walk_limb_type); },
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(display(limb_types, cr.walk_limb_type)); },
      .shows = [](auto& cr) { return cr.walking_limbs > 0; },
      .decided_after = stage::body_plan, .values = walking_limb_type_values},
     {.key = "handling_limbs", .label = "Number of Handling Limbs",
@@ -183,32 +185,32 @@ inline constexpr field_info rows[] = {
      .read = [](auto& cr, auto&) { return number(cr.handling_limbs); },
      .decided_after = stage::body_plan, .lowest = 0, .highest = 12},
     {.key = "handling_limb_type", .label = "Type of Handling Limbs",
-     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.hand_limb_type); },
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(display(limb_types, cr.hand_limb_type)); },
      .shows = [](auto& cr) { return cr.handling_limbs > 0; },
      .decided_after = stage::body_plan, .values = handling_limb_type_values},
     {.key = "extra_limbs", .label = "Number of Extra Limbs", .section = &section::body_plan,
      .kind = value_kind::number, .read = [](auto& cr, auto&) { return extra_limbs(cr); },
      .decided_after = stage::body_plan, .values = extra_limb_words, .lowest = 0, .highest = 9},
     {.key = "extra_limb_st", .label = "Strength of Extra Limbs",
-     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.ext_limb_st); },
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(display(limb_strengths, cr.ext_limb_st)); },
      .shows = [](auto& cr) { return cr.num_extra_limbs > 0; },
      .decided_after = stage::body_plan, .values = extra_limb_st_values},
     {.key = "extra_limb_dx", .label = "Dexterity of Extra Limbs",
-     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.ext_limb_dx); },
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(display(limb_dexterities, cr.ext_limb_dx)); },
      .shows = [](auto& cr) { return cr.num_extra_limbs > 0; },
      .decided_after = stage::body_plan, .values = extra_limb_dx_values},
     {.key = "extra_limb_sens", .label = "Sensitivity of Extra Limbs",
-     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(cr.ext_limb_sens); },
+     .section = &section::body_plan, .read = [](auto& cr, auto&) { return text(display(limb_sensitivities, cr.ext_limb_sens)); },
      .shows = [](auto& cr) { return cr.num_extra_limbs > 0; },
      .decided_after = stage::body_plan, .values = extra_limb_sens_values},
 
-    // Natural weapons: a species without any shows one line, "None", under the section's
+    // Natural weapons: a species without any shows one line, unarmed_text, under the section's
     // heading (see the walk)
     {.key = "weapons", .label = "Natural Weapon ", .section = &section::weapons,
-     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return natural_weapons(cr, pool); },
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return weapons_or_unarmed(cr, pool); },
      .shows = when_held, .decided_after = stage::weapons, .values = weapons_values},
     {.key = "poisons", .label = "Natural Poison ", .section = &section::weapons,
-     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.natural_poisons, pool); },
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.natural_poisons, natural_poisons, pool); },
      .shows = when_held, .decided_after = stage::weapons, .values = poisons_values},
     {.key = "poison_potency", .label = "Poison Potency", .section = &section::weapons,
      .kind = value_kind::number, .read = [](auto& cr, auto&) { return number(cr.poison_potency); },
@@ -216,84 +218,86 @@ inline constexpr field_info rows[] = {
      .decided_after = stage::weapons, .joins = "poisons", .joined_by = " with Potency ",
      .lowest = 1, .highest = 6},
     {.key = "extraordinary_weapon", .label = "Extraordinary Natural Weapon",
-     .section = &section::weapons, .read = [](auto& cr, auto&) { return text(cr.extrord_weapons); },
+     .section = &section::weapons, .read = [](auto& cr, auto&) { return text(display(extraordinary_weapons, cr.extrord_weapons)); },
      .shows = when_held, .decided_after = stage::weapons, .values = extraordinary_weapon_values},
 
     {.key = "integument", .label = "CREATURE'S INTEGUMENT TYPE",
-     .section = &section::integument, .read = [](auto& cr, auto&) { return text(cr.integument); },
+     .section = &section::integument, .read = [](auto& cr, auto&) { return text(display(cr.integument)); },
      .decided_after = stage::integument, .values = integument_values},
 
     // Communication
     {.key = "voice_box", .label = "Voice Box Type", .section = &section::communication,
-     .read = [](auto& cr, auto&) { return text(cr.voice_box); },
+     .read = [](auto& cr, auto&) { return text(display(voice_boxes, cr.voice_box)); },
      .decided_after = stage::communication, .values = voice_box_values},
     {.key = "special_comms", .label = "Special Communications",
      .section = &section::communication,
-     .read = [](auto& cr, auto&) { return text(cr.special_comms); }, .shows = when_held,
+     .read = [](auto& cr, auto&) { return text(display(special_comms_kinds, cr.special_comms)); },
+     .shows = when_held,
      .decided_after = stage::communication, .values = special_comms_values},
 
     // Senses
     {.key = "vision", .label = "Vision", .section = &section::senses,
-     .read = [](auto& cr, auto&) { return text(cr.vision); },
+     .read = [](auto& cr, auto&) { return text(display(visions, cr.vision)); },
      .decided_after = stage::vision_hearing, .values = vision_levels, .ordered = true},
     {.key = "eyes", .label = "Number of Eyes", .section = &section::senses, .kind = value_kind::number,
      .read = [](auto& cr, auto&) { return number(cr.number_of_eyes); },
      .decided_after = stage::vision_hearing, .lowest = 1, .highest = 12},
     {.key = "eye_placement", .label = "Eye Placement", .section = &section::senses,
-     .read = [](auto& cr, auto&) { return text(cr.eye_placement); },
+     .read = [](auto& cr, auto&) { return text(display(eye_placements, cr.eye_placement)); },
      .decided_after = stage::vision_hearing, .values = eye_placement_values},
     {.key = "special_vision", .label = "Special Vision Ability ", .section = &section::senses,
-     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.special_vision, pool); },
+     .kind = value_kind::list, .read = [](auto& cr, auto& pool) { return entries(cr.special_vision, special_visions, pool); },
      .shows = when_held, .decided_after = stage::vision_hearing, .values = special_vision_values},
     {.key = "hearing", .label = "Hearing", .section = &section::senses,
-     .read = [](auto& cr, auto&) { return text(cr.hearing); },
+     .read = [](auto& cr, auto&) { return text(display(hearings, cr.hearing)); },
      .decided_after = stage::vision_hearing, .values = hearing_levels, .ordered = true},
     {.key = "special_hearing", .label = "Special Hearing Ability ",
      .section = &section::senses, .kind = value_kind::list,
-     .read = [](auto& cr, auto& pool) { return entries(cr.special_hearing, pool); },
+     .read = [](auto& cr, auto& pool) { return entries(cr.special_hearing, special_hearings, pool); },
      .shows = when_held, .decided_after = stage::vision_hearing, .values = special_hearing_values},
     {.key = "kinesthetic", .label = "Kinesthetic Sense", .section = &section::senses,
-     .read = [](auto& cr, auto&) { return text(cr.kinesthetic); },
+     .read = [](auto& cr, auto&) { return text(display(kinesthetic_senses, cr.kinesthetic)); },
      .decided_after = stage::kinesthetic_taste_smell, .values = kinesthetic_levels,
      .ordered = true},
     {.key = "special_kinesthetic", .label = "Special Kinesthetic Ability",
-     .section = &section::senses, .read = [](auto& cr, auto&) { return text(cr.special_kines); },
+     .section = &section::senses, .read = [](auto& cr, auto&) { return text(display(special_kinesthetics, cr.special_kines)); },
      .shows = when_held, .decided_after = stage::kinesthetic_taste_smell, .values = special_kinesthetic_values},
     {.key = "taste", .label = "Sense of Taste", .section = &section::senses,
-     .read = [](auto& cr, auto&) { return text(cr.taste); },
+     .read = [](auto& cr, auto&) { return text(display(tastes, cr.taste)); },
      .decided_after = stage::kinesthetic_taste_smell, .values = taste_levels, .ordered = true},
     {.key = "smell", .label = "Sense of Smell", .section = &section::senses,
-     .read = [](auto& cr, auto&) { return text(cr.smell); },
+     .read = [](auto& cr, auto&) { return text(display(smells, cr.smell)); },
      .decided_after = stage::kinesthetic_taste_smell, .values = smell_levels, .ordered = true},
 
     {.key = "mental_ability", .label = "CREATURE'S SPECIAL MENTAL ABILITIES",
      .section = &section::mental_abilities,
-     .read = [](auto& cr, auto&) { return text(cr.special_ability); }, .shows = when_held,
+     .read = [](auto& cr, auto&) { return text(display(mental_abilities, cr.special_ability)); },
+     .shows = when_held,
      .decided_after = stage::mental_abilities, .values = mental_ability_values},
 
     // Personality
-    trait_text("chauvinism_trait", "Chauvinism", chauvinism_trait_values, [](auto& cr, auto&) { return text(cr.chauv_trait); }),
+    trait_text("chauvinism_trait", "Chauvinism", chauvinism_trait_values, [](auto& cr, auto&) { return text(display(chauvinism_traits, cr.chauv_trait)); }),
     trait_score("chauvinism", "Chauvinism", "chauvinism_trait", ", Chauvinism ",
                 [](auto& cr, auto&) { return number(cr.chauvinism); }, -3, 7),
-    trait_text("concentration_trait", "Concentration", concentration_trait_values, [](auto& cr, auto&) { return text(cr.conc_trait); }),
+    trait_text("concentration_trait", "Concentration", concentration_trait_values, [](auto& cr, auto&) { return text(display(concentration_traits, cr.conc_trait)); }),
     trait_score("concentration", "Concentration", "concentration_trait", ", Concentration ",
                 [](auto& cr, auto&) { return number(cr.concentration); }, -3, 4),
-    trait_text("curiosity_trait", "Curiosity", curiosity_trait_values, [](auto& cr, auto&) { return text(cr.curio_trait); }),
+    trait_text("curiosity_trait", "Curiosity", curiosity_trait_values, [](auto& cr, auto&) { return text(display(curiosity_traits, cr.curio_trait)); }),
     trait_score("curiosity", "Curiosity", "curiosity_trait", ", Curiosity ",
                 [](auto& cr, auto&) { return number(cr.curiosity); }, -7, 4),
-    trait_text("egotism_trait", "Egotism", egotism_trait_values, [](auto& cr, auto&) { return text(cr.ego_trait); }),
+    trait_text("egotism_trait", "Egotism", egotism_trait_values, [](auto& cr, auto&) { return text(display(cr.ego_trait)); }),
     trait_score("egotism", "Egotism", "egotism_trait", ", Egotism ",
                 [](auto& cr, auto&) { return number(cr.egotism); }, -8, 6),
-    trait_text("empathy_trait", "Empathy", empathy_trait_values, [](auto& cr, auto&) { return text(cr.emp_trait); }),
+    trait_text("empathy_trait", "Empathy", empathy_trait_values, [](auto& cr, auto&) { return text(display(empathy_traits, cr.emp_trait)); }),
     trait_score("empathy", "Empathy", "empathy_trait", ", Empathy ",
                 [](auto& cr, auto&) { return number(cr.empathy); }, -6, 9),
-    trait_text("gregariousness_trait", "Gregariousness", gregariousness_trait_values, [](auto& cr, auto&) { return text(cr.gregar_trait); }),
+    trait_text("gregariousness_trait", "Gregariousness", gregariousness_trait_values, [](auto& cr, auto&) { return text(display(gregariousness_traits, cr.gregar_trait)); }),
     trait_score("gregariousness", "Gregariousness", "gregariousness_trait", ", Gregariousness ",
                 [](auto& cr, auto&) { return number(cr.gregariousness); }, -4, 9),
-    trait_text("imagination_trait", "Imagination", imagination_trait_values, [](auto& cr, auto&) { return text(cr.imag_trait); }),
+    trait_text("imagination_trait", "Imagination", imagination_trait_values, [](auto& cr, auto&) { return text(display(imagination_traits, cr.imag_trait)); }),
     trait_score("imagination", "Imagination", "imagination_trait", ", Imagination ",
                 [](auto& cr, auto&) { return number(cr.imagination); }, -4, 5),
-    trait_text("suspicion_trait", "Suspicion", suspicion_trait_values, [](auto& cr, auto&) { return text(cr.susp_trait); }),
+    trait_text("suspicion_trait", "Suspicion", suspicion_trait_values, [](auto& cr, auto&) { return text(display(suspicion_traits, cr.susp_trait)); }),
     trait_score("suspicion", "Suspicion", "suspicion_trait", ", Suspicion ",
                 [](auto& cr, auto&) { return number(cr.suspicion); }, -4, 9),
 
@@ -323,24 +327,25 @@ inline constexpr field_info rows[] = {
     // every stage may append to the other characteristics
     {.key = "other", .label = "", .section = &section::other, .kind = value_kind::list,
      .read = [](auto& cr, auto& pool) {
-         return entries(std::span(cr.other).first(static_cast<std::size_t>(cr.num_other)), pool);
+         return entries(std::span(cr.other).first(static_cast<std::size_t>(cr.num_other)),
+                        other_characteristics, pool);
      },
      .shows = when_held, .decided_after = stage::galactic_standing, .values = other_values},
 
     // Galactic standing
     {.key = "galactic_standing", .label = "Galactic Social Standing",
      .section = &section::galactic_standing,
-     .read = [](auto& cr, auto&) { return text(cr.social_standing); },
+     .read = [](auto& cr, auto&) { return text(display(standings, cr.social_standing)); },
      .decided_after = stage::galactic_standing, .values = galactic_standing_values},
     {.key = "special_cases", .label = "Galactic Special Case ",
      .section = &section::galactic_standing, .kind = value_kind::list,
-     .read = [](auto& cr, auto& pool) { return entries(cr.special_cases, pool); },
+     .read = [](auto& cr, auto& pool) { return entries(cr.special_cases, special_cases_shown, pool); },
      .shows = when_held, .decided_after = stage::galactic_standing, .values = special_cases_values},
     {.key = "wealth", .label = "Racial Wealth", .section = &section::galactic_standing,
-     .read = [](auto& cr, auto&) {
-         return text(cr.wealth.empty() ? std::string_view("Average") : cr.wealth);
-     },
-     .decided_after = stage::galactic_standing, .values = wealth_values},
+     .read = [](auto& cr, auto&) { return text(display(wealths, cr.wealth)); },
+     .decided_after = stage::galactic_standing, .values = wealth_values,
+     // a wealth the special cases give is shown after the label again
+     .label_repeated = [](auto& cr) { return cr.wealth != wealth_type::average; }},
 };
 // clang-format on
 
@@ -382,7 +387,3 @@ inline field_value value_of(const creature_data_type& creature, field_id field, 
     value.present = about.shows == when_held ? holds_something(value) : about.shows(creature);
     return value;
 }
-
-// A text without the label that it repeats: under "Racial Wealth", "Racial Wealth: Struggling"
-// is "Struggling".
-std::string_view clean_text(field_id field, std::string_view text);

@@ -138,7 +138,7 @@ void render_html_card(const report_model& model, const creature_data_type& creat
     append(out, ">\n<h1>");
     put_html(out, name);
     append(out, "</h1>\n<header class=\"lead\"><p class=\"summary\">");
-    put_html(out, summary_sentence(model));
+    put_html(out, summary_sentence(creature));
     append(out, "</p>\n");
     write_portrait(creature, origin.seed, out);
     append(out, "</header>\n<div class=\"sections\">\n");

@@ -13,7 +13,7 @@ void put_value(json_writer& json, const report_row& row) {
     switch (row.kind) {
         case value_kind::text:
             put_key(json, key);
-            put_text(json, clean_text(row.field, row.value.text));
+            put_text(json, row.value.text);
             return;
         case value_kind::number:
             // a number shown as a word, which is always "Many", has no number to write: its key
@@ -27,11 +27,11 @@ void put_value(json_writer& json, const report_row& row) {
             put_number(json, std::int64_t{row.value.number});
             return;
         case value_kind::list:
-            // a list without entries ("None") is an empty array
+            // a list without entries (an unarmed species' weapons) is an empty array
             put_key(json, key);
             begin_array(json);
             for (const std::string_view entry : row.value.items) {
-                put_text(json, clean_text(row.field, entry));
+                put_text(json, entry);
             }
             end_array(json);
             return;

@@ -7,7 +7,7 @@
 // The report as one JSON object: "name", "seed" (a string of decimal digits, since a seed can
 // pass the 2^53 that a JavaScript number holds exactly), "version", then every line's field
 // under its key, each key with one type (schemas/creature.schema.json). Numbers are numbers,
-// lists are arrays, a flag is true, texts are clean (clean_text). A list is always there, empty
+// lists are arrays, a flag is true, texts are the values alone. A list is always there, empty
 // where the report has no line of it; another field the report leaves out is left out. Where
 // the report shows "Many" for a number, KEY_many is true instead of KEY.
 

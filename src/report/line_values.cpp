@@ -15,7 +15,7 @@ void add_value(std::string& out, const report_row& row) {
             return;
         case value_kind::text:
         case value_kind::list:
-            out += clean_text(row.field, row.value.text);
+            out += row.value.text;
             return;
         case value_kind::flag:
             return;
@@ -50,7 +50,7 @@ std::string line_text(const report_line& line) {
 }
 
 std::string entry_text(const report_line& line, std::string_view entry) {
-    std::string text(clean_text(line.row->field, entry));
+    std::string text(entry);
     add_joined(text, line.joined);
     return text;
 }

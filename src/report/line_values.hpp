@@ -9,7 +9,7 @@
 
 // The lines of a report as the Markdown and HTML reports show them: a row with the rows joined
 // to it, its value composed as the text report composes it ("Curious, Curiosity 1", "Seashore
-// surrounded by Forest") but in clean words (clean_text).
+// surrounded by Forest") but without the label that the text report repeats before a value.
 
 struct report_line {
     const report_row* row;

@@ -64,12 +64,13 @@ void put_footer(text_buffer& out, std::string_view name, const species_origin& o
 
 }  // namespace
 
-void render_markdown(const report_model& model, const species_origin& origin, text_buffer& out) {
+void render_markdown(const report_model& model, const creature_data_type& creature,
+                     const species_origin& origin, text_buffer& out) {
     const std::string_view name = name_of(model);
     append(out, "# ");
     put_markdown(out, name);
     append(out, "\n\n");
-    put_markdown_block(out, summary_sentence(model));
+    put_markdown_block(out, summary_sentence(creature));
     append(out, "\n\n");
     for (const report_section& section : body_sections(model)) {
         append(out, "## ");

@@ -71,10 +71,17 @@ template <std::size_t at>
             .value = read_value<at>(creature, items)};
 }
 
-// A joined value after one that shows nothing drops the leading ", " of its joining words.
-inline std::string_view joining_words(const report_row& before, std::string_view words) {
-    const bool shows_nothing = before.kind == value_kind::text && before.value.text.empty();
-    return shows_nothing && words.starts_with(", ") ? words.substr(2) : words;
+// The words that join a value to the line before: a value after one that shows nothing drops
+// the leading ", " of its joining words. Whether the words begin so is known when compiling.
+template <std::size_t joined_at>
+[[gnu::always_inline]] inline std::string_view joining_words(const report_row& before) {
+    constexpr std::string_view words = fields[joined_at].joined_by;
+    if constexpr (words.starts_with(", ")) {
+        const bool shows_nothing = before.kind == value_kind::text && before.value.text.empty();
+        return shows_nothing ? words.substr(2) : words;
+    } else {
+        return words;
+    }
 }
 
 // The rows joined to the line of the field at `at` that the species shows.
@@ -92,8 +99,7 @@ template <std::size_t at>
         constexpr auto joined_at = static_cast<std::size_t>(joined_to[at].fields[0]);
         joined[0] = read_row<joined_at>(creature, items);
         if (!joined[0].value.present) return 0;
-        constexpr std::string_view joined_by = fields[joined_at].joined_by;
-        joined[0].label = joining_words(line_row, joined_by);
+        joined[0].label = joining_words<joined_at>(line_row);
         return 1;
     }
 }
@@ -112,7 +118,7 @@ struct walk_state {
 // joined to it, when the species shows it. A field joined to another's line is shown there.
 //
 // A section is visited before its first line that shows, so a section that shows no line is
-// left out. A list that shows a text in place of its entries (the weapons' "None") is its
+// left out. A list that shows a text in place of its entries (an unarmed species' weapons) is its
 // section's one line, labelled with the section's heading.
 template <std::size_t at, typename Visitor>
 [[gnu::always_inline]] inline void visit_field(walk_state<Visitor>& walk) {

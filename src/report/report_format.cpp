@@ -78,7 +78,7 @@ void render_report(report_format format, const creature_data_type& creature, std
         case report_format::svg:
             return;
         case report_format::markdown:
-            render_markdown(model, origin_of(seed), out);
+            render_markdown(model, creature, origin_of(seed), out);
             return;
         case report_format::json:
             render_json(model, origin_of(seed), layout, out);

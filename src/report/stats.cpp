@@ -27,7 +27,7 @@ void count_value(field_tally& tally, field_id field, const field_value& value) {
     ++tally.shown;
     switch (info(field).kind) {
         case value_kind::text:
-            count_text(tally.texts, clean_text(field, value.text));
+            count_text(tally.texts, value.text);
             return;
         case value_kind::number:
             if (value.text.empty()) {
@@ -37,7 +37,7 @@ void count_value(field_tally& tally, field_id field, const field_value& value) {
             }
             return;
         case value_kind::list:
-            // a list without entries, whether its line shows "None" or is left out, as the
+            // a list without entries, whether its line shows None or is left out, as the
             // search takes it and as JSON writes it, []
             if (value.items.empty()) {
                 count_text(tally.texts, no_entries);

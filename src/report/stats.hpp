@@ -43,7 +43,7 @@ struct text_count {
 };
 
 // The texts of a field: an enumerated field's values in the tables' order, those no species
-// showed too, and for a list "None", which counts the species without an entry; then the
+// showed too, and for a list None, which counts the species without an entry; then the
 // others, most frequent first.
 std::vector<text_count> texts_in_order(const field_info& field, const field_tally& tally);
 

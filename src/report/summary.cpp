@@ -1,52 +1,52 @@
 #include "report/summary.hpp"
 
-#include <algorithm>
+#include <cstddef>
+
+#include "report/field_reading.hpp"
+#include "report/fields.hpp"
 
 namespace {
-
-std::string_view value_in(const report_model& model, field_id field) {
-    const auto rows = rows_of(model);
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [field](const report_row& row) { return row.field == field; });
-    return row == rows.end() ? std::string_view() : row->value.text;
-}
 
 bool starts_with_vowel(std::string_view words) {
     return !words.empty() &&
            std::string_view("aeiou").find(words.front()) != std::string_view::npos;
 }
 
-}  // namespace
-
-std::string_view summary_words(field_id field, std::string_view value) {
-    const field_info& about = info(field);
-    const auto found = std::find(about.values.begin(), about.values.end(), value);
-    const auto at = static_cast<std::size_t>(found - about.values.begin());
-    return at < about.summary_words.size() ? about.summary_words[at] : std::string_view();
+template <typename Enum>
+std::size_t place_of(Enum value) {
+    return static_cast<std::size_t>(value);
 }
 
-std::string summary_sentence(const report_model& model) {
-    const auto words = [&model](field_id field) {
-        return summary_words(field, value_in(model, field));
-    };
+}  // namespace
+
+std::string_view summary_words(field_id field, std::size_t place) {
+    const std::span<const std::string_view> words = info(field).summary_words;
+    return place < words.size() ? words[place] : std::string_view();
+}
+
+// The fields the summary draws on show a table's values in the table's order, so a value's
+// enumerator is its place among them; the home is an ordinary or an unusual environment.
+std::string summary_sentence(const creature_data_type& creature) {
     std::string describing;
-    for (const field_id field : {field_for("size"), field_for("build"), field_for("metabolism")}) {
-        const std::string_view adjective = words(field);
+    for (const std::string_view adjective :
+         {summary_words(field_for("size"), place_of(creature.size)),
+          summary_words(field_for("build"), place_of(creature.bulk)),
+          summary_words(field_for("metabolism"), place_of(creature.metabolism))}) {
         if (adjective.empty()) continue;
         if (!describing.empty()) describing += ", ";
         describing += adjective;
     }
     if (!describing.empty()) describing += ' ';
-    describing += words(field_for("diet"));
+    describing += summary_words(field_for("diet"), place_of(creature.diet));
 
     std::string sentence = starts_with_vowel(describing) ? "An " : "A ";
     sentence += describing;
     sentence += ' ';
-    sentence += words(field_for("environment"));
+    sentence += summary_words(field_for("environment"), field_reading::home_place(creature));
     sentence += " that ";
-    sentence += words(field_for("feeding_method"));
+    sentence += summary_words(field_for("feeding_method"), place_of(creature.feeding_method));
     sentence += " and ";
-    sentence += words(field_for("society"));
+    sentence += summary_words(field_for("society"), place_of(creature.society));
     sentence += '.';
     return sentence;
 }

@@ -4,8 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/communication.hpp"
-#include "core/enumerations.hpp"
+#include "core/values/joined_texts.hpp"
 #include "report/field_reading.hpp"
 
 // The values the tables produce for each enumerated field, in the tables' order, and the words
@@ -16,12 +15,12 @@
 
 namespace value_sets {
 
-// What the home environment line can start with: an ordinary environment or an unusual one.
-inline constexpr std::array<std::string_view, 11> home_environments{
-    environments[0],         environments[1],         environments[2],
-    environments[3],         environments[4],         unusual_environments[0],
-    unusual_environments[1], unusual_environments[2], unusual_environments[3],
-    unusual_environments[4], unusual_environments[5]};
+// What the home environment line can start with: an ordinary environment or an unusual one
+// (field_reading::home_place).
+inline constexpr auto ordinary_environments =
+    values_between<environment_type::desert, environment_type::unusual>(environments);
+inline constexpr auto home_environments =
+    concatenated(ordinary_environments, before_none<unusual_env_type>(unusual_environments));
 inline constexpr std::array<std::string_view, 11> home_environment_words{
     "of the desert",
     "of the tundra",
@@ -37,13 +36,14 @@ inline constexpr std::array<std::string_view, 11> home_environment_words{
 };
 
 // The environments that can surround a seashore or an unusual home.
-inline constexpr std::span<const std::string_view> surrounding_environments{environments.data(), 5};
+inline constexpr std::span<const std::string_view> surrounding_environments{ordinary_environments};
 
 inline constexpr std::span<const std::string_view> all_diets{diets};
 inline constexpr std::array<std::string_view, 4> diet_words{"carnivore", "omnivore", "herbivore",
                                                             "ergivore"};
 // A mixed energy feeder's second diet is drawn until it is a material one.
-inline constexpr std::span<const std::string_view> material_diets{diets.data(), 3};
+inline constexpr std::span<const std::string_view> material_diets{
+    values_between<diet_type::carnivore, diet_type::ergivore>(diets)};
 
 inline constexpr std::span<const std::string_view> all_feeding_methods{feeding_methods};
 inline constexpr std::array<std::string_view, 17> feeding_words{
@@ -67,7 +67,7 @@ inline constexpr std::array<std::string_view, 17> feeding_words{
 };
 // The feeding methods of the material diets, carnivore to herbivore.
 inline constexpr std::span<const std::string_view> material_feeding_methods{
-    feeding_methods.data(), static_cast<std::size_t>(feeding_type::gatherer) + 1};
+    values_between<feeding_type::stalker, feeding_type::pure>(feeding_methods)};
 
 inline constexpr std::span<const std::string_view> all_metabolisms{metabolisms};
 inline constexpr std::array<std::string_view, 3> metabolism_words{"cold-blooded", "warm-blooded",
@@ -81,7 +81,7 @@ inline constexpr std::array<std::string_view, 6> society_words{
 
 // Every total of the size roll above the big band is huge: no roll makes a giant.
 inline constexpr std::span<const std::string_view> occurring_sizes{
-    sizes.data(), static_cast<std::size_t>(size_type::huge) + 1};
+    values_between<size_type::tiny, size_type::giant>(sizes)};
 inline constexpr std::array<std::string_view, 7> size_words{"tiny", "small", "short", "",
                                                             "tall", "big",   "huge"};
 
@@ -91,485 +91,104 @@ inline constexpr std::array<std::string_view, 5> bulk_words{"slight", "lightly b
 
 inline constexpr std::span<const std::string_view> all_chain_positions{chain_positions};
 inline constexpr std::span<const std::string_view> all_offsprings{offsprings};
-inline constexpr std::span<const std::string_view> all_movement_methods{
-    field_reading::movement_methods};
+inline constexpr std::span<const std::string_view> all_movement_methods{movement_methods};
 inline constexpr std::span<const std::string_view> all_symmetries{symmetries};
 inline constexpr std::span<const std::string_view> all_postures{postures};
 
-// The senses, from the least to the most acute. A burrower that cannot see stands below the
-// vision table's lowest band.
-inline constexpr std::array<std::string_view, 8> vision_levels{
-    "Virtually Blind (can sense the presence of light but nothing else)",
-    "Motion detection only",
-    "Poor",
-    "Average",
-    "Good (human range)",
-    "Excellent",
-    "Extraordinary (hawk-like)",
-    "Astonishing",
-};
-inline constexpr std::array<std::string_view, 4> hearing_levels{"Poor", "Average (human-level)",
-                                                                "Good (dog-like)", "Excellent"};
-inline constexpr std::array<std::string_view, 4> kinesthetic_levels{
-    "Poor", "Average (human-level)", "Good (as cats or monkeys)", "Excellent (born acrobats)"};
-inline constexpr std::array<std::string_view, 5> taste_levels{
-    "No sense of Taste",
-    "Poor",
-    "Average (as human)",
-    "Good",
-    "Excellent; with training can determine exact chemical makeup of substances",
-};
-inline constexpr std::array<std::string_view, 5> smell_levels{
-    "No sense of Smell",
-    "Poor",
-    "Average (as human)",
-    "Good; can track by scent",
-    "Excellent; Bloodhound level; can track by scent and detect and identify very weak scents",
-};
+// The senses, from the least to the most acute.
+inline constexpr auto vision_levels = before_none<vision_type>(visions);
+inline constexpr auto hearing_levels = before_none<hearing_type>(hearings);
+inline constexpr auto kinesthetic_levels = before_none<kinesthetic_type>(kinesthetic_senses);
+inline constexpr auto taste_levels = before_none<taste_type>(tastes);
+inline constexpr auto smell_levels = before_none<smell_type>(smells);
 
-// The texts of the fields without a display table, as the report shows them.
-
-inline constexpr std::array<std::string_view, 5> lifespan_values{
-    "Short Lifespan (Two Levels)",   "Short Lifespan (One Level)",     "Normal Lifespan",
-    "Extended Lifespan (One Level)", "Extended Lifespan (Two Levels)",
-};
-// Many sexes are written with their number, 4 to 9.
-inline constexpr std::array<std::string_view, 11> sexes_values{
-    "Two sexes; gender changes with season or age",
-    "Two sexes",
-    "Hermaphroditic; one sex performs both roles; mating required",
-    "Hermaphroditic; self-contained",
-    "Three sexes",
-    "4 sexes; sex education a college-level course; may be an artificial arrangement",
-    "5 sexes; sex education a college-level course; may be an artificial arrangement",
-    "6 sexes; sex education a college-level course; may be an artificial arrangement",
-    "7 sexes; sex education a college-level course; may be an artificial arrangement",
-    "8 sexes; sex education a college-level course; may be an artificial arrangement",
-    "9 sexes; sex education a college-level course; may be an artificial arrangement",
-};
-inline constexpr std::array<std::string_view, 8> delivery_values{
-    "Live birth; born very weak and defenceless",
-    "Live birth; kept in pouch for part of childhood",
-    "Live birth; born fairly well-developed",
-    "Inconvenient (-5 Compulsion or Dependancy)",
-    "Oviparous (lays eggs)",
-    "Buds; small creatures grow from parent",
-    "Fissions; creature splits into two or more young",
-    "Weird or Disgusting (-10 point Compulsive Behaviour or Odious Personal Habit)",
-};
-// Castes are written with their number, 2 to 7, on their own or with the queens that go with
-// them; the double dimorphism is tidied into one entry, last.
-inline constexpr std::array<std::string_view, 26> special_features_values{
-    "Sex plays an important part in species social system",
-    "Only dominant members of society reproduce",
-    "Only dominant members of society reproduce, and subdominants are sterile/neuters with Egotism "
-    "- 1",
-    "Only one female per social group is fertile",
-    "High sexual dimorphism; males and females are physically very different",
-    "Species has 2 genetically determined castes",
-    "Species has 3 genetically determined castes",
-    "Species has 4 genetically determined castes",
-    "Species has 5 genetically determined castes",
-    "Species has 6 genetically determined castes",
-    "Species has 7 genetically determined castes",
-    "Species has 2 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 3 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 4 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 5 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 6 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 7 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "mindless",
-    "Species has 2 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 3 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 4 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 5 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 6 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Species has 7 genetically determined castes; only one caste can reproduce; 'Queens' are "
-    "highly individualistic; the 'Queen' has Egotism +2 while all others have Egotism -1",
-    "Offspring have a lengthy 'mindless' or 'animal' phase during development",
-    "Something REALLY weird, inconvenient and possibly disgusting; may lay eggs in host creatures; "
-    "mating may be fatal",
-    "High sexual dimorphism; males and females are physically very different; only one sex is "
-    "sentient",
-};
-inline constexpr std::array<std::string_view, 6> walking_limb_type_values{
-    "Large Fluke", "Running Hooves", "Cloven Hoof", "Walking Paws", "Grasping Paws", "Crude Hands",
-};
-inline constexpr std::array<std::string_view, 4> handling_limb_type_values{
-    "Walking Paws",
-    "Grasping Paws",
-    "Crude Hands",
-    "Hands",
-};
-inline constexpr std::array<std::string_view, 4> extra_limb_st_values{
-    "Flimsy (as feelers); ST 1",
-    "Weak (as human lips); ST 2",
-    "Fair (as monkey tail); ST -4",
-    "Strong (as elephant's trunk); ST as primary limbs",
-};
-inline constexpr std::array<std::string_view, 3> extra_limb_dx_values{
-    "Crude; DX -4",
-    "Fair; DX as primary limbs",
-    "Excellent; DX +2",
-};
-inline constexpr std::array<std::string_view, 4> extra_limb_sens_values{
-    "Crude",
-    "Fair",
-    "Excellent",
-    "Fair; has excellent other sense (usually taste or smell) built in",
-};
-// "None" is what a species without any weapon, poison or extraordinary weapon shows.
-inline constexpr std::array<std::string_view, 11> weapons_values{
-    "Large Horns or Tusks", "Spear",       "Smashing Tail", "Butting Horns", "Horns", "Blunt Teeth",
-    "Sharp Teeth",          "Small Claws", "Fangs",         "Large Claws",   "None",
-};
-inline constexpr std::array<std::string_view, 11> poisons_values{
-    "Poison barbs (skin agent)",
-    "Poison barbs",
-    "Irritant stench spray (mist cloud)",
-    "Poison sweat (skin agent)",
-    "Poison sweat",
-    "Poison fangs",
-    "Corrosive fangs",
-    "Stinger",
-    "Poison spit or squirt (skin agent)",
-    "Poison spit or squirt",
-    "Corrosive spit or squirt",
-};
-inline constexpr std::array<std::string_view, 8> extraordinary_weapon_values{
-    "Illusion",
-    "Ink",
-    "Smoke",
-    "Deafen",
-    "Sonic Blast",
-    "Flash",
-    "Electrical Charge",
-    "Lightning Missile (Laser)",
-};
+inline constexpr auto lifespan_values = before_none<lifespan_type>(lifespans);
+// Many sexes are shown with their number.
+inline constexpr auto sexes_values =
+    concatenated(values_between<sexes_kind::two_changing, sexes_kind::many>(sexes_kinds),
+                 std::span(many_sexes_texts));
+inline constexpr auto delivery_values = before_none<delivery_type>(deliveries);
+// The castes stand where their entry stands among the features, in the order of castes_texts.
+inline constexpr auto special_features_values = concatenated(
+    values_between<special_feature::sex_important, special_feature::castes>(special_features),
+    std::span(castes_texts),
+    values_between<special_feature::mindless_phase, special_feature::none>(special_features));
+inline constexpr auto walking_limb_type_values =
+    values_between<limb_type::large_fluke, limb_type::hands>(limb_types);
+inline constexpr auto handling_limb_type_values =
+    values_between<limb_type::walking_paws, limb_type::none>(limb_types);
+inline constexpr auto extra_limb_st_values = before_none<limb_strength>(limb_strengths);
+inline constexpr auto extra_limb_dx_values = before_none<limb_dexterity>(limb_dexterities);
+inline constexpr auto extra_limb_sens_values = before_none<limb_sensitivity>(limb_sensitivities);
+// An unarmed species shows unarmed_text for its weapons.
+inline constexpr std::array<std::string_view, 1> unarmed_words{unarmed_text};
+inline constexpr auto weapons_values =
+    concatenated(before_none<weapon_type>(natural_weapons), std::span(unarmed_words));
+inline constexpr auto poisons_values = before_none<poison_type>(natural_poisons);
+inline constexpr auto extraordinary_weapon_values =
+    before_none<extraordinary_weapon_type>(extraordinary_weapons);
 // The coverings by column and the special ones, then those with chameleon properties and the
 // combined pairs (which may repeat a covering), then the empty text of a species that no column
 // fits (exotic places, mountains by the sea).
-inline constexpr std::array<std::string_view, 74> integument_values{
-    "Very Thin Fur",
-    "Skin",
-    "Scales",
-    "Fur",
-    "Feathers",
-    "Heavy Scales",
-    "Thick Fur",
-    "Thick Hide",
-    "Thick, Sleek Fur",
-    "Mucus Over Skin",
-    "Feathers Appropriate for Habitat",
-    "Spiny Fur or Quills",
-    "Hard Carapace (insect chitin or crustacean shell)",
-    "Armour Plates (bone, very heavy chitin and so on",
-    "Soft Carapace (insect chitin or crustacean shell)",
-    "Cork or 'Barky' covering",
-    "Coat of Slime",
-    "Fur with Chameleon Properties",
-    "Feathers with Chameleon Properties",
-    "Skin with Chameleon Properties",
-    "Scales with Chameleon Properties",
-    "Thick Fur with Chameleon Properties",
-    "Thick Hide with Chameleon Properties",
-    "Heavy Scales with Chameleon Properties",
-    "Combined Fur and Fur",
-    "Combined Fur and Feathers",
-    "Combined Fur and Skin",
-    "Combined Fur and Scales",
-    "Combined Fur and Thick Fur",
-    "Combined Fur and Thick Hide",
-    "Combined Fur and Heavy Scales",
-    "Combined Feathers and Fur",
-    "Combined Feathers and Feathers",
-    "Combined Feathers and Skin",
-    "Combined Feathers and Scales",
-    "Combined Feathers and Thick Fur",
-    "Combined Feathers and Thick Hide",
-    "Combined Feathers and Heavy Scales",
-    "Combined Skin and Fur",
-    "Combined Skin and Feathers",
-    "Combined Skin and Skin",
-    "Combined Skin and Scales",
-    "Combined Skin and Thick Fur",
-    "Combined Skin and Thick Hide",
-    "Combined Skin and Heavy Scales",
-    "Combined Scales and Fur",
-    "Combined Scales and Feathers",
-    "Combined Scales and Skin",
-    "Combined Scales and Scales",
-    "Combined Scales and Thick Fur",
-    "Combined Scales and Thick Hide",
-    "Combined Scales and Heavy Scales",
-    "Combined Thick Fur and Fur",
-    "Combined Thick Fur and Feathers",
-    "Combined Thick Fur and Skin",
-    "Combined Thick Fur and Scales",
-    "Combined Thick Fur and Thick Fur",
-    "Combined Thick Fur and Thick Hide",
-    "Combined Thick Fur and Heavy Scales",
-    "Combined Thick Hide and Fur",
-    "Combined Thick Hide and Feathers",
-    "Combined Thick Hide and Skin",
-    "Combined Thick Hide and Scales",
-    "Combined Thick Hide and Thick Fur",
-    "Combined Thick Hide and Thick Hide",
-    "Combined Thick Hide and Heavy Scales",
-    "Combined Heavy Scales and Fur",
-    "Combined Heavy Scales and Feathers",
-    "Combined Heavy Scales and Skin",
-    "Combined Heavy Scales and Scales",
-    "Combined Heavy Scales and Thick Fur",
-    "Combined Heavy Scales and Thick Hide",
-    "Combined Heavy Scales and Heavy Scales",
-    "",
-};
-// An ordinary voice box is written with its frequency range.
-inline constexpr std::array<std::string_view, 6> voice_box_values{
-    no_voice_box,
-    emotions_only_voice_box,
-    "Ordinary Voice Box; Very Low Frequency Range (subsonic)",
-    "Ordinary Voice Box; Normal Frequency Range (human-like)",
-    "Ordinary Voice Box; Very High Frequency Range (ultrasonic)",
-    "Ordinary Voice Box; Extraordinary Frequency Range",
-};
-inline constexpr std::array<std::string_view, 3> special_comms_values{
-    pheromone_signals,
-    colour_signals,
-    radio_signals,
-};
-inline constexpr std::array<std::string_view, 6> eye_placement_values{
-    "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
-    "Front (as for humans); has Binocular Vision",
-    "Wide; has Peripheral Vision and Non-Binocular Vision",
-    "Eyes on Stalks; has Peripheral Vision and can look around corners",
-    "All-Around 360 Degree Vision and Non-Binocular Vision",
-    "All-Around 360 Degree Vision",
-};
-inline constexpr std::array<std::string_view, 9> special_vision_values{
-    "Spectrum Vision", "Infravision",       "Night Vision",   "Nictating Membrance",
-    "Colour-Blind",    "Telescopic Vision", "Polarized Eyes", "Independantly Focusable Eyes",
-    "Field Sense",
-};
-inline constexpr std::array<std::string_view, 4> special_hearing_values{
-    "Directional Hearing (as humans)",
-    "Hears into the Subsonic",
-    "Hears into the Ultrasonic",
-    "Sonar (as dolphins or bats)",
-};
-// Metabolism control is written with the power of the kinesthetic level.
-inline constexpr std::array<std::string_view, 8> special_kinesthetic_values{
-    "Full Coordination",
-    "Can (or must) hibernate under certain conditions; this is Metabolism Control with Limitations",
-    "Metabolism Control; Power 2",
-    "Metabolism Control; Power 3",
-    "Metabolism Control; Power 4",
-    "Metabolism Control; Power 8",
-    "Species can guide its healing processes (Rapid Healing)",
-    "Rapid Healing and Metabolism Control; can control own immune systems and more; increase HT by "
-    "IQ/4 for fighting diease and healing",
-};
-inline constexpr std::array<std::string_view, 20> mental_ability_values{
-    "Absolute Timing",
-    "Intuition",
-    "Lightning Calculator",
-    "Eidetic Memory 1",
-    "Absolute Direction",
-    "Telesend and Telereceive power 6, Psi Shield power 3",
-    "Telesend power 8, Psi Shield power 4",
-    "Telereceive power 8, Psi Shield power 4",
-    "Precognition power 6, Psi Shield power 3",
-    "Clairvoyance/Clairaudience power 6, Psi Shield power 3",
-    "Emotion Sense power 8",
-    "Danger Sense",
-    "Psionic Resistance power 10",
-    "Luck, Psi Shield power 6",
-    "Psi Static power 10",
-    "Telekinesis power 8",
-    "Telesend power 6",
-    "Sleep power 6, Psi Shield power 3",
-    "Mental Blow power 10, Psi Shield power 5",
-    "Telereceive and Telecontrol power 8, Psi Shield power 4",
-};
-// The trait texts; the empty text is what a middling score shows.
-inline constexpr std::array<std::string_view, 9> chauvinism_trait_values{
-    "Xenophobia",           "Chauvinistic", "Racial Intolerance", "Chauvinistic (Quirk)",     "",
-    "Broad-Minded (Quirk)", "Xenophilia",   "Strong Xenophilia",  "Undiscriminating (Quirk)",
-};
-inline constexpr std::array<std::string_view, 10> concentration_trait_values{
-    "Single-Minded and has High Pain Threshold",
-    "Single-Minded and has Mathematical Ability",
-    "Single-Minded and has Musical Ability",
-    "Single-Minded and has Language Talent",
-    "Single-Minded",
-    "Attentive (Quirk)",
-    "",
-    "Distractible (Quirk)",
-    "Short Attention Span",
-    "Absent-Minded",
-};
-inline constexpr std::array<std::string_view, 9> curiosity_trait_values{
-    "Very Curious",  "Very Curious; roll at -2 to resist",
-    "Curious",       "Curious; roll at -2 to resist",
-    "Nosy (Quirk)",  "",
-    "Staid (Quirk)", "Obdurate",
-    "Incurious",
-};
-// Individualistic queens are written with the egotism of queens and of the others.
-inline constexpr std::array<std::string_view, 23> egotism_trait_values{
-    "Self-Centred",
-    "Selfish",
-    "Proud (Quirk)",
-    "",
-    "Humble (Quirk)",
-    "Hive Mentality",
-    "Selfless",
-    "Queens are Self-Centred; others are Self-Centred",
-    "Queens are Self-Centred; others are Selfish",
-    "Queens are Self-Centred; others are Proud (Quirk)",
-    "Queens are Self-Centred; others are ",
-    "Queens are Self-Centred; others are Humble (Quirk)",
-    "Queens are Selfish; others are Humble (Quirk)",
-    "Queens are Self-Centred; others are Hive Mentality",
-    "Queens are Self-Centred; others are Selfless",
-    "Queens are Selfish; others are Hive Mentality",
-    "Queens are Selfish; others are Selfless",
-    "Queens are Proud (Quirk); others are Hive Mentality",
-    "Queens are Proud (Quirk); others are Selfless",
-    "Queens are ; others are Hive Mentality",
-    "Queens are Humble (Quirk); others are Hive Mentality",
-    "Queens are Hive Mentality; others are Hive Mentality",
-    "Queens are Selfless; others are Hive Mentality",
-};
-inline constexpr std::array<std::string_view, 11> empathy_trait_values{
-    "Empathy (Advantage)",
-    "Empathy (Advantage) and Charitable",
-    "Sensitive",
-    "Sensitive and Charitable",
-    "Responsive (Quirk)",
-    "",
-    "Oblivious (Quirk)",
-    "Callous",
-    "Callous and has Bloodlust",
-    "Solipsist",
-    "Solipsist and has Bloodlust",
-};
-inline constexpr std::array<std::string_view, 7> gregariousness_trait_values{
-    "Gregarious", "Chummy", "Congenial (Quirk)", "", "Uncongenial (Quirk)", "Loner", "Reclusive",
-};
-inline constexpr std::array<std::string_view, 9> imagination_trait_values{
-    "Versatile",
-    "Versatile and Odious Racial Habit (Won't shut up about their great ideas) -5 points",
-    "Imaginative (Quirk)",
-    "Imaginative (Quirk) and Odious Racial Habit (Won't shut up about their great ideas) -5 points",
-    "Versatile and Dreamer (Quirk)",
-    "Imaginative (Quirk) and Dreamer (Quirk)",
-    "",
-    "Dull (Quirk)",
-    "Hidebound",
-};
-inline constexpr std::array<std::string_view, 10> suspicion_trait_values{
-    "Edgy and Cowardice",
-    "Edgy and Paranoid",
-    "Careful (Quirk)",
-    "Edgy",
-    "",
-    "Cool",
-    "Collected",
-    "Collected and Overconfident",
-    "Imperturbable",
-    "Imperturbable and Overconfident",
-};
-// Every text a stage appends, in the order of the stages.
-inline constexpr std::array<std::string_view, 42> other_values{
-    "Survival (Desert) +1",
-    "Slow Eater",
-    "Doesn't Eat or Drink",
-    "Animal Empathy",
-    "Regain Fatigue at Double Speed in Sunlight",
-    "Starves at half the rate of ordinary creature",
-    "Reduced Move -1",
-    "Doesn't Breathe",
-    "Dependancy",
-    "Increased Life Support",
-    "Tracking Skill",
-    "Enhanced Move: 1/2 Level",
-    "Enhanced Move: 1 Level",
-    "Cast Iron Stomach",
-    "Tactics Skill Bonus +1",
-    "Alertness +1",
-    "Venom",
-    "Inconvenient Size (-15)",
-    "Decreased Life Support (+10)",
-    "Inconvenient Size (-10)",
-    "Increased Life Support (-20)",
-    "Stealth (DX)",
-    "Enhanced Move +1",
-    "Half Level Enhanced Move when walking on all limbs",
-    "Bad Sight disadvantage",
-    "Poor Vision; -2 to sight rolls",
-    "Acute Vision +2",
-    "Acute Vision +5",
-    "+1 with Ranged Attacks",
-    "Acute Vision +8",
-    "+2 with Ranged Attacks",
-    "Hard of Hearing",
-    "Acute Hearing +2",
-    "Acute Hearing +5",
-    "Perfect Balance",
-    "Poor Sense of Taste -4",
-    "Acute Sense of Taste +2",
-    "Acute Sense of Taste +5",
-    "Poor Sense of Smell -4",
-    "Acute Sense of Smell +2",
-    "Acute Sense of Smell +5",
-    "Racial Status +1",
-};
-inline constexpr std::array<std::string_view, 11> galactic_standing_values{
-    "Major Race (Tandu, Soro or Lesh level)",
-    "Powerful and well-known species",
-    "Species powerful in its neighbourhood",
-    "Retired Race",
-    "Notable Patron Race",
-    "Average Patron Race",
-    "Minor Patron Race",
-    "Powerful Client Race",
-    "Average Client Race",
-    "Minor Client Race",
-    "New, Weird or Botched Client Race",
-};
-inline constexpr std::array<std::string_view, 13> special_cases_values{
-    "Bad Reputation",
-    "Influential in Minor Insititute; can take as Patron for half cost",
-    "Member of Major Religious Alliance; can take as Patron for half cost",
-    "Race is Destitue or Suffering from Fines",
-    "Race is a local military power",
-    "Race runs a trade cartel; can take as Patron for half cost",
-    "Race controls a minor transfer point",
-    "Unusual biochemistry; race can only live on certain rare worlds",
-    "Race is a Wolfling Race!",
-    "Race controls a major transfer point",
-    "Race is a Regional military power",
-    "Race is a Galaxy-wide military power",
-    "Influential in Major Insititute; can take as Patron for half cost",
-};
+inline constexpr auto integument_values =
+    concatenated(before_none<integument_type>(integuments), std::span(chameleon_texts),
+                 std::span(combined_texts), std::span(integuments).last<1>());
+inline constexpr auto voice_box_values = before_none<voice_box_type>(voice_boxes);
+inline constexpr auto special_comms_values = before_none<special_comms_type>(special_comms_kinds);
+inline constexpr auto eye_placement_values = before_none<eye_placement_type>(eye_placements);
+inline constexpr auto special_vision_values = before_none<special_vision_type>(special_visions);
+inline constexpr auto special_hearing_values = before_none<special_hearing_type>(special_hearings);
+inline constexpr auto special_kinesthetic_values =
+    before_none<special_kinesthetic_type>(special_kinesthetics);
+inline constexpr auto mental_ability_values = before_none<mental_ability_type>(mental_abilities);
+// The traits; the empty text is what a middling score shows.
+inline constexpr std::span<const std::string_view> chauvinism_trait_values{chauvinism_traits};
+inline constexpr std::span<const std::string_view> concentration_trait_values{concentration_traits};
+inline constexpr std::span<const std::string_view> curiosity_trait_values{curiosity_traits};
+// Individualistic queens show the egotism of queens and of the others: the pairs that occur.
+inline constexpr std::array<egotism_type, 16> queens_egotisms = [] {
+    using enum egotism_trait;
+    constexpr std::array<std::array<egotism_trait, 2>, 16> pairs{{
+        {self_centred, self_centred},
+        {self_centred, selfish},
+        {self_centred, proud_quirk},
+        {self_centred, none},
+        {self_centred, humble_quirk},
+        {selfish, humble_quirk},
+        {self_centred, hive_mentality},
+        {self_centred, selfless},
+        {selfish, hive_mentality},
+        {selfish, selfless},
+        {proud_quirk, hive_mentality},
+        {proud_quirk, selfless},
+        {none, hive_mentality},
+        {humble_quirk, hive_mentality},
+        {hive_mentality, hive_mentality},
+        {selfless, hive_mentality},
+    }};
+    std::array<egotism_type, 16> egotisms;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        egotisms[i] = {.trait = pairs[i][0], .others = pairs[i][1], .queens_differ = true};
+    }
+    return egotisms;
+}();
+inline constexpr std::array<std::string_view, 16> queens_egotism_values = [] {
+    std::array<std::string_view, 16> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = display(queens_egotisms[i]);
+    return texts;
+}();
+inline constexpr auto egotism_trait_values =
+    concatenated(std::span(egotism_traits), std::span(queens_egotism_values));
+inline constexpr std::span<const std::string_view> empathy_trait_values{empathy_traits};
+inline constexpr std::span<const std::string_view> gregariousness_trait_values{
+    gregariousness_traits};
+inline constexpr std::span<const std::string_view> imagination_trait_values{imagination_traits};
+inline constexpr std::span<const std::string_view> suspicion_trait_values{suspicion_traits};
+// Every entry a stage appends, in the order of the stages.
+inline constexpr auto other_values = before_none<other_characteristic>(other_characteristics);
+inline constexpr auto galactic_standing_values = before_none<standing_type>(standings);
+inline constexpr auto special_cases_values = before_none<special_case_type>(special_cases_shown);
 // Without a rolled wealth the line shows Average.
-inline constexpr std::array<std::string_view, 4> wealth_values{
-    "Struggling",
-    "Comfortable",
-    "Wealthy",
-    "Average",
-};
+inline constexpr std::span<const std::string_view> wealth_values{wealths};
 
 }  // namespace value_sets

@@ -324,7 +324,7 @@ std::string check_values(const field_info& field, condition& wanted) {
     return {};
 }
 
-// The first word of a value in lower case, letters only: "big" for "Big".
+// The first word of a value in lower case, letters only: big for Big.
 std::string first_word(std::string_view value) {
     const auto end = std::find_if_not(value.begin(), value.end(), [](char c) {
         return std::isalpha(static_cast<unsigned char>(c));
@@ -475,7 +475,7 @@ int place_of_value(const field_info& field, std::string_view shown) {
     return found == field.values.end() ? -1 : static_cast<int>(found - field.values.begin());
 }
 
-// A list's entries as the search sees them: "None" for a list without any.
+// A list's entries as the search sees them: None for a list without any.
 std::span<const std::string_view> entries_of(const field_value& value) {
     if (value.items.empty()) return {&no_entries, 1};
     return value.items;
@@ -497,7 +497,7 @@ bool meets_one(const field_value& value, field_id field, comparison op,
             });
         }
         case value_kind::text:
-            return text_meets(clean_text(field, value.text), op, wanted.text);
+            return text_meets(value.text, op, wanted.text);
         case value_kind::flag:
             return true;
     }
@@ -507,7 +507,7 @@ bool meets_one(const field_value& value, field_id field, comparison op,
 // The condition with `op` (never !=) on a value the report shows: any of its values.
 bool meets_any(const field_value& value, const condition& wanted, comparison op) {
     if (wanted.place >= 0) {
-        const int place = place_of_value(info(wanted.field), clean_text(wanted.field, value.text));
+        const int place = place_of_value(info(wanted.field), value.text);
         return place >= 0 && number_meets(place, op, wanted.place);
     }
     return std::any_of(wanted.values.begin(), wanted.values.end(), [&](const wanted_value& each) {
@@ -528,7 +528,7 @@ bool value_meets(const field_value& value, const condition& wanted) {
                         [&](const wanted_value& each) { return says_yes(each) == value.present; });
         return listed != (wanted.op == comparison::not_equal);
     }
-    // A list the report leaves out has no entries, which is a value too: "None".
+    // A list the report leaves out has no entries, which is a value too: None.
     const bool present = value.present || kind == value_kind::list;
     if (wanted.op == comparison::not_equal) {
         return !present || !meets_any(value, wanted, comparison::equal);
@@ -558,10 +558,10 @@ std::vector<field_value> possible_values(const field_info& field) {
     switch (field.kind) {
         case value_kind::number:
             for (int number = field.lowest; number <= field.highest; ++number) {
-                possible.push_back({.present = true, .number = number});
+                possible.push_back({.number = number, .present = true});
             }
             for (const std::string_view word : field.values) {
-                possible.push_back({.present = true, .text = word});
+                possible.push_back({.text = word, .present = true});
             }
             break;
         case value_kind::flag:
@@ -570,7 +570,7 @@ std::vector<field_value> possible_values(const field_info& field) {
         case value_kind::text:
             if (field.values.empty()) return {};
             for (const std::string_view value : field.values) {
-                possible.push_back({.present = true, .text = value});
+                possible.push_back({.text = value, .present = true});
             }
             break;
         case value_kind::list:
@@ -587,7 +587,7 @@ bool some_list_meets(const field_info& field, std::span<const condition* const> 
     std::vector<std::string_view> allowed;
     for (const std::string_view entry : field.values) {
         if (entry == no_entries) continue;
-        const field_value alone{.present = true, .items = {&entry, 1}};
+        const field_value alone{.items = {&entry, 1}, .present = true};
         const bool forbidden =
             std::any_of(on_field.begin(), on_field.end(), [&](const condition* each) {
                 return each->op == comparison::not_equal && !value_meets(alone, *each);
@@ -595,7 +595,7 @@ bool some_list_meets(const field_info& field, std::span<const condition* const> 
         if (!forbidden) allowed.push_back(entry);
     }
     if (meets_all(field_value{}, on_field)) return true;
-    return !allowed.empty() && meets_all({.present = true, .items = allowed}, on_field);
+    return !allowed.empty() && meets_all({.items = allowed, .present = true}, on_field);
 }
 
 bool some_value_meets_all(const field_info& field, std::span<const condition* const> on_field) {

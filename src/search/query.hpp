@@ -20,7 +20,7 @@
 //              order (`size>=big`); the value names one of them, whole or by its beginning
 //              (the first, in order, of those it begins: `lifespan>=extended`)
 // With =, != and ~ the value may list several, KEY=a|b|c, and the condition meets any of them.
-// A list field matches when any of its entries does; a list without entries is "None", as JSON's
+// A list field matches when any of its entries does; a list without entries is None, as JSON's
 // empty list (`weapons=none`). A field whose line the report leaves out meets only `!=`.
 
 enum class comparison { equal, not_equal, contains, less, less_equal, greater, greater_equal };
@@ -49,7 +49,7 @@ struct parsed_condition {
 };
 
 // The values a search compares a text or a list with: a text's values, and for a list the
-// entries it may hold and "None", which a list without entries is taken for.
+// entries it may hold and None, which a list without entries is taken for.
 std::vector<std::string_view> searchable_values(const field_info& field);
 
 // Reads and checks one expression: its field exists, its values are ones the field can show (a

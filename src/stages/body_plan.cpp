@@ -92,44 +92,46 @@ void roll_num_extra_limbs(creature_data_type& creature, run_state& run) {
 }
 
 void roll_ext_limb_st(creature_data_type& creature, run_state& run) {
+    using enum limb_strength;
     if (creature.num_extra_limbs == many_extra_limbs) {
-        creature.ext_limb_st = "Flimsy (as feelers); ST 1";
+        creature.ext_limb_st = flimsy;
         return;
     }
     run.total = one_d(run.dice);
     if (run.total <= 2) {
-        creature.ext_limb_st = "Flimsy (as feelers); ST 1";
+        creature.ext_limb_st = flimsy;
     } else if (run.total <= 4) {
-        creature.ext_limb_st = "Weak (as human lips); ST 2";
+        creature.ext_limb_st = weak;
     } else if (run.total == 5) {
-        creature.ext_limb_st = "Fair (as monkey tail); ST -4";
+        creature.ext_limb_st = fair;
     } else {
-        creature.ext_limb_st = "Strong (as elephant's trunk); ST as primary limbs";
+        creature.ext_limb_st = strong;
     }
 }
 
 void roll_ext_limb_dx(creature_data_type& creature, run_state& run) {
+    using enum limb_dexterity;
     run.total = one_d(run.dice);
     if (run.total <= 3) {
-        creature.ext_limb_dx = "Crude; DX -4";
+        creature.ext_limb_dx = crude;
     } else if (run.total <= 5) {
-        creature.ext_limb_dx = "Fair; DX as primary limbs";
+        creature.ext_limb_dx = fair;
     } else {
-        creature.ext_limb_dx = "Excellent; DX +2";
+        creature.ext_limb_dx = excellent;
     }
 }
 
 void roll_ext_limb_sens(creature_data_type& creature, run_state& run) {
+    using enum limb_sensitivity;
     run.total = one_d(run.dice);
     if (run.total <= 2) {
-        creature.ext_limb_sens = "Crude";
+        creature.ext_limb_sens = crude;
     } else if (run.total <= 4) {
-        creature.ext_limb_sens = "Fair";
+        creature.ext_limb_sens = fair;
     } else if (run.total == 5) {
-        creature.ext_limb_sens = "Excellent";
+        creature.ext_limb_sens = excellent;
     } else {
-        creature.ext_limb_sens =
-            "Fair; has excellent other sense (usually taste or smell) built in";
+        creature.ext_limb_sens = fair_with_sense;
     }
 }
 
@@ -179,6 +181,7 @@ void split_limbs(creature_data_type& creature, run_state& run) {
 }
 
 void roll_walk_limb_type(creature_data_type& creature, run_state& run) {
+    using enum limb_type;
     run.total = one_d(run.dice);
     if (creature.swimmer) run.total -= 1;
     if (water_dweller(creature)) run.total -= 2;
@@ -189,23 +192,24 @@ void roll_walk_limb_type(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 2) {
-        creature.walk_limb_type = water_dweller(creature) ? "Large Fluke" : "Running Hooves";
-        append_other(creature, "Enhanced Move +1");
+        creature.walk_limb_type = water_dweller(creature) ? large_fluke : running_hooves;
+        append_other(creature, other_characteristic::enhanced_move_plus_1);
     } else if (run.total == 3) {
-        creature.walk_limb_type = "Cloven Hoof";
+        creature.walk_limb_type = cloven_hoof;
         creature.dx += 1;
     } else if (run.total <= 5) {
-        creature.walk_limb_type = "Walking Paws";
+        creature.walk_limb_type = walking_paws;
     } else if (run.total == 6) {
-        creature.walk_limb_type = "Grasping Paws";
-        append_other(creature, "Reduced Move -1");
+        creature.walk_limb_type = grasping_paws;
+        append_other(creature, other_characteristic::reduced_move);
     } else {
-        creature.walk_limb_type = "Crude Hands";
-        append_other(creature, "Reduced Move -1");
+        creature.walk_limb_type = crude_hands;
+        append_other(creature, other_characteristic::reduced_move);
     }
 }
 
 void roll_hand_limb_type(creature_data_type& creature, run_state& run) {
+    using enum limb_type;
     run.total = one_d(run.dice);
     if (creature.posture == posture_type::invertebrate ||
         creature.posture == posture_type::horizontal) {
@@ -217,14 +221,14 @@ void roll_hand_limb_type(creature_data_type& creature, run_state& run) {
     if (creature.brachiator) run.total += 1;
 
     if (run.total <= 2) {
-        creature.hand_limb_type = "Walking Paws";
-        append_other(creature, "Half Level Enhanced Move when walking on all limbs");
+        creature.hand_limb_type = walking_paws;
+        append_other(creature, other_characteristic::enhanced_move_on_all_limbs);
     } else if (run.total <= 5) {
-        creature.hand_limb_type = "Grasping Paws";
+        creature.hand_limb_type = grasping_paws;
     } else if (run.total <= 7) {
-        creature.hand_limb_type = "Crude Hands";
+        creature.hand_limb_type = crude_hands;
     } else {
-        creature.hand_limb_type = "Hands";
+        creature.hand_limb_type = hands;
     }
 }
 

@@ -1,30 +1,26 @@
 #include "stages/communication.hpp"
 
-#include <string_view>
-
-#include "core/communication.hpp"
 #include "core/dice.hpp"
 
 namespace {
 
-// The frequency range of an ordinary voice box. A total of 2 counts as subsonic, like 1.
-std::string_view frequency_range(int total) {
-    if (total <= 2) return subsonic_range;
-    if (total <= 5) return human_range;
-    if (total <= 7) return ultrasonic_range;
-    return extraordinary_range;
+// An ordinary voice box by its frequency range. A total of 2 counts as subsonic, like 1.
+voice_box_type ordinary_voice_box(int total) {
+    if (total <= 2) return voice_box_type::ordinary_subsonic;
+    if (total <= 5) return voice_box_type::ordinary_human;
+    if (total <= 7) return voice_box_type::ordinary_ultrasonic;
+    return voice_box_type::ordinary_extraordinary;
 }
 
 void choose_voice_box(creature_data_type& creature, run_state& run) {
     run.total = voice_box_total(creature, run);
     if (run.total <= 2) {
-        creature.voice_box = no_voice_box;
+        creature.voice_box = voice_box_type::no_voice_box;
     } else if (run.total <= 5) {
-        creature.voice_box = emotions_only_voice_box;
+        creature.voice_box = voice_box_type::emotions_only;
     } else {
         run.total = voice_box_total(creature, run);
-        creature.voice_box = ordinary_voice_box;
-        creature.voice_box += frequency_range(run.total);
+        creature.voice_box = ordinary_voice_box(run.total);
     }
 }
 
@@ -36,11 +32,11 @@ void choose_special_communication(creature_data_type& creature, run_state& run) 
     if (run.total <= 9) {
         // no special communication
     } else if (run.total <= 11) {
-        creature.special_comms = pheromone_signals;
+        creature.special_comms = special_comms_type::pheromones;
     } else if (run.total == 12) {
-        creature.special_comms = colour_signals;
+        creature.special_comms = special_comms_type::colour_patterns;
     } else {
-        creature.special_comms = radio_signals;
+        creature.special_comms = special_comms_type::radio;
     }
 }
 

@@ -67,8 +67,8 @@ void pure(creature_data_type& creature, run_state& run) {
     creature.concentration -= 1;
     creature.empathy -= 1;
     if (two_d_in(run, 6, 9)) creature.chauvinism -= 1;
-    append_other(creature, "Slow Eater");
-    append_other(creature, "Doesn't Eat or Drink");
+    append_other(creature, other_characteristic::slow_eater);
+    append_other(creature, other_characteristic::doesnt_eat_or_drink);
 }
 
 // A mixed feeder also lives on a material diet, drawn until one comes up.
@@ -82,32 +82,32 @@ void secondary_diet_and_method(creature_data_type& creature, run_state& run) {
 
 void mixed(creature_data_type& creature, run_state& run) {
     secondary_diet_and_method(creature, run);
-    if (two_d_in(run, 6, 9)) append_other(creature, "Animal Empathy");
+    if (two_d_in(run, 6, 9)) append_other(creature, other_characteristic::animal_empathy);
     creature.ht += 2;
-    append_other(creature, "Regain Fatigue at Double Speed in Sunlight");
-    append_other(creature, "Starves at half the rate of ordinary creature");
+    append_other(creature, other_characteristic::regains_fatigue_in_sunlight);
+    append_other(creature, other_characteristic::starves_at_half_rate);
 }
 
 void rooted(creature_data_type& creature, run_state& run) {
-    append_other(creature, "Reduced Move -1");
+    append_other(creature, other_characteristic::reduced_move);
     creature.imagination -= 1;
     if (two_d_in(run, 3, 8)) creature.concentration -= 1;
     if (two_d_in(run, 3, 8)) creature.empathy -= 1;
     if (two_d_in(run, 6, 9)) creature.chauvinism -= 1;
-    if (two_d_in(run, 3, 10)) append_other(creature, "Doesn't Breathe");
-    if (two_d_in(run, 3, 10)) append_other(creature, "Slow Eater");
+    if (two_d_in(run, 3, 10)) append_other(creature, other_characteristic::doesnt_breathe);
+    if (two_d_in(run, 3, 10)) append_other(creature, other_characteristic::slow_eater);
 }
 
 void tapper(creature_data_type& creature, run_state& run) {
     if (two_d_in(run, 6, 9)) creature.concentration += 1;
     if (two_d_in(run, 6, 9)) creature.imagination += 1;
-    if (two_d_in(run, 3, 10)) append_other(creature, "Doesn't Breathe");
-    append_other(creature, "Doesn't Eat or Drink");
+    if (two_d_in(run, 3, 10)) append_other(creature, other_characteristic::doesnt_breathe);
+    append_other(creature, other_characteristic::doesnt_eat_or_drink);
     run.total = one_d(run.dice);
     if (run.total <= 3) {
-        append_other(creature, "Dependancy");
+        append_other(creature, other_characteristic::dependancy);
     } else {
-        append_other(creature, "Increased Life Support");
+        append_other(creature, other_characteristic::increased_life_support);
     }
 }
 

@@ -110,7 +110,7 @@ void generate_environment(creature_data_type& creature, run_state& run) {
     run.total = two_d(run.dice);
     if (run.total <= 3) {
         creature.environment = environment_type::desert;
-        append_other(creature, "Survival (Desert) +1");
+        append_other(creature, other_characteristic::survival_desert);
     } else if (run.total <= 5) {
         creature.environment = environment_type::tundra_steppe;
     } else if (run.total <= 7) {

@@ -10,50 +10,50 @@ namespace {
 void stalker(creature_data_type& creature, run_state& run) {
     creature.imagination += 1;
     creature.concentration += 1;
-    append_other(creature, "Animal Empathy");
+    append_other(creature, other_characteristic::animal_empathy);
     if (two_d_in(run, 3, 10)) creature.empathy += 1;
-    if (two_d_in(run, 3, 10)) append_other(creature, "Tracking Skill");
-    append_other(creature, "Enhanced Move: 1/2 Level");
+    if (two_d_in(run, 3, 10)) append_other(creature, other_characteristic::tracking_skill);
+    append_other(creature, other_characteristic::enhanced_move_half_level);
 }
 
 void chaser(creature_data_type& creature, run_state& run) {
-    append_other(creature, "Enhanced Move: 1 Level");
-    if (two_d_in(run, 3, 8)) append_other(creature, "Tracking Skill");
-    if (two_d_in(run, 3, 6)) append_other(creature, "Animal Empathy");
+    append_other(creature, other_characteristic::enhanced_move_one_level);
+    if (two_d_in(run, 3, 8)) append_other(creature, other_characteristic::tracking_skill);
+    if (two_d_in(run, 3, 6)) append_other(creature, other_characteristic::animal_empathy);
     if (two_d_in(run, 3, 6)) creature.empathy += 1;
     if (two_d_in(run, 3, 8)) creature.gregariousness += 1;
 }
 
 void scavenger(creature_data_type& creature, run_state& run) {
-    append_other(creature, "Cast Iron Stomach");
+    append_other(creature, other_characteristic::cast_iron_stomach);
     if (two_d_in(run, 6, 9)) creature.empathy -= 1;
     if (two_d_in(run, 3, 6)) creature.suspicion += 1;
 }
 
 void pouncer(creature_data_type& creature, run_state& run) {
-    if (two_d_in(run, 3, 10)) append_other(creature, "Tracking Skill");
+    if (two_d_in(run, 3, 10)) append_other(creature, other_characteristic::tracking_skill);
     creature.concentration += 1;
 }
 
 // A trapper's strength bonus or venom comes only on a two_d of 3 to 10.
 void trapper(creature_data_type& creature, run_state& run) {
-    append_other(creature, "Alertness +1");
+    append_other(creature, other_characteristic::alertness);
     if (two_d_in(run, 3, 10)) {
         run.total = one_d(run.dice);
         if (run.total <= 3) {
             creature.st += 2;
         } else {
-            append_other(creature, "Venom");
+            append_other(creature, other_characteristic::venom);
         }
     }
 }
 
 void herder(creature_data_type& creature, run_state& run) {
-    if (two_d_in(run, 6, 9)) append_other(creature, "Animal Empathy");
+    if (two_d_in(run, 6, 9)) append_other(creature, other_characteristic::animal_empathy);
     if (two_d_in(run, 3, 6)) creature.gregariousness += 2;
     if (two_d_in(run, 7, 11)) creature.gregariousness += 1;
-    if (two_d_in(run, 3, 8)) append_other(creature, "Tracking Skill");
-    if (two_d_in(run, 3, 6)) append_other(creature, "Tactics Skill Bonus +1");
+    if (two_d_in(run, 3, 8)) append_other(creature, other_characteristic::tracking_skill);
+    if (two_d_in(run, 3, 6)) append_other(creature, other_characteristic::tactics_skill_bonus);
 }
 
 // ---- omnivores ----
@@ -65,7 +65,7 @@ void gatherer_hunter(creature_data_type& creature, run_state& run) {
 void opportunist_browser(creature_data_type& creature, run_state& run) {
     if (two_d_in(run, 6, 9)) creature.imagination += 1;
     if (two_d_in(run, 6, 9)) creature.concentration += 1;
-    if (two_d_in(run, 3, 10)) append_other(creature, "Cast Iron Stomach");
+    if (two_d_in(run, 3, 10)) append_other(creature, other_characteristic::cast_iron_stomach);
 }
 
 void hunter_browser(creature_data_type& creature, run_state& run) {
@@ -82,7 +82,7 @@ void grazer(creature_data_type& creature, run_state& run) {
     if (two_d_in(run, 7, 11)) creature.suspicion += 1;
     if (two_d_in(run, 6, 9)) creature.concentration -= 1;
     if (two_d_in(run, 3, 10)) creature.empathy -= 1;
-    append_other(creature, "Slow Eater");
+    append_other(creature, other_characteristic::slow_eater);
 }
 
 void browser(creature_data_type& creature, run_state& run) {
@@ -97,8 +97,8 @@ void saprophytic(creature_data_type& creature) {
     creature.imagination -= 1;
     creature.concentration -= 1;
     creature.empathy -= 1;
-    append_other(creature, "Slow Eater");
-    append_other(creature, "Cast Iron Stomach");
+    append_other(creature, other_characteristic::slow_eater);
+    append_other(creature, other_characteristic::cast_iron_stomach);
 }
 
 void gatherer(creature_data_type& creature, run_state& run) {

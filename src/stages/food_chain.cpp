@@ -64,14 +64,14 @@ void select_chain_position(creature_data_type& creature, run_state& run) {
 
     if (run.total <= 1) {
         creature.chain_posn = chain_posn_type::low;
-        append_other(creature, "Stealth (DX)");
+        append_other(creature, other_characteristic::stealth);
         creature.suspicion += 2;
     } else if (run.total <= 3) {
         creature.chain_posn = chain_posn_type::middle;
         creature.suspicion += 1;
     } else if (run.total <= 5) {
         creature.chain_posn = chain_posn_type::near_top;
-        if (two_d_in(run, 3, 7)) append_other(creature, "Animal Empathy");
+        if (two_d_in(run, 3, 7)) append_other(creature, other_characteristic::animal_empathy);
     } else if (run.total <= 7) {
         creature.chain_posn = chain_posn_type::top_shared;
         if (two_d_in(run, 3, 9)) creature.chauvinism += 1;
@@ -127,15 +127,15 @@ void select_lifespan(creature_data_type& creature, run_state& run) {
     run.total += offspring_lifespan_modifier(creature.offspring);
 
     if (run.total <= 2) {
-        creature.lifespan = "Short Lifespan (Two Levels)";
+        creature.lifespan = lifespan_type::short_two_levels;
     } else if (run.total <= 4) {
-        creature.lifespan = "Short Lifespan (One Level)";
+        creature.lifespan = lifespan_type::short_one_level;
     } else if (run.total <= 10) {
-        creature.lifespan = "Normal Lifespan";
+        creature.lifespan = lifespan_type::normal;
     } else if (run.total <= 12) {
-        creature.lifespan = "Extended Lifespan (One Level)";
+        creature.lifespan = lifespan_type::extended_one_level;
     } else {
-        creature.lifespan = "Extended Lifespan (Two Levels)";
+        creature.lifespan = lifespan_type::extended_two_levels;
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/creature.hpp"
 #include "stages/run_state.hpp"
 
@@ -17,8 +15,8 @@ void roll_special_case(creature_data_type& creature, run_state& run, int i);
 
 // Two or three results of one kind become one stronger result at the lowest position involved.
 // Returns whether the tally's entries were combined.
-bool combine_tally(repeat_data_type& cases, const sc_type& tally, std::string_view two_text,
-                   std::string_view three_text);
+bool combine_tally(repeat_list<special_case_type>& cases, const sc_type& tally,
+                   special_case_type two_case, special_case_type three_case);
 
 // Bad reputations, transfer points, military powers and institute memberships combined.
 void combine_special_cases(creature_data_type& creature, const run_state& run);

@@ -4,89 +4,88 @@
 
 namespace {
 
+using enum integument_type;
+
 // The cell of a column that sends the species to the special integument table.
-constexpr std::string_view special_cell{};
+constexpr integument_type special_cell = integument_type::none;
 
-std::string_view desert_covering(int total) {
-    if (total <= 2) return "Very Thin Fur";
-    if (total <= 4) return "Skin";
-    if (total == 5) return "Scales";
+integument_type desert_covering(int total) {
+    if (total <= 2) return very_thin_fur;
+    if (total <= 4) return skin;
+    if (total == 5) return scales;
     return special_cell;
 }
 
-std::string_view green_covering(int total) {
-    if (total == 1) return "Fur";
-    if (total == 2) return "Feathers";
-    if (total == 3) return "Skin";
-    if (total == 4) return "Heavy Scales";
-    if (total == 5) return "Thick Fur";
+integument_type green_covering(int total) {
+    if (total == 1) return fur;
+    if (total == 2) return feathers;
+    if (total == 3) return skin;
+    if (total == 4) return heavy_scales;
+    if (total == 5) return thick_fur;
     return special_cell;
 }
 
-std::string_view cold_covering(int total) {
-    if (total == 1) return "Fur";
-    if (total == 2) return "Skin";
-    if (total == 3) return "Thick Hide";
-    if (total <= 5) return "Thick Fur";
+integument_type cold_covering(int total) {
+    if (total == 1) return fur;
+    if (total == 2) return skin;
+    if (total == 3) return thick_hide;
+    if (total <= 5) return thick_fur;
     return special_cell;
 }
 
 // Water creatures never get a special covering.
-std::string_view water_covering(int total) {
-    if (total <= 2) return "Thick, Sleek Fur";
-    if (total == 3) return "Scales";
-    if (total <= 5) return "Skin";
-    return "Mucus Over Skin";
+integument_type water_covering(int total) {
+    if (total <= 2) return thick_sleek_fur;
+    if (total == 3) return scales;
+    if (total <= 5) return skin;
+    return mucus_over_skin;
 }
 
-// A column's cell as the covering; the special cell rolls on the special integument table. The
-// covering keeps its buffer, so a reused record takes no new allocation.
-void store_covering(std::string_view cell, run_state& run, std::string& covering) {
+// A column's cell as the covering; the special cell rolls on the special integument table.
+void store_covering(integument_type cell, run_state& run, covering_type& covering) {
     if (cell == special_cell) {
         special_integument(run, covering);
     } else {
-        covering = cell;
+        covering = {cell};
     }
 }
 
 }  // namespace
 
-std::string_view other_covering(run_state& run) {
+integument_type other_covering(run_state& run) {
     const int roll = one_d(run.dice);
-    if (roll == 1) return "Fur";
-    if (roll == 2) return "Feathers";
-    if (roll == 3) return "Skin";
-    if (roll == 4) return "Scales";
-    if (roll == 5) return "Thick Fur";
-    return one_d(run.dice) <= 3 ? "Thick Hide" : "Heavy Scales";
+    if (roll == 1) return fur;
+    if (roll == 2) return feathers;
+    if (roll == 3) return skin;
+    if (roll == 4) return scales;
+    if (roll == 5) return thick_fur;
+    return one_d(run.dice) <= 3 ? thick_hide : heavy_scales;
 }
 
-void special_integument(run_state& run, std::string& covering) {
+void special_integument(run_state& run, covering_type& covering) {
     const int roll = three_d(run.dice);
     if (roll <= 8) {
-        covering = "Feathers Appropriate for Habitat";
+        covering = {feathers_for_habitat};
     } else if (roll == 9) {
-        covering = "Spiny Fur or Quills";
+        covering = {spiny_fur_or_quills};
     } else if (roll == 10) {
-        covering = "Hard Carapace (insect chitin or crustacean shell)";
+        covering = {hard_carapace};
     } else if (roll == 11) {
-        covering = "Armour Plates (bone, very heavy chitin and so on";
+        covering = {armour_plates};
     } else if (roll == 12) {
-        covering = "Thick Hide";
+        covering = {thick_hide};
     } else if (roll == 13) {
-        covering = "Soft Carapace (insect chitin or crustacean shell)";
+        covering = {soft_carapace};
     } else if (roll == 14) {
-        covering = "Cork or 'Barky' covering";
+        covering = {barky_covering};
     } else if (roll == 15) {
-        covering = "Coat of Slime";
+        covering = {coat_of_slime};
     } else if (roll == 16) {
-        covering = other_covering(run);
-        covering += " with Chameleon Properties";
+        covering = {.first = other_covering(run), .chameleon = true};
     } else {
-        covering = "Combined ";
-        covering += other_covering(run);
-        covering += " and ";
-        covering += other_covering(run);
+        // the first covering is rolled before the second
+        const integument_type first = other_covering(run);
+        covering = {.first = first, .second = other_covering(run)};
     }
 }
 
@@ -102,6 +101,6 @@ void generate_integument(creature_data_type& creature, run_state& run) {
                creature.unusual_env == unusual_env_type::ice_desert) {
         store_covering(cold_covering(run.total), run, creature.integument);
     } else if (creature.environment == environment_type::seashore || moves_in_water(creature)) {
-        creature.integument = water_covering(run.total);
+        creature.integument = {water_covering(run.total)};
     }
 }

@@ -1,26 +1,24 @@
 #include "stages/kinesthetic_taste_smell.hpp"
 
-#include <string_view>
-
 #include "core/dice.hpp"
 
 namespace {
 
-// The metabolism-control power that goes with each kinesthetic level.
-std::string_view metabolism_power(kinesthetic_type level) {
+// Metabolism control with the power that goes with each kinesthetic level. The kinesthetic
+// sense is rolled first: it is never missing here.
+special_kinesthetic_type metabolism_control(kinesthetic_type level) {
     switch (level) {
         case kinesthetic_type::poor:
-            return "Power 2";
-        case kinesthetic_type::average:
-            return "Power 3";
-        case kinesthetic_type::good:
-            return "Power 4";
-        case kinesthetic_type::excellent:
-            return "Power 8";
         case kinesthetic_type::none:
-            break;
+            return special_kinesthetic_type::metabolism_control_2;
+        case kinesthetic_type::average:
+            return special_kinesthetic_type::metabolism_control_3;
+        case kinesthetic_type::good:
+            return special_kinesthetic_type::metabolism_control_4;
+        case kinesthetic_type::excellent:
+            return special_kinesthetic_type::metabolism_control_8;
     }
-    return "";
+    return special_kinesthetic_type::metabolism_control_2;
 }
 
 bool has_desert_home(const creature_data_type& creature) {
@@ -45,21 +43,17 @@ void roll_kinesthetic_sense(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 2) {
-        creature.kinesthetic = "Poor";
-        creature.kinesthetic_2 = kinesthetic_type::poor;
+        creature.kinesthetic = kinesthetic_type::poor;
         creature.dx -= 1;
     } else if (run.total <= 4) {
-        creature.kinesthetic = "Average (human-level)";
-        creature.kinesthetic_2 = kinesthetic_type::average;
+        creature.kinesthetic = kinesthetic_type::average;
     } else if (run.total == 5) {
-        creature.kinesthetic = "Good (as cats or monkeys)";
-        creature.kinesthetic_2 = kinesthetic_type::good;
-        append_other(creature, "Perfect Balance");
+        creature.kinesthetic = kinesthetic_type::good;
+        append_other(creature, other_characteristic::perfect_balance);
     } else {
-        creature.kinesthetic = "Excellent (born acrobats)";
-        creature.kinesthetic_2 = kinesthetic_type::excellent;
+        creature.kinesthetic = kinesthetic_type::excellent;
         creature.dx += 2;
-        append_other(creature, "Perfect Balance");
+        append_other(creature, other_characteristic::perfect_balance);
     }
 }
 
@@ -73,22 +67,17 @@ void roll_special_kinesthetic(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 2) {
-        creature.special_kines = "Full Coordination";
+        creature.special_kines = special_kinesthetic_type::full_coordination;
     } else if (run.total <= 8) {
         // no special ability
     } else if (run.total == 9) {
-        creature.special_kines =
-            "Can (or must) hibernate under certain conditions; this is Metabolism Control with "
-            "Limitations";
+        creature.special_kines = special_kinesthetic_type::hibernation;
     } else if (run.total == 10) {
-        creature.special_kines = "Metabolism Control; ";
-        creature.special_kines += metabolism_power(creature.kinesthetic_2);
+        creature.special_kines = metabolism_control(creature.kinesthetic);
     } else if (run.total == 11) {
-        creature.special_kines = "Species can guide its healing processes (Rapid Healing)";
+        creature.special_kines = special_kinesthetic_type::rapid_healing;
     } else {
-        creature.special_kines =
-            "Rapid Healing and Metabolism Control; can control own immune systems and more; "
-            "increase HT by IQ/4 for fighting diease and healing";
+        creature.special_kines = special_kinesthetic_type::rapid_healing_and_metabolism_control;
     }
 }
 
@@ -99,19 +88,18 @@ void roll_taste(creature_data_type& creature, run_state& run) {
     if (creature.diet == diet_type::herbivore) run.total += 1;
 
     if (run.total <= 1) {
-        creature.taste = "No sense of Taste";
+        creature.taste = taste_type::no_sense;
     } else if (run.total == 2) {
-        creature.taste = "Poor";
-        append_other(creature, "Poor Sense of Taste -4");
+        creature.taste = taste_type::poor;
+        append_other(creature, other_characteristic::poor_taste);
     } else if (run.total <= 4) {
-        creature.taste = "Average (as human)";
+        creature.taste = taste_type::average;
     } else if (run.total <= 6) {
-        creature.taste = "Good";
-        append_other(creature, "Acute Sense of Taste +2");
+        creature.taste = taste_type::good;
+        append_other(creature, other_characteristic::acute_taste_2);
     } else {
-        creature.taste =
-            "Excellent; with training can determine exact chemical makeup of substances";
-        append_other(creature, "Acute Sense of Taste +5");
+        creature.taste = taste_type::excellent;
+        append_other(creature, other_characteristic::acute_taste_5);
     }
 }
 
@@ -122,20 +110,18 @@ void roll_smell(creature_data_type& creature, run_state& run) {
     if (creature.diet == diet_type::carnivore) run.total += 1;
 
     if (run.total <= 1) {
-        creature.smell = "No sense of Smell";
+        creature.smell = smell_type::no_sense;
     } else if (run.total == 2) {
-        creature.smell = "Poor";
-        append_other(creature, "Poor Sense of Smell -4");
+        creature.smell = smell_type::poor;
+        append_other(creature, other_characteristic::poor_smell);
     } else if (run.total <= 4) {
-        creature.smell = "Average (as human)";
+        creature.smell = smell_type::average;
     } else if (run.total <= 6) {
-        creature.smell = "Good; can track by scent";
-        append_other(creature, "Acute Sense of Smell +2");
+        creature.smell = smell_type::good;
+        append_other(creature, other_characteristic::acute_smell_2);
     } else {
-        creature.smell =
-            "Excellent; Bloodhound level; can track by scent and detect and identify very weak "
-            "scents";
-        append_other(creature, "Acute Sense of Smell +5");
+        creature.smell = smell_type::excellent;
+        append_other(creature, other_characteristic::acute_smell_5);
         run.total = two_d(run.dice);
         if (run.total >= 3 && run.total <= 9) creature.empathy += 1;
     }

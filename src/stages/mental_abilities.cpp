@@ -1,7 +1,5 @@
 #include "stages/mental_abilities.hpp"
 
-#include <string_view>
-
 #include "core/dice.hpp"
 
 namespace {
@@ -44,40 +42,42 @@ int psionic_total(const creature_data_type& creature, run_state& run) {
     return run.total;
 }
 
-std::string_view psionic_power(int total) {
-    if (total <= 1) return "Telesend and Telereceive power 6, Psi Shield power 3";
-    if (total == 2) return "Telesend power 8, Psi Shield power 4";
-    if (total == 3) return "Telereceive power 8, Psi Shield power 4";
-    if (total <= 5) return "Precognition power 6, Psi Shield power 3";
-    if (total == 6) return "Clairvoyance/Clairaudience power 6, Psi Shield power 3";
-    if (total <= 9) return "Emotion Sense power 8";
-    if (total <= 12) return "Danger Sense";
-    if (total == 13) return "Psionic Resistance power 10";
-    if (total == 14) return "Luck, Psi Shield power 6";
-    if (total == 15) return "Psi Static power 10";
-    if (total == 16) return "Telekinesis power 8";
-    if (total == 17) return "Telesend power 6";
-    if (total <= 19) return "Sleep power 6, Psi Shield power 3";
-    if (total == 20) return "Mental Blow power 10, Psi Shield power 5";
-    return "Telereceive and Telecontrol power 8, Psi Shield power 4";
+mental_ability_type psionic_power(int total) {
+    using enum mental_ability_type;
+    if (total <= 1) return telesend_and_telereceive;
+    if (total == 2) return telesend_8;
+    if (total == 3) return telereceive;
+    if (total <= 5) return precognition;
+    if (total == 6) return clairvoyance;
+    if (total <= 9) return emotion_sense;
+    if (total <= 12) return danger_sense;
+    if (total == 13) return psionic_resistance;
+    if (total == 14) return luck;
+    if (total == 15) return psi_static;
+    if (total == 16) return telekinesis;
+    if (total == 17) return telesend_6;
+    if (total <= 19) return sleep;
+    if (total == 20) return mental_blow;
+    return telereceive_and_telecontrol;
 }
 
 // Only a double six leads to a talent, and a talent roll of 6 to a psionic power.
 void determine_special_ability(creature_data_type& creature, run_state& run) {
+    using enum mental_ability_type;
     run.total = two_d(run.dice);
     if (run.total != 12) return;
 
     run.total = one_d(run.dice);
     if (run.total == 1) {
-        creature.special_ability = "Absolute Timing";
+        creature.special_ability = absolute_timing;
     } else if (run.total == 2) {
-        creature.special_ability = "Intuition";
+        creature.special_ability = intuition;
     } else if (run.total == 3) {
-        creature.special_ability = "Lightning Calculator";
+        creature.special_ability = lightning_calculator;
     } else if (run.total == 4) {
-        creature.special_ability = "Eidetic Memory 1";
+        creature.special_ability = eidetic_memory;
     } else if (run.total == 5) {
-        creature.special_ability = "Absolute Direction";
+        creature.special_ability = absolute_direction;
     } else {
         creature.special_ability = psionic_power(psionic_total(creature, run));
     }

@@ -1,37 +1,20 @@
 #include "stages/reproduction.hpp"
 
-#include <string>
-#include <string_view>
-
 #include "core/dice.hpp"
-#include "core/text.hpp"
 #include "stages/check_roll.hpp"
 
 namespace {
 
-constexpr std::string_view dimorphism =
-    "High sexual dimorphism; males and females are physically very different";
-
-// A caste entry at `entry`; a reproduction roll of 15 adds the breeding caste and its queens.
-void caste_entry(creature_data_type& creature, run_state& run, std::string& entry,
+// The castes of an entry; a reproduction roll of 15 gives them a breeding caste and its queens.
+void caste_entry(creature_data_type& creature, run_state& run, special_feature& entry,
                  int reproduction_roll) {
-    const int castes = one_d(run.dice) + 1;
-    entry = "Species has ";
-    entry += number_text(castes);
-    entry += " genetically determined castes";
+    creature.castes.count = one_d(run.dice) + 1;
     if (reproduction_roll == 15) {
-        entry += "; only one caste can reproduce; ";
-        if (one_d(run.dice) <= 3) {
-            entry += "'Queens' are mindless";
-        } else {
-            entry +=
-                "'Queens' are highly individualistic; the 'Queen' has Egotism +2 while all "
-                "others have Egotism -1";
-            creature.individ_queens = true;
-        }
+        creature.castes.queens =
+            one_d(run.dice) <= 3 ? queens_type::mindless : queens_type::individualistic;
     }
+    entry = special_feature::castes;
     creature.chauvinism += 1;
-    creature.casted = true;
 }
 
 }  // namespace
@@ -39,23 +22,21 @@ void caste_entry(creature_data_type& creature, run_state& run, std::string& entr
 void select_genders(creature_data_type& creature, run_state& run) {
     run.total = two_d(run.dice);
     if (run.total == 2) {
-        creature.genders = "Two sexes; gender changes with season or age";
+        creature.genders = {sexes_kind::two_changing};
         creature.empathy += 1;
     } else if (run.total <= 8) {
-        creature.genders = "Two sexes";
+        creature.genders = {sexes_kind::two};
     } else if (run.total == 9) {
-        creature.genders = "Hermaphroditic; one sex performs both roles; mating required";
+        creature.genders = {sexes_kind::hermaphroditic_mating};
     } else if (run.total == 10) {
-        creature.genders = "Hermaphroditic; self-contained";
+        creature.genders = {sexes_kind::hermaphroditic_self_contained};
         if (two_d_in(run, 3, 6)) creature.gregariousness -= 1;
     } else if (run.total == 11) {
-        creature.genders = "Three sexes";
+        creature.genders = {sexes_kind::three};
         if (two_d_in(run, 3, 6)) creature.gregariousness += 1;
     } else {
         run.total = one_d(run.dice) + 3;
-        creature.genders = number_text(run.total);
-        creature.genders +=
-            " sexes; sex education a college-level course; may be an artificial arrangement";
+        creature.genders = {sexes_kind::many, run.total};
         creature.gregariousness += 1;
         if (two_d_in(run, 3, 9)) creature.imagination += 1;
     }
@@ -71,79 +52,74 @@ void select_delivery(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 4) {
-        creature.delivery = "Live birth; born very weak and defenceless";
+        creature.delivery = delivery_type::live_birth_weak;
         if (two_d_in(run, 3, 10)) creature.empathy += 1;
     } else if (run.total == 5) {
-        creature.delivery = "Live birth; kept in pouch for part of childhood";
+        creature.delivery = delivery_type::live_birth_pouch;
         if (two_d_in(run, 6, 9)) creature.empathy += 1;
     } else if (run.total <= 7) {
-        creature.delivery = "Live birth; born fairly well-developed";
+        creature.delivery = delivery_type::live_birth_developed;
     } else if (run.total == 8) {
-        creature.delivery = "Inconvenient (-5 Compulsion or Dependancy)";
+        creature.delivery = delivery_type::inconvenient;
     } else if (run.total <= 10) {
-        creature.delivery = "Oviparous (lays eggs)";
+        creature.delivery = delivery_type::oviparous;
         if (two_d_in(run, 6, 9)) creature.empathy += 1;
     } else if (run.total == 11) {
-        creature.delivery = "Buds; small creatures grow from parent";
+        creature.delivery = delivery_type::buds;
     } else if (run.total == 12) {
-        creature.delivery = "Fissions; creature splits into two or more young";
+        creature.delivery = delivery_type::fissions;
         if (two_d_in(run, 3, 10)) creature.egotism -= 1;
         if (two_d_in(run, 11, 12)) creature.egotism -= 2;
     } else {
-        creature.delivery =
-            "Weird or Disgusting (-10 point Compulsive Behaviour or Odious Personal Habit)";
+        creature.delivery = delivery_type::weird;
     }
 }
 
 bool reproductive_special(creature_data_type& creature, run_state& run, int ctr) {
-    std::string& entry = creature.reprod_spec[ctr - 1];
+    special_feature& entry = creature.reprod_spec[ctr - 1];
     run.total = three_d(run.dice);
     if (run.total <= 5) {
         // nothing special from this pass
     } else if (run.total <= 8) {
-        entry = "Sex plays an important part in species social system";
+        entry = special_feature::sex_important;
         if (two_d_in(run, 3, 10)) creature.gregariousness += 1;
         if (two_d_in(run, 7, 9)) creature.egotism += 1;
     } else if (run.total == 9) {
         return false;
     } else if (run.total == 10) {
-        entry = "Only dominant members of society reproduce";
+        entry = special_feature::dominant_reproduce;
         if (two_d_in(run, 3, 10)) creature.gregariousness += 1;
         if (two_d_in(run, 3, 10)) creature.egotism += 1;
         creature.dominant_sex = true;
     } else if (run.total == 11) {
-        entry =
-            "Only dominant members of society reproduce, and subdominants are sterile/neuters "
-            "with Egotism - 1";
+        entry = special_feature::dominant_reproduce_subdominants_sterile;
         if (two_d_in(run, 3, 10)) creature.gregariousness += 1;
         if (two_d_in(run, 3, 10)) creature.egotism += 1;
         creature.dominant_sex = true;
     } else if (run.total == 12) {
-        entry = "Only one female per social group is fertile";
+        entry = special_feature::one_fertile_female;
     } else if (run.total == 13) {
-        entry = dimorphism;
+        entry = special_feature::dimorphism;
     } else if (run.total <= 15) {
-        if (!creature.casted) caste_entry(creature, run, entry, run.total);
+        if (!has_castes(creature)) caste_entry(creature, run, entry, run.total);
     } else if (run.total == 16) {
-        entry = "Offspring have a lengthy 'mindless' or 'animal' phase during development";
+        entry = special_feature::mindless_phase;
         if (two_d_in(run, 3, 7)) creature.egotism += 1;
     } else {
-        entry =
-            "Something REALLY weird, inconvenient and possibly disgusting; may lay eggs in host "
-            "creatures; mating may be fatal";
+        entry = special_feature::really_weird;
     }
     return true;
 }
 
 void tidy_reprod_specials(creature_data_type& creature, run_state& run) {
-    std::string& first = creature.reprod_spec[0];
-    std::string& second = creature.reprod_spec[1];
-    if (first == dimorphism && second == dimorphism) {
-        second.clear();
-        first += "; only one sex is sentient";
+    special_feature& first = creature.reprod_spec[0];
+    special_feature& second = creature.reprod_spec[1];
+    if (first == special_feature::dimorphism && second == special_feature::dimorphism) {
+        second = special_feature::none;
+        first = special_feature::dimorphism_one_sex_sentient;
         if (two_d_in(run, 3, 6)) creature.empathy -= 1;
     }
-    if (first == second) second.clear();
+    if (first == second) second = special_feature::none;
 }
 
 void generate_reproduction(creature_data_type& creature, run_state& run) {

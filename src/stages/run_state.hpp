@@ -14,8 +14,8 @@ struct run_state {
     int total = 0;       // scratch roll of the current decision; no stage reads another's
     int sym_number = 0;  // symmetry threshold of the body-plan stage
     // The four tallies of the galactic-standing stage, one for each special case that combines:
-    sc_type br{};   // "Bad Reputation" (two or three make a Wolfling race)
-    sc_type ctp{};  // "Race controls a minor transfer point" (a major one)
-    sc_type lmp{};  // "Race is a local military power" (a regional or galaxy-wide one)
-    sc_type mi{};   // "Influential in Minor Insititute" (in a major one)
+    sc_type br{};   // a bad reputation (two or three make a Wolfling race)
+    sc_type ctp{};  // control of a minor transfer point (two or three, of a major one)
+    sc_type lmp{};  // a local military power (a regional or galaxy-wide one)
+    sc_type mi{};   // influence in a minor institute (two or three, in a major one)
 };

@@ -36,8 +36,8 @@ void add_size_modifiers(const creature_data_type& creature, run_state& run) {
 }
 
 void huge_effects(creature_data_type& creature, run_state& run) {
-    append_other(creature, "Inconvenient Size (-10)");
-    append_other(creature, "Increased Life Support (-20)");
+    append_other(creature, other_characteristic::inconvenient_size_10);
+    append_other(creature, other_characteristic::increased_life_support_20);
     run.total = three_d(run.dice);
     if (run.total >= 3 && run.total <= 5) creature.incr_strength = true;
     creature.suspicion -= 1;
@@ -63,8 +63,8 @@ void select_size(creature_data_type& creature, run_state& run) {
 
     if (run.total <= 2) {
         creature.size = size_type::tiny;
-        append_other(creature, "Inconvenient Size (-15)");
-        append_other(creature, "Decreased Life Support (+10)");
+        append_other(creature, other_characteristic::inconvenient_size_15);
+        append_other(creature, other_characteristic::decreased_life_support);
     } else if (run.total == 3) {
         creature.size = size_type::small;
     } else if (run.total <= 5) {

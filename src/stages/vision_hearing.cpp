@@ -8,29 +8,31 @@
 
 namespace {
 
-// The ability one special-vision total gives; empty for the ordinary middle band.
-std::string_view special_vision_band(int total) {
-    if (total <= 1) return "Spectrum Vision";
-    if (total <= 3) return "Infravision";
-    if (total == 4) return "Night Vision";
-    if (total <= 6) return "Nictating Membrance";
-    if (total == 7) return "Colour-Blind";
-    if (total <= 12) return "";
-    if (total == 13) return "Colour-Blind";
-    if (total == 14) return "Telescopic Vision";
-    if (total == 15) return "Polarized Eyes";
-    if (total == 16) return "Independantly Focusable Eyes";
-    if (total == 17) return "Spectrum Vision";
-    return "Field Sense";
+// The ability one special-vision total gives; none for the ordinary middle band.
+special_vision_type special_vision_band(int total) {
+    using enum special_vision_type;
+    if (total <= 1) return spectrum_vision;
+    if (total <= 3) return infravision;
+    if (total == 4) return night_vision;
+    if (total <= 6) return nictating_membrance;
+    if (total == 7) return colour_blind;
+    if (total <= 12) return none;
+    if (total == 13) return colour_blind;
+    if (total == 14) return telescopic_vision;
+    if (total == 15) return polarized_eyes;
+    if (total == 16) return independantly_focusable_eyes;
+    if (total == 17) return spectrum_vision;
+    return field_sense;
 }
 
-// The ability one special-hearing total gives; empty for a total of 1.
-std::string_view special_hearing_band(int total) {
-    if (total <= 1) return "";
-    if (total <= 3) return "Directional Hearing (as humans)";
-    if (total == 4) return "Hears into the Subsonic";
-    if (total == 5) return "Hears into the Ultrasonic";
-    return "Sonar (as dolphins or bats)";
+// The ability one special-hearing total gives; none for a total of 1.
+special_hearing_type special_hearing_band(int total) {
+    using enum special_hearing_type;
+    if (total <= 1) return none;
+    if (total <= 3) return directional;
+    if (total == 4) return subsonic;
+    if (total == 5) return ultrasonic;
+    return sonar;
 }
 
 // Two, three, or a fresh two-dice count, from one die of the eye roll (2 to 6).
@@ -47,12 +49,13 @@ void roll_virtual_blindness(creature_data_type& creature, run_state& run) {
     if (creature.unusual_env != unusual_env_type::burrower) return;
     run.total = one_d(run.dice);
     if (run.total == 1) {
-        creature.vision = "Virtually Blind (can sense the presence of light but nothing else)";
+        creature.vision = vision_type::virtually_blind;
         creature.vision_done = true;
     }
 }
 
 void roll_vision_level(creature_data_type& creature, run_state& run) {
+    using enum vision_type;
     run.total = one_d(run.dice);
     // Movement is a chain: only the first rule that holds applies.
     if (moves_in_water(creature)) {
@@ -64,31 +67,31 @@ void roll_vision_level(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 1) {
-        creature.vision = "Motion detection only";
+        creature.vision = motion_only;
         creature.blind = true;
         if (two_d_in(run, 3, 10)) creature.curiosity -= 1;
         if (two_d_in(run, 3, 10)) creature.suspicion += 1;
     } else if (run.total == 2) {
-        creature.vision = "Poor";
-        append_other(creature, "Bad Sight disadvantage");
+        creature.vision = poor;
+        append_other(creature, other_characteristic::bad_sight);
         if (two_d_in(run, 3, 6)) creature.curiosity -= 1;
         if (two_d_in(run, 3, 7)) creature.suspicion += 1;
     } else if (run.total <= 4) {
-        creature.vision = "Average";
-        append_other(creature, "Poor Vision; -2 to sight rolls");
+        creature.vision = average;
+        append_other(creature, other_characteristic::poor_vision);
     } else if (run.total == 5) {
-        creature.vision = "Good (human range)";
+        creature.vision = good;
     } else if (run.total == 6) {
-        creature.vision = "Excellent";
-        append_other(creature, "Acute Vision +2");
+        creature.vision = excellent;
+        append_other(creature, other_characteristic::acute_vision_2);
     } else if (run.total == 7) {
-        creature.vision = "Extraordinary (hawk-like)";
-        append_other(creature, "Acute Vision +5");
-        append_other(creature, "+1 with Ranged Attacks");
+        creature.vision = extraordinary;
+        append_other(creature, other_characteristic::acute_vision_5);
+        append_other(creature, other_characteristic::ranged_attacks_1);
     } else {
-        creature.vision = "Astonishing";
-        append_other(creature, "Acute Vision +8");
-        append_other(creature, "+2 with Ranged Attacks");
+        creature.vision = astonishing;
+        append_other(creature, other_characteristic::acute_vision_8);
+        append_other(creature, other_characteristic::ranged_attacks_2);
     }
 }
 
@@ -104,6 +107,7 @@ void roll_number_of_eyes(creature_data_type& creature, run_state& run) {
 }
 
 void roll_eye_placement(creature_data_type& creature, run_state& run) {
+    using enum eye_placement_type;
     run.total = one_d(run.dice);
     // Three chains, each applying only its first rule that holds.
     if (creature.chain_posn == chain_posn_type::low) {
@@ -123,33 +127,31 @@ void roll_eye_placement(creature_data_type& creature, run_state& run) {
     }
 
     if (run.total <= 1) {
-        creature.eye_placement =
-            "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision";
+        creature.eye_placement = narrow;
     } else if (run.total <= 3) {
-        creature.eye_placement = "Front (as for humans); has Binocular Vision";
+        creature.eye_placement = front;
     } else if (run.total <= 5) {
-        creature.eye_placement = "Wide; has Peripheral Vision and Non-Binocular Vision";
+        creature.eye_placement = wide;
     } else if (run.total == 6) {
-        creature.eye_placement =
-            "Eyes on Stalks; has Peripheral Vision and can look around corners";
+        creature.eye_placement = stalks;
     } else if (creature.number_of_eyes <= 3) {
-        creature.eye_placement = "All-Around 360 Degree Vision and Non-Binocular Vision";
+        creature.eye_placement = all_around_non_binocular;
     } else {
-        creature.eye_placement = "All-Around 360 Degree Vision";
+        creature.eye_placement = all_around;
     }
 }
 
 // Two rolls, for position 1 and then position 2; the middle band leaves a position empty.
 void roll_special_vision(creature_data_type& creature, run_state& run) {
-    for (std::string_view& entry : std::span(creature.special_vision).first<2>()) {
+    for (special_vision_type& entry : std::span(creature.special_vision).first<2>()) {
         run.total = three_d(run.dice);
         if (creature.diet == diet_type::carnivore) {
             run.total -= 2;
         } else if (creature.diet == diet_type::ergivore) {
             run.total += 2;
         }
-        const std::string_view ability = special_vision_band(run.total);
-        if (!ability.empty()) entry = ability;
+        const special_vision_type ability = special_vision_band(run.total);
+        if (ability != special_vision_type::none) entry = ability;
     }
     remove_repeat(creature.special_vision);
 }
@@ -157,28 +159,28 @@ void roll_special_vision(creature_data_type& creature, run_state& run) {
 void roll_hearing(creature_data_type& creature, run_state& run) {
     run.total = one_d(run.dice);
     if (run.total == 1) {
-        creature.hearing = "Poor";
-        append_other(creature, "Hard of Hearing");
+        creature.hearing = hearing_type::poor;
+        append_other(creature, other_characteristic::hard_of_hearing);
     } else if (run.total <= 3) {
-        creature.hearing = "Average (human-level)";
+        creature.hearing = hearing_type::average;
     } else if (run.total <= 5) {
-        creature.hearing = "Good (dog-like)";
-        append_other(creature, "Acute Hearing +2");
+        creature.hearing = hearing_type::good;
+        append_other(creature, other_characteristic::acute_hearing_2);
     } else {
-        creature.hearing = "Excellent";
-        append_other(creature, "Acute Hearing +5");
+        creature.hearing = hearing_type::excellent;
+        append_other(creature, other_characteristic::acute_hearing_5);
     }
 }
 
 // Two rolls, for position 1 and then position 2; a total of 1 leaves a position empty.
 void roll_special_hearing(creature_data_type& creature, run_state& run) {
-    for (std::string_view& entry : std::span(creature.special_hearing).first<2>()) {
+    for (special_hearing_type& entry : std::span(creature.special_hearing).first<2>()) {
         run.total = one_d(run.dice);
         // Two independent tests; a swimmer alone gets nothing.
         if (creature.amphibious || creature.fully_aquatic) run.total += 1;
         if (creature.blind) run.total += 2;
-        const std::string_view ability = special_hearing_band(run.total);
-        if (!ability.empty()) entry = ability;
+        const special_hearing_type ability = special_hearing_band(run.total);
+        if (ability != special_hearing_type::none) entry = ability;
     }
     remove_repeat(creature.special_hearing);
 }

@@ -1,24 +1,23 @@
 #include "stages/weapons.hpp"
 
-#include <string_view>
-
 namespace {
 
 // The weapon of one pass of the weapons loop; the middle band gives none.
-std::string_view natural_weapon(int total) {
-    if (total <= 0) return "Large Horns or Tusks";
-    if (total == 1) return "Spear";
-    if (total == 2) return "Smashing Tail";
-    if (total == 3) return "Butting Horns";
-    if (total == 4) return "Horns";
-    if (total == 5) return "Blunt Teeth";
-    if (total <= 9) return "";
-    if (total == 10) return "Sharp Teeth";
-    if (total == 11) return "Small Claws";
-    if (total == 12) return "Fangs";
-    if (total == 13) return "Large Claws";
-    if (total == 14) return "Smashing Tail";
-    return "Spear";
+weapon_type natural_weapon(int total) {
+    using enum weapon_type;
+    if (total <= 0) return large_horns_or_tusks;
+    if (total == 1) return spear;
+    if (total == 2) return smashing_tail;
+    if (total == 3) return butting_horns;
+    if (total == 4) return horns;
+    if (total == 5) return blunt_teeth;
+    if (total <= 9) return none;
+    if (total == 10) return sharp_teeth;
+    if (total == 11) return small_claws;
+    if (total == 12) return fangs;
+    if (total == 13) return large_claws;
+    if (total == 14) return smashing_tail;
+    return spear;
 }
 
 // Up to two weapons, at positions 1 and 2; a repeat at position 2 is dropped.
@@ -59,11 +58,13 @@ void roll_natural_poisons(creature_data_type& creature, run_state& run) {
     }
 }
 
-std::string_view ink_or_smoke(const creature_data_type& creature) {
-    return creature.fully_aquatic ? "Ink" : "Smoke";
+extraordinary_weapon_type ink_or_smoke(const creature_data_type& creature) {
+    return creature.fully_aquatic ? extraordinary_weapon_type::ink
+                                  : extraordinary_weapon_type::smoke;
 }
 
 void roll_extraordinary_weapon(creature_data_type& creature, run_state& run) {
+    using enum extraordinary_weapon_type;
     run.total = three_d(run.dice);
     if (creature.feeding_method == feeding_type::trapper || creature.diet == diet_type::herbivore) {
         run.total -= 1;
@@ -73,56 +74,56 @@ void roll_extraordinary_weapon(creature_data_type& creature, run_state& run) {
     if (creature.fully_aquatic) run.total += 1;
 
     if (run.total <= 3) {
-        creature.extrord_weapons = "Illusion";
+        creature.extrord_weapons = illusion;
     } else if (run.total == 4) {
         creature.extrord_weapons = ink_or_smoke(creature);
     } else if (run.total <= 14) {
         // no extraordinary weapon
     } else if (run.total == 15) {
-        creature.extrord_weapons = "Deafen";
+        creature.extrord_weapons = deafen;
     } else if (run.total == 16) {
-        creature.extrord_weapons = "Sonic Blast";
+        creature.extrord_weapons = sonic_blast;
     } else if (run.total == 17) {
         creature.extrord_weapons = ink_or_smoke(creature);
     } else if (run.total == 18) {
-        creature.extrord_weapons = "Flash";
+        creature.extrord_weapons = flash;
     } else if (run.total == 19) {
-        creature.extrord_weapons = "Electrical Charge";
+        creature.extrord_weapons = electrical_charge;
     } else {
-        creature.extrord_weapons = "Lightning Missile (Laser)";
+        creature.extrord_weapons = lightning_missile;
     }
 }
 
 }  // namespace
 
 void generate_poisons(creature_data_type& creature, run_state& run, int value,
-                      std::string_view& poison) {
+                      poison_type& poison) {
+    using enum poison_type;
     if (value <= 1) {
-        poison = "";
+        poison = none;
     } else if (value <= 3) {
-        poison = one_d(run.dice) == 1 ? "Poison barbs (skin agent)" : "Poison barbs";
+        poison = one_d(run.dice) == 1 ? poison_barbs_skin_agent : poison_barbs;
     } else if (value == 4) {
-        poison = "Irritant stench spray (mist cloud)";
+        poison = irritant_stench_spray;
     } else if (value == 5) {
-        poison = one_d(run.dice) <= 2 ? "Poison sweat (skin agent)" : "Poison sweat";
+        poison = one_d(run.dice) <= 2 ? poison_sweat_skin_agent : poison_sweat;
     } else if (value <= 13) {
-        poison = "";
+        poison = none;
     } else if (value <= 15) {
-        poison = one_d(run.dice) <= 5 ? "Poison fangs" : "Corrosive fangs";
+        poison = one_d(run.dice) <= 5 ? poison_fangs : corrosive_fangs;
     } else if (value == 16) {
-        poison = "Stinger";
+        poison = stinger;
     } else if (value == 17) {
-        poison =
-            one_d(run.dice) <= 2 ? "Poison spit or squirt (skin agent)" : "Poison spit or squirt";
+        poison = one_d(run.dice) <= 2 ? poison_spit_skin_agent : poison_spit;
     } else {
-        poison = "Corrosive spit or squirt";
+        poison = corrosive_spit;
     }
 
     creature.poison_potency = creature.ht / 4;
 
     // A water creature delivers its spray or spit through fangs instead, and more potently.
     if ((creature.swimmer || creature.fully_aquatic) && (value == 4 || value > 16)) {
-        poison = "Poison fangs";
+        poison = poison_fangs;
         creature.poison_potency += 2;
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/creature.hpp"
 #include "stages/run_state.hpp"
 
@@ -11,5 +9,4 @@ void generate_weapons(creature_data_type& creature, run_state& run);
 // Overwrites one poison position with the poison the value gives and sets the creature's
 // poison potency afresh (a quarter of its health, plus 2 for a water creature's fangs). Used
 // by tests.
-void generate_poisons(creature_data_type& creature, run_state& run, int value,
-                      std::string_view& poison);
+void generate_poisons(creature_data_type& creature, run_state& run, int value, poison_type& poison);

@@ -169,10 +169,8 @@ TEST(CastCommand, VerboseTellsEachSpeciesSeedNameAndSummary) {
     for (std::size_t k = 0; k < 2; ++k) {
         const nlohmann::json& species = cast["species"][k];
         const std::string seed = species["seed"].get<std::string>();
-        report_model model;
-        build_model(generate_species(std::stoull(seed)), model);
         EXPECT_EQ(told[k], "seed " + seed + ", " + species["name"].get<std::string>() + ": " +
-                               summary_sentence(model));
+                               summary_sentence(generate_species(std::stoull(seed))));
     }
     EXPECT_TRUE(told[2].starts_with("Printed ")) << told[2];
 }

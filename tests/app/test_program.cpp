@@ -41,9 +41,7 @@ std::vector<std::string> reports_in(const std::string& stream) {
 
 // The species of the seed in one sentence, as -v tells it.
 std::string summary_of(std::uint64_t seed) {
-    report_model model;
-    build_model(generate_species(seed), model);
-    return summary_sentence(model);
+    return summary_sentence(generate_species(seed));
 }
 
 bool has_temporary_file(const fs::path& folder) {

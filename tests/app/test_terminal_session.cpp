@@ -268,10 +268,8 @@ TEST(TerminalSession, VerboseShowsTheSpeciesBeforeThePromptAndTheCommandAfter) {
 
     ASSERT_TRUE(status.has_value()) << "the program hung";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-    report_model model;
-    build_model(generate_species(1), model);
     EXPECT_EQ(s.seen,
-              summary_sentence(model) + " (seed 1)\r\n" + prompt + "\r\nZorg\r\n" +
+              summary_sentence(generate_species(1)) + " (seed 1)\r\n" + prompt + "\r\nZorg\r\n" +
                   "Wrote Zorg.txt (seed 1: xenogen --seed 1 --name Zorg makes it again)\r\n");
 }
 

@@ -27,7 +27,7 @@ constexpr standing_rank minor_patron = standing_rank::minor_patron;
 constexpr standing_rank retired = standing_rank::retired_race;
 constexpr standing_rank powerful_client = standing_rank::powerful_client;
 constexpr standing_rank average_client = standing_rank::average_client;
-constexpr standing_rank new_client = standing_rank::new_client;
+constexpr standing_rank new_client = standing_rank::new_weird_or_botched_client;
 
 constexpr std::string_view local_power = "is a local military power";
 constexpr std::string_view galaxy_power = "is a Galaxy-wide military power";

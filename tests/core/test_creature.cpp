@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/creature.hpp"
-#include "core/enumerations.hpp"
 
 TEST(Creature, EmptyCreatureShowsItsDefaults) {
     const creature_data_type& cr = null_creature;
@@ -29,35 +28,43 @@ TEST(Creature, EmptyCreatureShowsItsDefaults) {
 }
 
 TEST(Creature, RepeatListIsEmptyOnlyWhenEveryPositionIs) {
-    EXPECT_TRUE(is_empty(repeat_data_type{}));
-    EXPECT_FALSE(is_empty(repeat_data_type{"", "x", ""}));
+    using enum weapon_type;
+    EXPECT_TRUE(is_empty(empty_list<weapon_type>));
+    EXPECT_FALSE(is_empty(repeat_list<weapon_type>{none, fangs, none}));
+    EXPECT_FALSE(is_empty(repeat_list<weapon_type>{none, none, large_horns_or_tusks}));
 }
 
 TEST(Creature, AppendFillsInOrderAndRefusesA101stEntry) {
-    std::vector<std::string> texts;  // the record holds views: the texts must outlive it
-    for (int i = 0; i < other_capacity; ++i) texts.push_back("t" + std::to_string(i));
+    // the entries of the list in turn, so that each position holds a value of its own
+    const auto entry = [](int i) {
+        return static_cast<other_characteristic>(i % static_cast<int>(other_characteristic::none));
+    };
     creature_data_type cr;
-    for (const std::string& text : texts) append_other(cr, text);
+    for (int i = 0; i < other_capacity; ++i) append_other(cr, entry(i));
     EXPECT_EQ(cr.num_other, 100);
-    EXPECT_EQ(cr.other[0], "t0");
-    EXPECT_EQ(cr.other[99], "t99");
-    EXPECT_THROW(append_other(cr, "one too many"), std::length_error);
+    EXPECT_EQ(cr.other[0], entry(0));
+    EXPECT_EQ(cr.other[50], entry(50));
+    EXPECT_EQ(cr.other[99], entry(99));
+    EXPECT_THROW(append_other(cr, other_characteristic::venom), std::length_error);
     EXPECT_EQ(cr.num_other, 100);
 }
 
 // A reset clears the other characteristics however many are in use, a full list included, and
-// every other field.
-TEST(Creature, ResetGivesTheEmptyCreatureAgain) {
+// every other field the generator decides; the name, which is given, stays.
+TEST(Creature, ResetGivesTheEmptyCreatureAgainButForItsName) {
     for (const int appended : {0, 1, 3, other_capacity}) {
         SCOPED_TRACE(std::to_string(appended) + " other characteristics");
         creature_data_type cr;
-        for (int i = 0; i < appended; ++i) append_other(cr, "Tracking Skill");
+        for (int i = 0; i < appended; ++i) append_other(cr, other_characteristic::tracking_skill);
         cr.name = "Zorg";
-        cr.conc_trait = "Single-Minded, Concentration 2";
-        cr.reprod_spec[1] = "Caste system of 4 castes";
+        cr.conc_trait = concentration_trait::single_minded;
+        cr.reprod_spec[1] = special_feature::castes;
+        cr.castes = {4, queens_type::mindless};
         cr.iq = 6;
-        cr.special_cases[0] = "Member of Major Religious Alliance";
+        cr.special_cases[0] = special_case_type::religious_alliance;
         reset_creature(cr);
+        EXPECT_EQ(cr.name, "Zorg");
+        cr.name = null_creature.name;
         EXPECT_TRUE(cr == null_creature);
     }
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/name_rules.hpp"
-#include "core/communication.hpp"
 #include "core/text.hpp"
 #include "names/blocklist.hpp"
 #include "names/suggested_names.hpp"
@@ -166,9 +165,9 @@ TEST(SuggestedNames, NamesOfOneSpeciesSoundAlikeAndVoicesApart) {
 
 namespace {
 
-creature_data_type speaking(std::string_view range) {
+creature_data_type speaking(voice_box_type voice) {
     creature_data_type creature;
-    creature.voice_box = c(ordinary_voice_box, range);
+    creature.voice_box = voice;
     creature.environment = environment_type::grassland;
     creature.size = size_type::average;
     return creature;
@@ -193,9 +192,11 @@ std::pair<double, double> letters_in(const creature_data_type& creature, std::st
 }  // namespace
 
 TEST(SuggestedNames, HomeSocietyAndSizeColourTheNames) {
-    for (const std::string_view range : {human_range, subsonic_range, ultrasonic_range}) {
-        SCOPED_TRACE(range);
-        const creature_data_type plain = speaking(range);
+    for (const voice_box_type voice :
+         {voice_box_type::ordinary_human, voice_box_type::ordinary_subsonic,
+          voice_box_type::ordinary_ultrasonic}) {
+        SCOPED_TRACE(display(voice_boxes, voice));
+        const creature_data_type plain = speaking(voice);
         creature_data_type aquatic = plain;
         aquatic.environment = environment_type::unusual;
         aquatic.unusual_env = unusual_env_type::aquatic;
@@ -225,18 +226,18 @@ TEST(SuggestedNames, HomeSocietyAndSizeColourTheNames) {
 
 TEST(SuggestedNames, AVoicelessSpeciesIsNamedForWhatOthersCallItOrForItsSignals) {
     struct signal_case {
-        std::string_view special_comms;
+        special_comms_type special_comms;
         std::vector<std::string_view> each_holds_one;  // of these words
         std::vector<std::string_view> some_hold_one;   // a word of its forest home
     };
     const std::vector<signal_case> cases{
-        {"", {}, {"Fern", "Bough", "Leaf", "Moss", "Root"}},
-        {pheromone_signals, {}, {"Pine", "Loam", "Moss", "Cedar"}},
-        {colour_signals,
+        {special_comms_type::none, {}, {"Fern", "Bough", "Leaf", "Moss", "Root"}},
+        {special_comms_type::pheromones, {}, {"Pine", "Loam", "Moss", "Cedar"}},
+        {special_comms_type::colour_patterns,
          {"Blue", "Red", "Gold", "Green", "Violet", "Amber", "White", "Silver", "Crimson", "Teal",
           "Ochre", "Indigo", "Rose", "Umber"},
          {}},
-        {radio_signals,
+        {special_comms_type::radio,
          {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven",
           "Twelve"},
          {}},
@@ -247,9 +248,9 @@ TEST(SuggestedNames, AVoicelessSpeciesIsNamedForWhatOthersCallItOrForItsSignals)
         });
     };
     for (const signal_case& each : cases) {
-        SCOPED_TRACE(each.special_comms);
+        SCOPED_TRACE(display(special_comms_kinds, each.special_comms));
         creature_data_type creature;
-        creature.voice_box = no_voice_box;
+        creature.voice_box = voice_box_type::no_voice_box;
         creature.special_comms = each.special_comms;
         creature.environment = environment_type::forest;
         for (std::uint64_t seed = 0; seed < 50; ++seed) {

@@ -98,34 +98,43 @@ std::array<int, 2> split(posture_type posture, int limbs, bool four_hands) {
     return {0, limbs};
 }
 
-constexpr std::array<std::string_view, 6> walking_types{
-    "Running Hooves", "Cloven Hoof", "Walking Paws", "Grasping Paws", "Crude Hands", "Large Fluke"};
-constexpr std::array<std::string_view, 4> handling_types{"Walking Paws", "Grasping Paws",
-                                                         "Crude Hands", "Hands"};
-constexpr std::array<std::string_view, 4> strengths{
-    "Flimsy (as feelers); ST 1", "Weak (as human lips); ST 2", "Fair (as monkey tail); ST -4",
-    "Strong (as elephant's trunk); ST as primary limbs"};
-constexpr std::array<std::string_view, 6> placements{
-    "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision",
-    "Front (as for humans); has Binocular Vision",
-    "Wide; has Peripheral Vision and Non-Binocular Vision",
-    "Eyes on Stalks; has Peripheral Vision and can look around corners",
-    "All-Around 360 Degree Vision and Non-Binocular Vision",
-    "All-Around 360 Degree Vision"};
-constexpr std::array<std::string_view, 12> weapons{
-    "Large Horns or Tusks", "Spear", "Smashing Tail", "Butting Horns", "Horns",
-    "Blunt Teeth",          "",      "Sharp Teeth",   "Small Claws",   "Fangs",
-    "Large Claws",          ""};
-constexpr std::array<std::string_view, 4> poisons{"Stinger", "Poison barbs", "Poison fangs", ""};
-constexpr std::array<std::string_view, 8> integuments{
-    "Fur",
-    "Feathers Appropriate for Habitat",
-    "Heavy Scales",
-    "Hard Carapace (insect chitin or crustacean shell)",
-    "Coat of Slime",
-    "Scales with Chameleon Properties",
-    "Combined Skin and Thick Fur",
-    ""};
+constexpr std::array<limb_type, 6> walking_types{
+    limb_type::running_hooves, limb_type::cloven_hoof, limb_type::walking_paws,
+    limb_type::grasping_paws,  limb_type::crude_hands, limb_type::large_fluke};
+constexpr std::array<limb_type, 4> handling_types{limb_type::walking_paws, limb_type::grasping_paws,
+                                                  limb_type::crude_hands, limb_type::hands};
+constexpr std::array<limb_strength, 4> strengths{limb_strength::flimsy, limb_strength::weak,
+                                                 limb_strength::fair, limb_strength::strong};
+constexpr std::array<eye_placement_type, 6> placements{eye_placement_type::narrow,
+                                                       eye_placement_type::front,
+                                                       eye_placement_type::wide,
+                                                       eye_placement_type::stalks,
+                                                       eye_placement_type::all_around_non_binocular,
+                                                       eye_placement_type::all_around};
+constexpr std::array<weapon_type, 12> weapons{weapon_type::large_horns_or_tusks,
+                                              weapon_type::spear,
+                                              weapon_type::smashing_tail,
+                                              weapon_type::butting_horns,
+                                              weapon_type::horns,
+                                              weapon_type::blunt_teeth,
+                                              weapon_type::none,
+                                              weapon_type::sharp_teeth,
+                                              weapon_type::small_claws,
+                                              weapon_type::fangs,
+                                              weapon_type::large_claws,
+                                              weapon_type::none};
+constexpr std::array<poison_type, 4> poisons{poison_type::stinger, poison_type::poison_barbs,
+                                             poison_type::poison_fangs, poison_type::none};
+constexpr std::array<covering_type, 8> coverings{{
+    {integument_type::fur},
+    {integument_type::feathers_for_habitat},
+    {integument_type::heavy_scales},
+    {integument_type::hard_carapace},
+    {integument_type::coat_of_slime},
+    {.first = integument_type::scales, .chameleon = true},
+    {.first = integument_type::skin, .second = integument_type::thick_fur},
+    {integument_type::none},
+}};
 
 // A record of one body plan, its other drawn traits chosen by `k`, each by its own divisor so
 // that they come together in every combination.
@@ -149,10 +158,11 @@ creature_data_type body_plan(symmetry_type symmetry, posture_type posture, int l
     creature.number_of_eyes = 1 + k / 11 % 12;
     creature.blind = k % 13 == 0;
     creature.eye_placement = placements[k / 7 % placements.size()];
-    creature.natural_weapons = {
-        weapons[k % weapons.size()], weapons[(k / 2 + 5) % weapons.size()], {}};
-    creature.natural_poisons = {poisons[k / 2 % poisons.size()], {}, {}};
-    creature.integument = std::string(integuments[k / 5 % integuments.size()]);
+    creature.natural_weapons = {weapons[k % weapons.size()], weapons[(k / 2 + 5) % weapons.size()],
+                                weapon_type::none};
+    creature.natural_poisons = {poisons[k / 2 % poisons.size()], poison_type::none,
+                                poison_type::none};
+    creature.integument = coverings[k / 5 % coverings.size()];
     return creature;
 }
 
@@ -187,7 +197,8 @@ std::vector<creature_data_type> every_body_plan() {
     return records;
 }
 
-bool has(const repeat_data_type& list, std::string_view entry) {
+template <typename Value>
+bool has(const repeat_list<Value>& list, Value entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
@@ -222,17 +233,19 @@ std::size_t marked(const std::string& svg, std::string_view mark) {
 // The weapon marks a record's weapons must show: each weapon with a shape, by its mark.
 std::vector<std::string> weapon_marks(const creature_data_type& creature) {
     std::vector<std::string> marks;
-    const repeat_data_type& weapon = creature.natural_weapons;
-    if (has(weapon, "Horns") || has(weapon, "Butting Horns")) marks.push_back("weapon horns");
-    if (has(weapon, "Spear")) marks.push_back("weapon spear");
-    if (has(weapon, "Smashing Tail")) marks.push_back("weapon tail");
-    if (has(weapon, "Sharp Teeth") || has(weapon, "Blunt Teeth")) marks.push_back("weapon teeth");
-    if (has(weapon, "Fangs") || has(creature.natural_poisons, "Poison fangs")) {
+    using enum weapon_type;
+    const repeat_list<weapon_type>& weapon = creature.natural_weapons;
+    const repeat_list<poison_type>& poison = creature.natural_poisons;
+    if (has(weapon, horns) || has(weapon, butting_horns)) marks.push_back("weapon horns");
+    if (has(weapon, spear)) marks.push_back("weapon spear");
+    if (has(weapon, smashing_tail)) marks.push_back("weapon tail");
+    if (has(weapon, sharp_teeth) || has(weapon, blunt_teeth)) marks.push_back("weapon teeth");
+    if (has(weapon, fangs) || has(poison, poison_type::poison_fangs)) {
         marks.push_back("weapon fangs");
     }
-    if (has(weapon, "Small Claws") || has(weapon, "Large Claws")) marks.push_back("weapon claws");
-    if (has(creature.natural_poisons, "Stinger")) marks.push_back("weapon stinger");
-    if (has(creature.natural_poisons, "Poison barbs")) marks.push_back("weapon barbs");
+    if (has(weapon, small_claws) || has(weapon, large_claws)) marks.push_back("weapon claws");
+    if (has(poison, poison_type::stinger)) marks.push_back("weapon stinger");
+    if (has(poison, poison_type::poison_barbs)) marks.push_back("weapon barbs");
     return marks;
 }
 
@@ -252,7 +265,7 @@ void expect_marks_match_the_record(const creature_data_type& creature, const std
     for (const std::string& mark : weapon_marks(creature)) {
         EXPECT_GT(marked(svg, mark), 0u) << mark;
     }
-    if (has(creature.natural_weapons, "Large Horns or Tusks")) {
+    if (has(creature.natural_weapons, weapon_type::large_horns_or_tusks)) {
         EXPECT_GT(marked(svg, "weapon horns") + marked(svg, "weapon tusks"), 0u);
     }
 }
@@ -491,24 +504,22 @@ covering_look look_of(const std::string& svg, std::uint64_t seed) {
 // of its own, drawn no finer than 5 canvas units (about a fifth of a millimetre on a printed
 // card) or filled, or an edge of its own.
 TEST(Portrait, EachCoveringHasALookOfItsOwn) {
-    const std::vector<std::string> coverings{"Fur",
-                                             "Feathers",
-                                             "Scales",
-                                             "Thick Hide",
-                                             "Hard Carapace (insect chitin or crustacean shell)",
-                                             "Skin"};
+    using enum integument_type;
+    const std::vector<integument_type> coverings{fur,        feathers,      scales,
+                                                 thick_hide, hard_carapace, skin};
     std::vector<covering_look> looks;
-    for (const std::string& integument : coverings) {
+    for (const integument_type integument : coverings) {
+        const std::string_view name = display(integuments, integument);
         creature_data_type creature = generate_species(25);
-        creature.integument = integument;
+        creature.integument = {integument};
         const covering_look look = look_of(portrait(creature, 25), 25);
-        EXPECT_FALSE(look.marks.empty()) << integument;
-        EXPECT_TRUE(look.mark_width.empty() || std::stoi(look.mark_width) >= 5) << integument;
+        EXPECT_FALSE(look.marks.empty()) << name;
+        EXPECT_TRUE(look.mark_width.empty() || std::stoi(look.mark_width) >= 5) << name;
         for (std::size_t k = 0; k < looks.size(); ++k) {
             const bool same = looks[k].marks == look.marks &&
                               looks[k].outline_width == look.outline_width &&
                               looks[k].tufted == look.tufted;
-            EXPECT_FALSE(same) << integument << " looks like " << coverings[k];
+            EXPECT_FALSE(same) << name << " looks like " << display(integuments, coverings[k]);
         }
         looks.push_back(look);
     }

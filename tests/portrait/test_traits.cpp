@@ -5,43 +5,43 @@
 #include <string>
 #include <vector>
 
-// The portrait reads the record in one place: each text it draws from becomes the value the
-// picture shows, and a text it does not know becomes the plain choice (no covering, a paw).
+// The portrait reads the record in one place: each value it draws from becomes what the picture
+// shows, and a value that is missing becomes the plain choice (no covering, a paw).
 
 TEST(PortraitTraits, CoveringsAreReadWholeCombinedOrChameleon) {
+    using it = integument_type;
     struct covering_case {
-        std::string integument;
+        covering_type integument;
         skin expected;
     };
     const std::vector<covering_case> cases{
-        {"Fur", {covering::fur, covering::bare, false, false}},
-        {"Armour Plates (bone, very heavy chitin and so on", {covering::armour}},
-        {"Scales with Chameleon Properties", {covering::scales, covering::bare, false, true}},
-        {"Combined Skin and Thick Fur", {covering::skin, covering::thick_fur, true, false}},
-        {"Combined Feathers Appropriate for Habitat and Heavy Scales",
-         {covering::feathers, covering::heavy_scales, true, false}},
-        {"Combined Fur", {covering::fur, covering::bare, true, false}},
-        {"Thick Fur with Chameleon", {covering::bare}},
-        {"", {covering::bare}},
+        {{it::fur}, {covering::fur, covering::bare, false, false}},
+        {{it::armour_plates}, {covering::armour}},
+        {{it::feathers_for_habitat}, {covering::feathers}},
+        {{.first = it::scales, .chameleon = true}, {covering::scales, covering::bare, false, true}},
+        {{.first = it::skin, .second = it::thick_fur},
+         {covering::skin, covering::thick_fur, true, false}},
+        {{it::none}, {covering::bare}},
     };
     for (const auto& [integument, expected] : cases) {
         creature_data_type creature;
         creature.integument = integument;
         const skin read = traits_of(creature).covering;
-        EXPECT_EQ(read.first, expected.first) << integument;
-        EXPECT_EQ(read.second, expected.second) << integument;
-        EXPECT_EQ(read.combined, expected.combined) << integument;
-        EXPECT_EQ(read.chameleon, expected.chameleon) << integument;
+        SCOPED_TRACE(display(integument));
+        EXPECT_EQ(read.first, expected.first);
+        EXPECT_EQ(read.second, expected.second);
+        EXPECT_EQ(read.combined, expected.combined);
+        EXPECT_EQ(read.chameleon, expected.chameleon);
     }
 }
 
-TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirTexts) {
+TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirValues) {
     creature_data_type creature;
-    creature.walk_limb_type = "Cloven Hoof";
-    creature.hand_limb_type = "Hands";
-    creature.ext_limb_st = "Strong (as elephant's trunk); ST as primary limbs";
-    creature.eye_placement = "Eyes on Stalks; has Peripheral Vision and can look around corners";
-    creature.vision = "Extraordinary (hawk-like)";
+    creature.walk_limb_type = limb_type::cloven_hoof;
+    creature.hand_limb_type = limb_type::hands;
+    creature.ext_limb_st = limb_strength::strong;
+    creature.eye_placement = eye_placement_type::stalks;
+    creature.vision = vision_type::extraordinary;
     creature.number_of_eyes = 5;
     portrait_traits traits = traits_of(creature);
     EXPECT_EQ(traits.walking_end, limb_end::cloven_hoof);
@@ -53,10 +53,10 @@ TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirTexts) {
     EXPECT_FALSE(traits.eyespots);
     EXPECT_EQ(traits.eyes, 5);
 
-    creature.walk_limb_type = "";
-    creature.ext_limb_st = "Weak (as human lips); ST 2";
-    creature.eye_placement = "All-Around 360 Degree Vision";
-    creature.vision = "Virtually Blind (can sense the presence of light but nothing else)";
+    creature.walk_limb_type = limb_type::none;
+    creature.ext_limb_st = limb_strength::weak;
+    creature.eye_placement = eye_placement_type::all_around;
+    creature.vision = vision_type::virtually_blind;
     creature.blind = true;
     traits = traits_of(creature);
     EXPECT_EQ(traits.walking_end, limb_end::paw);
@@ -69,8 +69,10 @@ TEST(PortraitTraits, LimbsEyesAndSightAreReadFromTheirTexts) {
 
 TEST(PortraitTraits, WeaponsAndPoisonsWithAShapeAreFoundAnywhereInTheirLists) {
     creature_data_type creature;
-    creature.natural_weapons = {"Blunt Teeth", "", "Large Horns or Tusks"};
-    creature.natural_poisons = {"Corrosive fangs", "Poison barbs (skin agent)", ""};
+    creature.natural_weapons = {weapon_type::blunt_teeth, weapon_type::none,
+                                weapon_type::large_horns_or_tusks};
+    creature.natural_poisons = {poison_type::corrosive_fangs, poison_type::poison_barbs_skin_agent,
+                                poison_type::none};
     const armament weapons = traits_of(creature).weapons;
     EXPECT_TRUE(weapons.blunt_teeth);
     EXPECT_TRUE(weapons.large_horns_or_tusks);

@@ -17,7 +17,7 @@ inline std::string markdown_of(const creature_data_type& creature, std::uint64_t
     report_model model;
     build_model(creature, model);
     text_buffer out;
-    render_markdown(model, {seed, test_version}, out);
+    render_markdown(model, creature, {seed, test_version}, out);
     return std::string(view(out));
 }
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Splits written text into its lines (without line ends).
@@ -13,6 +14,6 @@ inline std::vector<std::string> lines_of(const std::string& text) {
 }
 
 // A labelled line as the column writer writes it: the label padded to 44 characters.
-inline std::string labelled(const std::string& label, const std::string& value) {
-    return label + std::string(44 - label.size(), ' ') + ": " + value;
+inline std::string labelled(std::string_view label, std::string_view value) {
+    return std::string(label) + std::string(44 - label.size(), ' ') + ": " + std::string(value);
 }

@@ -22,13 +22,13 @@ json parsed(const std::string& text) {
 json expected_value(const report_row& row) {
     switch (info(row.field).kind) {
         case value_kind::text:
-            return std::string(clean_text(row.field, row.value.text));
+            return std::string(row.value.text);
         case value_kind::number:
             return row.value.number;
         case value_kind::list: {
             json entries = json::array();
             for (const auto entry : row.value.items) {
-                entries.push_back(std::string(clean_text(row.field, entry)));
+                entries.push_back(std::string(entry));
             }
             return entries;
         }
@@ -94,7 +94,7 @@ TEST(JsonRenderer, ManyFlagsEmptyListsAndCleanTexts) {
     creature.incr_strength = true;
     creature.presentient = true;
     creature.st = 14;
-    creature.wealth = "Racial Wealth: Struggling";
+    creature.wealth = wealth_type::struggling;
     const json unarmed = parsed(json_of(creature));
     EXPECT_FALSE(unarmed.contains("extra_limbs")) << "no number to write for Many";
     EXPECT_EQ(unarmed["extra_limbs_many"], true);
@@ -106,13 +106,16 @@ TEST(JsonRenderer, ManyFlagsEmptyListsAndCleanTexts) {
     EXPECT_EQ(unarmed["wealth"], "Struggling");
 
     creature.num_extra_limbs = 4;
-    creature.natural_poisons = {"Venom", "", "Spit"};
+    creature.natural_poisons = {poison_type::stinger, poison_type::none,
+                                poison_type::corrosive_spit};
     creature.poison_potency = 3;
     const json poisonous = parsed(json_of(creature));
     EXPECT_EQ(poisonous["extra_limbs"], 4);
     EXPECT_FALSE(poisonous.contains("extra_limbs_many"));
-    EXPECT_EQ(poisonous["weapons"], json::array()) << "a poison is a weapon: no \"None\" line";
-    EXPECT_EQ(poisonous["poisons"], json::array({"Venom", "Spit"}));
+    EXPECT_EQ(poisonous["weapons"], json::array()) << "a poison is a weapon: not unarmed";
+    EXPECT_EQ(poisonous["poisons"],
+              json::array({std::string(display(natural_poisons, poison_type::stinger)),
+                           std::string(display(natural_poisons, poison_type::corrosive_spit))}));
     EXPECT_EQ(poisonous["poison_potency"], 3);
     EXPECT_FALSE(parsed(json_of(null_creature)).contains("increased_strength"));
 }

@@ -59,7 +59,7 @@ TEST(Layout, EmptyCreatureHasEveryUnconditionalLineInOrder) {
               (std::vector<std::string>{labelled("Basic Diet", "Carnivore"),
                                         labelled("Feeding Method", "Grazer"),
                                         labelled("Metabolism", "Cold-Blooded")}));
-    EXPECT_TRUE(has_line(lines, labelled("CREATURE'S NATURAL WEAPONS", "None")));
+    EXPECT_TRUE(has_line(lines, labelled("CREATURE'S NATURAL WEAPONS", unarmed_text)));
     EXPECT_FALSE(has_line(lines, "CREATURE'S NATURAL WEAPONS"));
     // no mental ability: the senses divider runs straight into the personality heading
     EXPECT_EQ(after(lines, labelled("Sense of Smell", ""), 2),
@@ -121,42 +121,65 @@ TEST(Layout, MixedFeederShowsItsSecondaryDiet) {
 
 TEST(Layout, NumberedListsSkipEmptyPositionsAndNumberWithoutGaps) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
-        cr.reprod_spec = {"", "Live Birth", ""};
-        cr.special_vision = {"A", "", "C"};
-        cr.special_hearing = {"", "", "Echolocation"};
-        cr.special_cases = {"X", "", "Z"};
+        cr.reprod_spec = {special_feature::none, special_feature::one_fertile_female,
+                          special_feature::none};
+        cr.special_vision = {special_vision_type::infravision, special_vision_type::none,
+                             special_vision_type::field_sense};
+        cr.special_hearing = {special_hearing_type::none, special_hearing_type::none,
+                              special_hearing_type::sonar};
+        cr.special_cases = {special_case_type::destitute, special_case_type::none,
+                            special_case_type::wolfling_race};
     }));
-    EXPECT_EQ(labelled_with(lines, "Special Feature "),
-              (std::vector<std::string>{labelled("Special Feature 1", "Live Birth")}));
+    EXPECT_EQ(
+        labelled_with(lines, "Special Feature "),
+        (std::vector<std::string>{labelled(
+            "Special Feature 1", display(special_features, special_feature::one_fertile_female))}));
     EXPECT_EQ(labelled_with(lines, "Special Vision Ability "),
-              (std::vector<std::string>{labelled("Special Vision Ability 1", "A"),
-                                        labelled("Special Vision Ability 2", "C")}));
-    EXPECT_EQ(labelled_with(lines, "Special Hearing Ability "),
-              (std::vector<std::string>{labelled("Special Hearing Ability 1", "Echolocation")}));
+              (std::vector<std::string>{
+                  labelled("Special Vision Ability 1",
+                           display(special_visions, special_vision_type::infravision)),
+                  labelled("Special Vision Ability 2",
+                           display(special_visions, special_vision_type::field_sense))}));
+    EXPECT_EQ(
+        labelled_with(lines, "Special Hearing Ability "),
+        (std::vector<std::string>{labelled(
+            "Special Hearing Ability 1", display(special_hearings, special_hearing_type::sonar))}));
     EXPECT_EQ(labelled_with(lines, "Galactic Special Case "),
-              (std::vector<std::string>{labelled("Galactic Special Case 1", "X"),
-                                        labelled("Galactic Special Case 2", "Z")}));
+              (std::vector<std::string>{
+                  labelled("Galactic Special Case 1",
+                           display(special_cases_shown, special_case_type::destitute)),
+                  labelled("Galactic Special Case 2",
+                           display(special_cases_shown, special_case_type::wolfling_race))}));
 }
 
 TEST(Layout, NaturalWeaponsSection) {
+    const auto poison = [](poison_type entry) {
+        return std::string(display(natural_poisons, entry));
+    };
     const auto poison_only = report_of(creature_with([](creature_data_type& cr) {
-        cr.natural_poisons = {"", "Venom", "Spit"};
+        cr.natural_poisons = {poison_type::none, poison_type::stinger, poison_type::poison_spit};
         cr.poison_potency = 3;
     }));
     EXPECT_EQ(
         after(poison_only, "CREATURE'S NATURAL WEAPONS", 3),
-        (std::vector<std::string>{labelled("Natural Poison 1", "Venom with Potency 3"),
-                                  labelled("Natural Poison 2", "Spit with Potency 3"), dashes}));
+        (std::vector<std::string>{
+            labelled("Natural Poison 1", poison(poison_type::stinger) + " with Potency 3"),
+            labelled("Natural Poison 2", poison(poison_type::poison_spit) + " with Potency 3"),
+            dashes}));
 
     const auto armed = report_of(creature_with([](creature_data_type& cr) {
-        cr.natural_weapons = {"Claws", "", "Horns"};
-        cr.extrord_weapons = "Electric Shock";
+        cr.natural_weapons = {weapon_type::small_claws, weapon_type::none, weapon_type::horns};
+        cr.extrord_weapons = extraordinary_weapon_type::electrical_charge;
     }));
-    EXPECT_EQ(after(armed, "CREATURE'S NATURAL WEAPONS", 4),
-              (std::vector<std::string>{
-                  labelled("Natural Weapon 1", "Claws"), labelled("Natural Weapon 2", "Horns"),
-                  labelled("Extraordinary Natural Weapon", "Electric Shock"), dashes}));
-    EXPECT_FALSE(has_line(armed, labelled("CREATURE'S NATURAL WEAPONS", "None")));
+    EXPECT_EQ(
+        after(armed, "CREATURE'S NATURAL WEAPONS", 4),
+        (std::vector<std::string>{
+            labelled("Natural Weapon 1", display(natural_weapons, weapon_type::small_claws)),
+            labelled("Natural Weapon 2", display(natural_weapons, weapon_type::horns)),
+            labelled("Extraordinary Natural Weapon",
+                     display(extraordinary_weapons, extraordinary_weapon_type::electrical_charge)),
+            dashes}));
+    EXPECT_FALSE(has_line(armed, labelled("CREATURE'S NATURAL WEAPONS", unarmed_text)));
 }
 
 TEST(Layout, MovementShowsOnlyTheFirstTrueFlag) {
@@ -191,39 +214,46 @@ TEST(Layout, MovementShowsOnlyTheFirstTrueFlag) {
 TEST(Layout, LimbTypeAndExtraLimbLinesOnlyForLimbsThatExist) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
         cr.walking_limbs = 4;
-        cr.walk_limb_type = "Hooves";
+        cr.walk_limb_type = limb_type::running_hooves;
         cr.handling_limbs = 2;
-        cr.hand_limb_type = "Hands";
+        cr.hand_limb_type = limb_type::hands;
         cr.num_extra_limbs = many_extra_limbs;
-        cr.ext_limb_st = "Weak";
-        cr.ext_limb_dx = "Clumsy";
-        cr.ext_limb_sens = "Sensitive";
+        cr.ext_limb_st = limb_strength::weak;
+        cr.ext_limb_dx = limb_dexterity::crude;
+        cr.ext_limb_sens = limb_sensitivity::excellent;
     }));
     EXPECT_EQ(
         after(lines, labelled("Number of Walking Limbs", "4"), 7),
         (std::vector<std::string>{
-            labelled("Type of Walking Limbs", "Hooves"), labelled("Number of Handling Limbs", "2"),
-            labelled("Type of Handling Limbs", "Hands"), labelled("Number of Extra Limbs", "Many"),
-            labelled("Strength of Extra Limbs", "Weak"),
-            labelled("Dexterity of Extra Limbs", "Clumsy"),
-            labelled("Sensitivity of Extra Limbs", "Sensitive")}));
+            labelled("Type of Walking Limbs", display(limb_types, limb_type::running_hooves)),
+            labelled("Number of Handling Limbs", "2"),
+            labelled("Type of Handling Limbs", display(limb_types, limb_type::hands)),
+            labelled("Number of Extra Limbs", "Many"),
+            labelled("Strength of Extra Limbs", display(limb_strengths, limb_strength::weak)),
+            labelled("Dexterity of Extra Limbs", display(limb_dexterities, limb_dexterity::crude)),
+            labelled("Sensitivity of Extra Limbs",
+                     display(limb_sensitivities, limb_sensitivity::excellent))}));
 }
 
 TEST(Layout, OptionalCommunicationSenseAndMentalLines) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
-        cr.special_comms = "Telepathy";
-        cr.special_kines = "Metabolism Control";
-        cr.special_ability = "Psionic";
+        cr.special_comms = special_comms_type::radio;
+        cr.special_kines = special_kinesthetic_type::rapid_healing;
+        cr.special_ability = mental_ability_type::luck;
     }));
-    EXPECT_TRUE(has_line(lines, labelled("Special Communications", "Telepathy")));
+    EXPECT_TRUE(has_line(lines, labelled("Special Communications",
+                                         display(special_comms_kinds, special_comms_type::radio))));
+    EXPECT_EQ(after(lines, labelled("Kinesthetic Sense", ""), 2),
+              (std::vector<std::string>{
+                  labelled("Special Kinesthetic Ability",
+                           display(special_kinesthetics, special_kinesthetic_type::rapid_healing)),
+                  labelled("Sense of Taste", "")}));
     EXPECT_EQ(
-        after(lines, labelled("Kinesthetic Sense", ""), 2),
-        (std::vector<std::string>{labelled("Special Kinesthetic Ability", "Metabolism Control"),
-                                  labelled("Sense of Taste", "")}));
-    EXPECT_EQ(after(lines, labelled("Sense of Smell", ""), 4),
-              (std::vector<std::string>{dashes,
-                                        labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Psionic"),
-                                        dashes, "CREATURE'S PERSONALITY TRAITS"}));
+        after(lines, labelled("Sense of Smell", ""), 4),
+        (std::vector<std::string>{dashes,
+                                  labelled("CREATURE'S SPECIAL MENTAL ABILITIES",
+                                           display(mental_abilities, mental_ability_type::luck)),
+                                  dashes, "CREATURE'S PERSONALITY TRAITS"}));
 }
 
 TEST(Layout, StatisticsAndPersonalityValues) {
@@ -233,13 +263,18 @@ TEST(Layout, StatisticsAndPersonalityValues) {
         cr.iq = 6;
         cr.presentient = true;
         cr.suspicion = -3;
-        cr.susp_trait = "Paranoia";
-        cr.wealth = "Wealthy";
+        cr.susp_trait = suspicion_trait::cool;
+        cr.wealth = wealth_type::struggling;
     }));
     EXPECT_TRUE(has_line(lines, labelled("St", "14 with Increased Strength")));
     EXPECT_TRUE(has_line(lines, labelled("Iq", "6, and Presentient")));
-    EXPECT_TRUE(has_line(lines, labelled("Suspicion", "Paranoia, Suspicion -3")));
-    EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Wealthy"));
+    EXPECT_TRUE(has_line(
+        lines, labelled("Suspicion", std::string(display(suspicion_traits, suspicion_trait::cool)) +
+                                         ", Suspicion -3")));
+    // a rolled wealth is shown after the label again
+    EXPECT_EQ(lines.back(),
+              labelled("Racial Wealth",
+                       "Racial Wealth: " + std::string(display(wealths, wealth_type::struggling))));
 }
 
 // Numbers are written by hand in the commonest widths and by the library beyond them: each
@@ -255,28 +290,31 @@ TEST(Layout, NumbersOfEveryWidth) {
 }
 
 TEST(Layout, OtherCharacteristicsAreNumberedInAppendOrder) {
-    std::vector<std::string> traits;  // the record holds views: the texts must outlive it
-    for (int i = 1; i <= 11; ++i) traits.push_back("Trait " + std::to_string(i));
+    const auto entry = [](int i) { return static_cast<other_characteristic>(i); };
     const auto lines = report_of(creature_with([&](creature_data_type& cr) {
-        for (const std::string& trait : traits) append_other(cr, trait);
+        for (int i = 0; i < 11; ++i) append_other(cr, entry(i));
     }));
     const auto block = after(lines, "OTHER CHARACTERISTICS", 12);
     ASSERT_EQ(block.size(), 12u);
-    EXPECT_EQ(block[0], labelled("1", "Trait 1"));
-    EXPECT_EQ(block[8], labelled("9", "Trait 9"));
-    EXPECT_EQ(block[9], labelled("10", "Trait 10"));
-    EXPECT_EQ(block[10], labelled("11", "Trait 11"));
+    EXPECT_EQ(block[0], labelled("1", display(other_characteristics, entry(0))));
+    EXPECT_EQ(block[8], labelled("9", display(other_characteristics, entry(8))));
+    EXPECT_EQ(block[9], labelled("10", display(other_characteristics, entry(9))));
+    EXPECT_EQ(block[10], labelled("11", display(other_characteristics, entry(10))));
     EXPECT_EQ(block[11], dashes);
 }
 
 // The stages fill only the first two reproductive positions; the list shows those two.
 TEST(Layout, SpecialFeaturesComeFromTheFirstTwoPositions) {
     const auto lines = report_of(creature_with([](creature_data_type& cr) {
-        cr.reprod_spec = {"Egg Laying", "Pouch", "Budding"};
+        cr.reprod_spec = {special_feature::dimorphism, special_feature::mindless_phase,
+                          special_feature::really_weird};
     }));
-    EXPECT_EQ(labelled_with(lines, "Special Feature "),
-              (std::vector<std::string>{labelled("Special Feature 1", "Egg Laying"),
-                                        labelled("Special Feature 2", "Pouch")}));
+    EXPECT_EQ(
+        labelled_with(lines, "Special Feature "),
+        (std::vector<std::string>{
+            labelled("Special Feature 1", display(special_features, special_feature::dimorphism)),
+            labelled("Special Feature 2",
+                     display(special_features, special_feature::mindless_phase))}));
 }
 
 // A creature with every optional line: the whole report, line by line.
@@ -296,42 +334,46 @@ TEST(Layout, FullReportLineByLine) {
         cr.avg_weight = 240;
         cr.chain_posn = chain_posn_type::top_shared;
         cr.offspring = offspring_type::few_much;
-        cr.lifespan = "Long";
-        cr.genders = "Two";
-        cr.delivery = "Live Birth";
-        cr.reprod_spec = {"Pouch", "Egg Laying", ""};
+        cr.lifespan = lifespan_type::extended_one_level;
+        cr.genders = {sexes_kind::many, 5};
+        cr.delivery = delivery_type::buds;
+        cr.reprod_spec = {special_feature::castes, special_feature::sex_important,
+                          special_feature::none};
+        cr.castes = {3, queens_type::mindless};
         cr.glider = true;
         cr.symmetry = symmetry_type::radial;
         cr.posture = posture_type::centauroid;
         cr.num_limbs = 9;
         cr.walking_limbs = 4;
-        cr.walk_limb_type = "Paws";
+        cr.walk_limb_type = limb_type::walking_paws;
         cr.handling_limbs = 2;
-        cr.hand_limb_type = "Tentacles";
+        cr.hand_limb_type = limb_type::grasping_paws;
         cr.num_extra_limbs = 3;
-        cr.ext_limb_st = "Strong";
-        cr.ext_limb_dx = "Deft";
-        cr.ext_limb_sens = "Numb";
-        cr.natural_weapons = {"Claws", "", ""};
-        cr.natural_poisons = {"Sting", "", ""};
+        cr.ext_limb_st = limb_strength::strong;
+        cr.ext_limb_dx = limb_dexterity::fair;
+        cr.ext_limb_sens = limb_sensitivity::crude;
+        cr.natural_weapons = {weapon_type::fangs, weapon_type::none, weapon_type::none};
+        cr.natural_poisons = {poison_type::stinger, poison_type::none, poison_type::none};
         cr.poison_potency = 2;
-        cr.extrord_weapons = "Sonic Blast";
-        cr.integument = "Scales";
-        cr.voice_box = "Human Range";
-        cr.special_comms = "Colour Change";
-        cr.vision = "Normal";
+        cr.extrord_weapons = extraordinary_weapon_type::sonic_blast;
+        cr.integument = {.first = integument_type::scales, .second = integument_type::fur};
+        cr.voice_box = voice_box_type::ordinary_human;
+        cr.special_comms = special_comms_type::colour_patterns;
+        cr.vision = vision_type::good;
         cr.number_of_eyes = 2;
-        cr.eye_placement = "Front";
-        cr.special_vision = {"Infravision", "", ""};
-        cr.hearing = "Acute";
-        cr.special_hearing = {"Sonar", "", ""};
-        cr.kinesthetic = "Good";
-        cr.special_kines = "Balance";
-        cr.taste = "Poor";
-        cr.smell = "Keen";
-        cr.special_ability = "Empathy";
+        cr.eye_placement = eye_placement_type::front;
+        cr.special_vision = {special_vision_type::infravision, special_vision_type::none,
+                             special_vision_type::none};
+        cr.hearing = hearing_type::good;
+        cr.special_hearing = {special_hearing_type::sonar, special_hearing_type::none,
+                              special_hearing_type::none};
+        cr.kinesthetic = kinesthetic_type::good;
+        cr.special_kines = special_kinesthetic_type::full_coordination;
+        cr.taste = taste_type::poor;
+        cr.smell = smell_type::excellent;
+        cr.special_ability = mental_ability_type::intuition;
         cr.chauvinism = 1;
-        cr.chauv_trait = "Proud";
+        cr.chauv_trait = chauvinism_trait::xenophilia;
         cr.concentration = -1;
         cr.curiosity = 2;
         cr.egotism = -2;
@@ -343,10 +385,11 @@ TEST(Layout, FullReportLineByLine) {
         cr.dx = 11;
         cr.iq = 7;
         cr.ht = 13;
-        append_other(cr, "Night Vision");
-        cr.social_standing = "Minor Patron Race";
-        cr.special_cases = {"Bad Reputation", "", ""};
-        cr.wealth = "Racial Wealth: Wealthy";
+        append_other(cr, other_characteristic::tracking_skill);
+        cr.social_standing = standing_type::minor_patron;
+        cr.special_cases = {special_case_type::bad_reputation, special_case_type::none,
+                            special_case_type::none};
+        cr.wealth = wealth_type::wealthy;
     }));
     const std::vector<std::string> expected{
         labelled("KESH-CREATURE NAME", "Vroon"),
@@ -371,11 +414,11 @@ TEST(Layout, FullReportLineByLine) {
         dashes,
         "CREATURE'S REPRODUCTIVE STRATEGY",
         labelled("Number of Offspring and Commitment to Young", "Few/Much"),
-        labelled("Lifespan", "Long"),
-        labelled("Number of Sexes", "Two"),
-        labelled("Method of Delivery", "Live Birth"),
-        labelled("Special Feature 1", "Pouch"),
-        labelled("Special Feature 2", "Egg Laying"),
+        labelled("Lifespan", display(lifespans, lifespan_type::extended_one_level)),
+        labelled("Number of Sexes", display(sexes_type{sexes_kind::many, 5})),
+        labelled("Method of Delivery", display(deliveries, delivery_type::buds)),
+        labelled("Special Feature 1", display(castes_type{3, queens_type::mindless})),
+        labelled("Special Feature 2", display(special_features, special_feature::sex_important)),
         dashes,
         "CREATURE'S BODY PLAN",
         labelled("Movement Method", "Glider"),
@@ -383,41 +426,53 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Creature's Posture", "Centauroid"),
         labelled("Number of Limbs", "9"),
         labelled("Number of Walking Limbs", "4"),
-        labelled("Type of Walking Limbs", "Paws"),
+        labelled("Type of Walking Limbs", display(limb_types, limb_type::walking_paws)),
         labelled("Number of Handling Limbs", "2"),
-        labelled("Type of Handling Limbs", "Tentacles"),
+        labelled("Type of Handling Limbs", display(limb_types, limb_type::grasping_paws)),
         labelled("Number of Extra Limbs", "3"),
-        labelled("Strength of Extra Limbs", "Strong"),
-        labelled("Dexterity of Extra Limbs", "Deft"),
-        labelled("Sensitivity of Extra Limbs", "Numb"),
+        labelled("Strength of Extra Limbs", display(limb_strengths, limb_strength::strong)),
+        labelled("Dexterity of Extra Limbs", display(limb_dexterities, limb_dexterity::fair)),
+        labelled("Sensitivity of Extra Limbs",
+                 display(limb_sensitivities, limb_sensitivity::crude)),
         dashes,
         "CREATURE'S NATURAL WEAPONS",
-        labelled("Natural Weapon 1", "Claws"),
-        labelled("Natural Poison 1", "Sting with Potency 2"),
-        labelled("Extraordinary Natural Weapon", "Sonic Blast"),
+        labelled("Natural Weapon 1", display(natural_weapons, weapon_type::fangs)),
+        labelled("Natural Poison 1",
+                 std::string(display(natural_poisons, poison_type::stinger)) + " with Potency 2"),
+        labelled("Extraordinary Natural Weapon",
+                 display(extraordinary_weapons, extraordinary_weapon_type::sonic_blast)),
         dashes,
-        labelled("CREATURE'S INTEGUMENT TYPE", "Scales"),
+        labelled("CREATURE'S INTEGUMENT TYPE",
+                 display(covering_type{.first = integument_type::scales,
+                                       .second = integument_type::fur})),
         dashes,
         "CREATURE'S MEANS OF COMMUNICATION",
-        labelled("Voice Box Type", "Human Range"),
-        labelled("Special Communications", "Colour Change"),
+        labelled("Voice Box Type", display(voice_boxes, voice_box_type::ordinary_human)),
+        labelled("Special Communications",
+                 display(special_comms_kinds, special_comms_type::colour_patterns)),
         dashes,
         "CREATURE'S SENSES",
-        labelled("Vision", "Normal"),
+        labelled("Vision", display(visions, vision_type::good)),
         labelled("Number of Eyes", "2"),
-        labelled("Eye Placement", "Front"),
-        labelled("Special Vision Ability 1", "Infravision"),
-        labelled("Hearing", "Acute"),
-        labelled("Special Hearing Ability 1", "Sonar"),
-        labelled("Kinesthetic Sense", "Good"),
-        labelled("Special Kinesthetic Ability", "Balance"),
-        labelled("Sense of Taste", "Poor"),
-        labelled("Sense of Smell", "Keen"),
+        labelled("Eye Placement", display(eye_placements, eye_placement_type::front)),
+        labelled("Special Vision Ability 1",
+                 display(special_visions, special_vision_type::infravision)),
+        labelled("Hearing", display(hearings, hearing_type::good)),
+        labelled("Special Hearing Ability 1",
+                 display(special_hearings, special_hearing_type::sonar)),
+        labelled("Kinesthetic Sense", display(kinesthetic_senses, kinesthetic_type::good)),
+        labelled("Special Kinesthetic Ability",
+                 display(special_kinesthetics, special_kinesthetic_type::full_coordination)),
+        labelled("Sense of Taste", display(tastes, taste_type::poor)),
+        labelled("Sense of Smell", display(smells, smell_type::excellent)),
         dashes,
-        labelled("CREATURE'S SPECIAL MENTAL ABILITIES", "Empathy"),
+        labelled("CREATURE'S SPECIAL MENTAL ABILITIES",
+                 display(mental_abilities, mental_ability_type::intuition)),
         dashes,
         "CREATURE'S PERSONALITY TRAITS",
-        labelled("Chauvinism", "Proud, Chauvinism 1"),
+        labelled("Chauvinism",
+                 std::string(display(chauvinism_traits, chauvinism_trait::xenophilia)) +
+                     ", Chauvinism 1"),
         labelled("Concentration", "Concentration -1"),
         labelled("Curiosity", "Curiosity 2"),
         labelled("Egotism", "Egotism -2"),
@@ -433,12 +488,69 @@ TEST(Layout, FullReportLineByLine) {
         labelled("Ht", "13"),
         dashes,
         "OTHER CHARACTERISTICS",
-        labelled("1", "Night Vision"),
+        labelled("1", display(other_characteristics, other_characteristic::tracking_skill)),
         dashes,
         "CREATURE'S 'FAMILY TIES' (OPTIONAL)",
-        labelled("Galactic Social Standing", "Minor Patron Race"),
-        labelled("Galactic Special Case 1", "Bad Reputation"),
+        labelled("Galactic Social Standing", display(standings, standing_type::minor_patron)),
+        labelled("Galactic Special Case 1",
+                 display(special_cases_shown, special_case_type::bad_reputation)),
         labelled("Racial Wealth", "Racial Wealth: Wealthy"),
     };
     EXPECT_EQ(lines, expected);
+}
+
+// Room for a whole report is made before its first line, from the most a report can take: the
+// longest report a species can have stays within it (the writer asserts so), here with every
+// list full of its longest entry, the longest texts and a long name.
+TEST(Layout, TheLongestReportFitsTheRoomMadeForIt) {
+    const auto lines = report_of(creature_with([](creature_data_type& cr) {
+        cr.name = std::string(200, 'N');
+        cr.environment = environment_type::seashore;
+        cr.secondary_env = environment_type::grassland;
+        cr.feeding_method = feeding_type::mixed;
+        cr.genders = {sexes_kind::many, 9};
+        cr.delivery = delivery_type::weird;
+        cr.reprod_spec = {special_feature::castes, special_feature::really_weird,
+                          special_feature::really_weird};
+        cr.castes = {7, queens_type::individualistic};
+        cr.walking_limbs = 12;
+        cr.walk_limb_type = limb_type::running_hooves;
+        cr.handling_limbs = 12;
+        cr.hand_limb_type = limb_type::grasping_paws;
+        cr.num_extra_limbs = 9;
+        cr.ext_limb_st = limb_strength::strong;
+        cr.ext_limb_dx = limb_dexterity::fair;
+        cr.ext_limb_sens = limb_sensitivity::fair_with_sense;
+        cr.natural_weapons = {weapon_type::large_horns_or_tusks, weapon_type::large_horns_or_tusks,
+                              weapon_type::large_horns_or_tusks};
+        cr.natural_poisons = {poison_type::poison_spit_skin_agent,
+                              poison_type::poison_spit_skin_agent,
+                              poison_type::poison_spit_skin_agent};
+        cr.poison_potency = -2147483647 - 1;
+        cr.extrord_weapons = extraordinary_weapon_type::lightning_missile;
+        cr.integument = {.first = integument_type::heavy_scales,
+                         .second = integument_type::heavy_scales};
+        cr.special_comms = special_comms_type::pheromones;
+        cr.special_vision = {special_vision_type::independantly_focusable_eyes,
+                             special_vision_type::independantly_focusable_eyes,
+                             special_vision_type::independantly_focusable_eyes};
+        cr.special_hearing = {special_hearing_type::directional, special_hearing_type::directional,
+                              special_hearing_type::directional};
+        cr.special_kines = special_kinesthetic_type::rapid_healing_and_metabolism_control;
+        cr.smell = smell_type::excellent;
+        cr.special_ability = mental_ability_type::telereceive_and_telecontrol;
+        cr.ego_trait = {egotism_trait::hive_mentality, egotism_trait::hive_mentality, true};
+        cr.imag_trait = imagination_trait::imaginative_odious_habit;
+        cr.special_cases = {special_case_type::religious_alliance,
+                            special_case_type::religious_alliance,
+                            special_case_type::religious_alliance};
+        cr.wealth = wealth_type::comfortable;
+        for (int i = 0; i < other_capacity; ++i) {
+            append_other(cr, other_characteristic::starves_at_half_rate);
+        }
+    }));
+    EXPECT_TRUE(
+        has_line(lines, labelled("100", display(other_characteristics,
+                                                other_characteristic::starves_at_half_rate))));
+    EXPECT_EQ(lines.back(), labelled("Racial Wealth", "Racial Wealth: Comfortable"));
 }

@@ -83,15 +83,18 @@ TEST(MarkdownRenderer, JoinedRowsShareTheirLineAndAnUnarmedSpeciesShowsNone) {
     creature.secondary_env = environment_type::forest;
     creature.st = 12;
     creature.incr_strength = true;
-    creature.natural_poisons = {"Venom", "", ""};
+    creature.natural_poisons = {poison_type::stinger, poison_type::none, poison_type::none};
     creature.poison_potency = 3;
     const std::string note = markdown_of(creature);
     EXPECT_TRUE(contains(note, "## Home Environment\n\nSeashore surrounded by Forest\n"));
     EXPECT_TRUE(contains(note, "- **St:** 12 with Increased Strength\n"));
-    EXPECT_TRUE(contains(note, "- **Natural Poison:**\n  1. Venom with Potency 3\n"));
+    EXPECT_TRUE(contains(note, "- **Natural Poison:**\n  1. " +
+                                   std::string(display(natural_poisons, poison_type::stinger)) +
+                                   " with Potency 3\n"));
 
-    creature.natural_poisons = {};
-    EXPECT_TRUE(contains(markdown_of(creature), "## Natural Weapons\n\nNone\n\n"));
+    creature.natural_poisons = empty_list<poison_type>;
+    EXPECT_TRUE(contains(markdown_of(creature),
+                         "## Natural Weapons\n\n" + std::string(unarmed_text) + "\n\n"));
 }
 
 // The title escapes the name; the footer's command quotes it for the shell, in a code block

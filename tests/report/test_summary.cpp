@@ -12,9 +12,7 @@
 namespace {
 
 std::string summary_of(const creature_data_type& creature) {
-    report_model model;
-    build_model(creature, model);
-    return summary_sentence(model);
+    return summary_sentence(creature);
 }
 
 }  // namespace
@@ -24,10 +22,13 @@ TEST(Summary, EveryValueOfItsFieldsHasWords) {
     for (const std::string_view key :
          {"size", "build", "metabolism", "diet", "environment", "feeding_method", "society"}) {
         const field_id field = *field_named(key);
-        for (const std::string_view value : info(field).values) {
-            SCOPED_TRACE(std::string(key) + ": " + std::string(value));
-            const std::string_view words = summary_words(field, value);
-            const bool left_out = (key == "size" || key == "build") && value == "Average";
+        const auto values = info(field).values;
+        for (std::size_t place = 0; place < values.size(); ++place) {
+            SCOPED_TRACE(std::string(key) + ": " + std::string(values[place]));
+            const std::string_view words = summary_words(field, place);
+            const bool left_out =
+                (key == "size" && place == static_cast<std::size_t>(size_type::average)) ||
+                (key == "build" && place == static_cast<std::size_t>(bulk_type::average));
             EXPECT_EQ(words.empty(), left_out);
             if (!words.empty()) {
                 EXPECT_TRUE(std::islower(static_cast<unsigned char>(words[0])));

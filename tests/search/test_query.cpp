@@ -32,14 +32,15 @@ creature_data_type hive_of_ocean_psions() {
     cr.iq = 6;
     cr.chauvinism = -2;
     cr.num_extra_limbs = many_extra_limbs;
-    cr.natural_poisons = {"", "Poison fangs", ""};
-    cr.wealth = "Racial Wealth: Struggling";
-    cr.ego_trait = "Queens are Self-Centred; others are ";  // the table leaves the rest empty
-    cr.vision = "Good (human range)";
+    cr.natural_poisons = {poison_type::none, poison_type::poison_fangs, poison_type::none};
+    cr.wealth = wealth_type::struggling;
+    // the queens' trait, the others' left empty by the table
+    cr.ego_trait = {egotism_trait::self_centred, egotism_trait::none, true};
+    cr.vision = vision_type::good;
     cr.presentient = true;
-    cr.special_ability = "Psionic Resistance power 10";
-    append_other(cr, "Acute Vision +2");
-    append_other(cr, "Tracking Skill");
+    cr.special_ability = mental_ability_type::psionic_resistance;
+    append_other(cr, other_characteristic::acute_vision_2);
+    append_other(cr, other_characteristic::tracking_skill);
     return cr;
 }
 
@@ -342,17 +343,15 @@ TEST(Query, ListsAndOrderedComparisonsAgainstTheRecord) {
          [](const creature_data_type& cr) {
              return cr.offspring <= offspring_type::several_moderate;
          }},
-        {"smell<good",
-         [](const creature_data_type& cr) {
-             return cr.smell == "No sense of Smell" || cr.smell == "Poor" ||
-                    cr.smell == "Average (as human)";
-         }},
+        {"smell<good", [](const creature_data_type& cr) { return cr.smell < smell_type::good; }},
         {"society!=hive|herd",
          [](const creature_data_type& cr) {
              return cr.society != society_type::hive && cr.society != society_type::herd;
          }},
         {"lifespan>=extended",
-         [](const creature_data_type& cr) { return cr.lifespan.starts_with("Extended"); }},
+         [](const creature_data_type& cr) {
+             return cr.lifespan >= lifespan_type::extended_one_level;
+         }},
         {"weapons=none", [](const creature_data_type& cr) { return is_empty(cr.natural_weapons); }},
         {"poisons!=none",
          [](const creature_data_type& cr) { return !is_empty(cr.natural_poisons); }},

@@ -8,9 +8,9 @@
 
 namespace {
 
-const std::string enhanced_move = "Enhanced Move +1";
-const std::string reduced_move = "Reduced Move -1";
-const std::string half_level = "Half Level Enhanced Move when walking on all limbs";
+constexpr other_characteristic enhanced_move = oc::enhanced_move_plus_1;
+constexpr other_characteristic reduced_move = oc::reduced_move;
+constexpr other_characteristic half_level = oc::enhanced_move_on_all_limbs;
 
 // The movement flags and homes the posture and limb types read.
 struct habitat_type {
@@ -113,39 +113,31 @@ TEST(BodyPlan, ExtraLimbStrength) {
     struct case_type {
         int num_extra_limbs;
         std::vector<int> draws;
-        std::string text;
+        limb_strength strength;
     };
-    const std::string flimsy = "Flimsy (as feelers); ST 1";
+    using enum limb_strength;
     const std::vector<case_type> cases = {
-        {0, {1}, flimsy},
-        {1, {2}, flimsy},
-        {4, {3}, "Weak (as human lips); ST 2"},
-        {9, {4}, "Weak (as human lips); ST 2"},
-        {1, {5}, "Fair (as monkey tail); ST -4"},
-        {0, {6}, "Strong (as elephant's trunk); ST as primary limbs"},
-        {50, {}, flimsy},
+        {0, {1}, flimsy}, {1, {2}, flimsy}, {4, {3}, weak},   {9, {4}, weak},
+        {1, {5}, fair},   {0, {6}, strong}, {50, {}, flimsy},
     };
     for (const case_type& test : cases) {
-        SCOPED_TRACE(std::to_string(test.num_extra_limbs) + " extra limbs: " + test.text);
+        SCOPED_TRACE(std::to_string(test.num_extra_limbs) +
+                     " extra limbs: " + std::string(display(limb_strengths, test.strength)));
         creature_data_type creature;
         creature.num_extra_limbs = test.num_extra_limbs;
         run_state run = scripted_run(test.draws);
         roll_ext_limb_st(creature, run);
-        EXPECT_EQ(creature.ext_limb_st, test.text);
+        EXPECT_EQ(creature.ext_limb_st, test.strength);
         expect_all_draws_used(run);
     }
 }
 
 TEST(BodyPlan, ExtraLimbDexterityAndSensitivity) {
-    const std::vector<std::string> dexterity = {"Crude; DX -4",
-                                                "Crude; DX -4",
-                                                "Crude; DX -4",
-                                                "Fair; DX as primary limbs",
-                                                "Fair; DX as primary limbs",
-                                                "Excellent; DX +2"};
-    const std::vector<std::string> sensitivity = {
-        "Crude", "Crude",     "Fair",
-        "Fair",  "Excellent", "Fair; has excellent other sense (usually taste or smell) built in"};
+    using limb_dexterity::crude, limb_dexterity::fair, limb_dexterity::excellent;
+    const std::vector<limb_dexterity> dexterity = {crude, crude, crude, fair, fair, excellent};
+    const std::vector<limb_sensitivity> sensitivity = {
+        limb_sensitivity::crude, limb_sensitivity::crude,     limb_sensitivity::fair,
+        limb_sensitivity::fair,  limb_sensitivity::excellent, limb_sensitivity::fair_with_sense};
     for (const int num_extra_limbs : {0, 50}) {
         for (int roll = 1; roll <= 6; ++roll) {
             SCOPED_TRACE(std::to_string(num_extra_limbs) + " extra limbs, roll " +
@@ -259,9 +251,9 @@ TEST(BodyPlan, WalkingLimbType) {
         std::string name;
         habitat_type habitat;
         int roll;
-        std::string type;
+        limb_type type;
         int dx;
-        std::vector<std::string> others;
+        std::vector<other_characteristic> others;
     };
     constexpr habitat_type grassland{.environment = environment_type::grassland};
     constexpr habitat_type steppe_second{.secondary_env = environment_type::tundra_steppe};
@@ -275,25 +267,30 @@ TEST(BodyPlan, WalkingLimbType) {
                                       .amphibious = true,
                                       .fully_aquatic = true};
     const std::vector<case_type> cases = {
-        {"roll 1", plain, 1, "Running Hooves", 10, {enhanced_move}},
-        {"roll 2", plain, 2, "Running Hooves", 10, {enhanced_move}},
-        {"roll 3", plain, 3, "Cloven Hoof", 11, {}},
-        {"roll 4", plain, 4, "Walking Paws", 10, {}},
-        {"roll 5", plain, 5, "Walking Paws", 10, {}},
-        {"roll 6", plain, 6, "Grasping Paws", 10, {reduced_move}},
-        {"brachiator 6", brachiator, 6, "Crude Hands", 10, {reduced_move}},
-        {"swimmer 3", swimmer, 3, "Running Hooves", 10, {enhanced_move}},
-        {"amphibious 4", amphibious, 4, "Large Fluke", 10, {enhanced_move}},
-        {"fully aquatic 4", aquatic, 4, "Large Fluke", 10, {enhanced_move}},
-        {"amphibious and aquatic count once", amphibious_aquatic, 5, "Cloven Hoof", 11, {}},
-        {"swimmer and amphibious", swimmer_amphibious, 6, "Cloven Hoof", 11, {}},
-        {"grassland", grassland, 4, "Cloven Hoof", 11, {}},
-        {"steppe second home", steppe_second, 3, "Running Hooves", 10, {enhanced_move}},
-        {"grassland and steppe count once", grassland_steppe, 4, "Cloven Hoof", 11, {}},
-        {"forest has no effect", forest, 3, "Cloven Hoof", 11, {}},
-        {"brachiator on grassland", brachiator_grassland, 3, "Cloven Hoof", 11, {}},
-        {"every modifier, roll 1", everything, 1, "Large Fluke", 10, {enhanced_move}},
-        {"every modifier, roll 6", everything, 6, "Cloven Hoof", 11, {}},
+        {"roll 1", plain, 1, limb_type::running_hooves, 10, {enhanced_move}},
+        {"roll 2", plain, 2, limb_type::running_hooves, 10, {enhanced_move}},
+        {"roll 3", plain, 3, limb_type::cloven_hoof, 11, {}},
+        {"roll 4", plain, 4, limb_type::walking_paws, 10, {}},
+        {"roll 5", plain, 5, limb_type::walking_paws, 10, {}},
+        {"roll 6", plain, 6, limb_type::grasping_paws, 10, {reduced_move}},
+        {"brachiator 6", brachiator, 6, limb_type::crude_hands, 10, {reduced_move}},
+        {"swimmer 3", swimmer, 3, limb_type::running_hooves, 10, {enhanced_move}},
+        {"amphibious 4", amphibious, 4, limb_type::large_fluke, 10, {enhanced_move}},
+        {"fully aquatic 4", aquatic, 4, limb_type::large_fluke, 10, {enhanced_move}},
+        {"amphibious and aquatic count once",
+         amphibious_aquatic,
+         5,
+         limb_type::cloven_hoof,
+         11,
+         {}},
+        {"swimmer and amphibious", swimmer_amphibious, 6, limb_type::cloven_hoof, 11, {}},
+        {"grassland", grassland, 4, limb_type::cloven_hoof, 11, {}},
+        {"steppe second home", steppe_second, 3, limb_type::running_hooves, 10, {enhanced_move}},
+        {"grassland and steppe count once", grassland_steppe, 4, limb_type::cloven_hoof, 11, {}},
+        {"forest has no effect", forest, 3, limb_type::cloven_hoof, 11, {}},
+        {"brachiator on grassland", brachiator_grassland, 3, limb_type::cloven_hoof, 11, {}},
+        {"every modifier, roll 1", everything, 1, limb_type::large_fluke, 10, {enhanced_move}},
+        {"every modifier, roll 6", everything, 6, limb_type::cloven_hoof, 11, {}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(test.name);
@@ -314,27 +311,27 @@ TEST(BodyPlan, HandlingLimbType) {
         posture_type posture;
         bool brachiator;
         int roll;
-        std::string type;
+        limb_type type;
     };
     const std::vector<case_type> cases = {
-        {horizontal, false, 3, "Walking Paws"},
-        {horizontal, false, 4, "Grasping Paws"},
-        {invertebrate, false, 3, "Walking Paws"},
-        {invertebrate, false, 6, "Grasping Paws"},
-        {horizontal, true, 6, "Crude Hands"},
-        {semi_upright, false, 2, "Walking Paws"},
-        {semi_upright, false, 3, "Grasping Paws"},
-        {semi_upright, false, 5, "Grasping Paws"},
-        {semi_upright, false, 6, "Crude Hands"},
-        {semi_upright, true, 6, "Crude Hands"},
-        {semi_upright, true, 1, "Walking Paws"},
-        {upright, false, 1, "Walking Paws"},
-        {upright, false, 2, "Grasping Paws"},
-        {centauroid, false, 5, "Crude Hands"},
-        {upright, false, 6, "Crude Hands"},
-        {upright, true, 6, "Hands"},
-        {centauroid, true, 6, "Hands"},
-        {centauroid, true, 5, "Crude Hands"},
+        {horizontal, false, 3, limb_type::walking_paws},
+        {horizontal, false, 4, limb_type::grasping_paws},
+        {invertebrate, false, 3, limb_type::walking_paws},
+        {invertebrate, false, 6, limb_type::grasping_paws},
+        {horizontal, true, 6, limb_type::crude_hands},
+        {semi_upright, false, 2, limb_type::walking_paws},
+        {semi_upright, false, 3, limb_type::grasping_paws},
+        {semi_upright, false, 5, limb_type::grasping_paws},
+        {semi_upright, false, 6, limb_type::crude_hands},
+        {semi_upright, true, 6, limb_type::crude_hands},
+        {semi_upright, true, 1, limb_type::walking_paws},
+        {upright, false, 1, limb_type::walking_paws},
+        {upright, false, 2, limb_type::grasping_paws},
+        {centauroid, false, 5, limb_type::crude_hands},
+        {upright, false, 6, limb_type::crude_hands},
+        {upright, true, 6, limb_type::hands},
+        {centauroid, true, 6, limb_type::hands},
+        {centauroid, true, 5, limb_type::crude_hands},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE("posture " + std::to_string(static_cast<int>(test.posture)) +
@@ -346,9 +343,9 @@ TEST(BodyPlan, HandlingLimbType) {
         run_state run = scripted_run({test.roll});
         roll_hand_limb_type(creature, run);
         EXPECT_EQ(creature.hand_limb_type, test.type);
-        const std::vector<std::string> others = test.type == "Walking Paws"
-                                                    ? std::vector<std::string>{half_level}
-                                                    : std::vector<std::string>{};
+        const std::vector<other_characteristic> others =
+            test.type == limb_type::walking_paws ? std::vector<other_characteristic>{half_level}
+                                                 : std::vector<other_characteristic>{};
         EXPECT_EQ(others_of(creature), others);
         expect_all_draws_used(run);
     }
@@ -364,9 +361,10 @@ TEST(BodyPlan, WholeStage) {
         creature_data_type expected;
         int sym_number;
     };
-    auto expected = [](int num_limbs, symmetry_type symmetry, int extra, const char* st,
-                       const char* dx_text, const char* sens, posture_type posture, int walking,
-                       int handling, const char* walk_type, const char* hand_type, int dx) {
+    auto expected = [](int num_limbs, symmetry_type symmetry, int extra, limb_strength st,
+                       limb_dexterity dx_text, limb_sensitivity sens, posture_type posture,
+                       int walking, int handling, limb_type walk_type, limb_type hand_type,
+                       int dx) {
         creature_data_type creature;
         creature.num_limbs = num_limbs;
         creature.symmetry = symmetry;
@@ -386,23 +384,23 @@ TEST(BodyPlan, WholeStage) {
         {"one radial limb, many feelers, no walking limbs",
          plain,
          {1, 1, 4, 3, 5, 6, 6, 1, 1, 3},
-         expected(1, symmetry_type::radial, 50, "Flimsy (as feelers); ST 1", "Excellent; DX +2",
-                  "Fair; has excellent other sense (usually taste or smell) built in",
-                  posture_type::invertebrate, 0, 1, "Running Hooves", "Walking Paws", 10),
+         expected(1, symmetry_type::radial, 50, limb_strength::flimsy, limb_dexterity::excellent,
+                  limb_sensitivity::fair_with_sense, posture_type::invertebrate, 0, 1,
+                  limb_type::running_hooves, limb_type::walking_paws, 10),
          3},
         {"eight-limbed centauroid without extra limbs",
          plain,
          {6, 6, 2, 4, 1, 6, 1, 3, 4, 5, 3, 5},
-         expected(8, symmetry_type::bilateral, 0,
-                  "Strong (as elephant's trunk); ST as primary limbs", "Crude; DX -4", "Fair",
-                  posture_type::centauroid, 4, 4, "Cloven Hoof", "Crude Hands", 11),
+         expected(8, symmetry_type::bilateral, 0, limb_strength::strong, limb_dexterity::crude,
+                  limb_sensitivity::fair, posture_type::centauroid, 4, 4, limb_type::cloven_hoof,
+                  limb_type::crude_hands, 11),
          3},
         {"four-limbed forest brachiator",
          forest_brachiator,
          {3, 4, 2, 5, 3, 5, 4, 5, 4, 6, 6},
-         expected(4, symmetry_type::bilateral, 6, "Fair (as monkey tail); ST -4",
-                  "Fair; DX as primary limbs", "Excellent", posture_type::upright, 2, 2,
-                  "Crude Hands", "Hands", 10),
+         expected(4, symmetry_type::bilateral, 6, limb_strength::fair, limb_dexterity::fair,
+                  limb_sensitivity::excellent, posture_type::upright, 2, 2, limb_type::crude_hands,
+                  limb_type::hands, 10),
          1},
     };
     cases[0].expected.num_other = 2;
@@ -437,13 +435,13 @@ TEST(BodyPlan, WholeStage) {
 // Notes go after whatever earlier stages listed.
 TEST(BodyPlan, MovementNotesFollowEarlierEntries) {
     creature_data_type creature;
-    append_other(creature, "Earlier trait");
+    append_other(creature, oc::venom);
     run_state run = scripted_run({1, 2, 1, 3, 1, 1, 2, 4, 6, 3});
     // two limbs (threshold 1), radial, one extra limb, semi-upright: 0 walking, 2 handling
     generate_body_plan(creature, run);
     EXPECT_EQ(creature.posture, posture_type::semi_upright);
     EXPECT_EQ(creature.walking_limbs, 0);
     EXPECT_EQ(creature.handling_limbs, 2);
-    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Earlier trait", reduced_move}));
+    EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::venom, reduced_move}));
     expect_all_draws_used(run);
 }

@@ -28,7 +28,6 @@ creature_data_type loud_creature() {
     return creature;
 }
 
-const std::string ordinary = "Ordinary Voice Box; ";
 const std::vector<int> no_special = {1, 1};
 
 }  // namespace
@@ -79,31 +78,32 @@ TEST(VoiceBoxTotal, EachModifierAddsOne) {
 }
 
 TEST(Communication, VoiceBoxAndFrequencyRange) {
+    using enum voice_box_type;
     struct case_type {
         const char* name;
         creature_data_type creature;
         std::vector<int> voice_draws;
-        std::string expected;
+        voice_box_type expected;
     };
     const creature_data_type quiet = quiet_creature();
     const creature_data_type loud = loud_creature();
     // clang-format off
     const std::vector<case_type> cases = {
-        {"1 is mute", quiet, {1}, "No Voice Box"},
-        {"2 is mute", quiet, {2}, "No Voice Box"},
-        {"3 grunts", quiet, {3}, "Grunts, Purrs and Howls only (emotions only)"},
-        {"5 grunts", quiet, {5}, "Grunts, Purrs and Howls only (emotions only)"},
-        {"loud 1 reaches 5", loud, {1}, "Grunts, Purrs and Howls only (emotions only)"},
-        {"6 then 1", quiet, {6, 1}, ordinary + "Very Low Frequency Range (subsonic)"},
-        {"6 then 2", quiet, {6, 2}, ordinary + "Very Low Frequency Range (subsonic)"},
-        {"6 then 3", quiet, {6, 3}, ordinary + "Normal Frequency Range (human-like)"},
-        {"6 then 5", quiet, {6, 5}, ordinary + "Normal Frequency Range (human-like)"},
-        {"6 then 6", quiet, {6, 6}, ordinary + "Very High Frequency Range (ultrasonic)"},
-        {"loud 2 then 1 reaches 5", loud, {2, 1}, ordinary + "Normal Frequency Range (human-like)"},
+        {"1 is mute", quiet, {1}, no_voice_box},
+        {"2 is mute", quiet, {2}, no_voice_box},
+        {"3 grunts", quiet, {3}, emotions_only},
+        {"5 grunts", quiet, {5}, emotions_only},
+        {"loud 1 reaches 5", loud, {1}, emotions_only},
+        {"6 then 1", quiet, {6, 1}, ordinary_subsonic},
+        {"6 then 2", quiet, {6, 2}, ordinary_subsonic},
+        {"6 then 3", quiet, {6, 3}, ordinary_human},
+        {"6 then 5", quiet, {6, 5}, ordinary_human},
+        {"6 then 6", quiet, {6, 6}, ordinary_ultrasonic},
+        {"loud 2 then 1 reaches 5", loud, {2, 1}, ordinary_human},
         {"loud 2 then 3 reaches 7", loud,
-         {2, 3}, ordinary + "Very High Frequency Range (ultrasonic)"},
-        {"loud 2 then 4 reaches 8", loud, {2, 4}, ordinary + "Extraordinary Frequency Range"},
-        {"loud 6 then 6 reaches 10", loud, {6, 6}, ordinary + "Extraordinary Frequency Range"},
+         {2, 3}, ordinary_ultrasonic},
+        {"loud 2 then 4 reaches 8", loud, {2, 4}, ordinary_extraordinary},
+        {"loud 6 then 6 reaches 10", loud, {6, 6}, ordinary_extraordinary},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -114,34 +114,35 @@ TEST(Communication, VoiceBoxAndFrequencyRange) {
         run_state run = scripted_run(draws);
         generate_communication(creature, run);
         EXPECT_EQ(creature.voice_box, one.expected);
-        EXPECT_EQ(creature.special_comms, "");
+        EXPECT_EQ(creature.special_comms, special_comms_type::none);
         expect_all_draws_used(run);
     }
 }
 
 TEST(Communication, SpecialCommunication) {
+    using enum special_comms_type;
     struct case_type {
         const char* name;
         diet_type diet;
         int gregariousness;
         std::vector<int> roll;
-        std::string expected;
+        special_comms_type expected;
     };
     const auto he = diet_type::herbivore;
     const auto er = diet_type::ergivore;
     // clang-format off
     const std::vector<case_type> cases = {
-        {"9", he, 0, {4, 5}, ""},
-        {"10", he, 0, {4, 6}, "Pheromones or other chemical methods"},
-        {"11", he, 0, {5, 6}, "Pheromones or other chemical methods"},
-        {"12", he, 0, {6, 6}, "Colour patterns or cillia flickers"},
-        {"gregarious 9 reaches 10", he, 1, {4, 5}, "Pheromones or other chemical methods"},
-        {"gregarious 12 reaches 13", he, 2, {6, 6}, "Radio frequency communications"},
-        {"loner 10 stays 10", he, -1, {4, 6}, "Pheromones or other chemical methods"},
-        {"ergivore 7 reaches 9", er, 0, {3, 4}, ""},
-        {"ergivore 10 reaches 12", er, 0, {4, 6}, "Colour patterns or cillia flickers"},
-        {"ergivore 11 reaches 13", er, 0, {5, 6}, "Radio frequency communications"},
-        {"gregarious ergivore 12 reaches 15", er, 1, {6, 6}, "Radio frequency communications"},
+        {"9", he, 0, {4, 5}, none},
+        {"10", he, 0, {4, 6}, pheromones},
+        {"11", he, 0, {5, 6}, pheromones},
+        {"12", he, 0, {6, 6}, colour_patterns},
+        {"gregarious 9 reaches 10", he, 1, {4, 5}, pheromones},
+        {"gregarious 12 reaches 13", he, 2, {6, 6}, radio},
+        {"loner 10 stays 10", he, -1, {4, 6}, pheromones},
+        {"ergivore 7 reaches 9", er, 0, {3, 4}, none},
+        {"ergivore 10 reaches 12", er, 0, {4, 6}, colour_patterns},
+        {"ergivore 11 reaches 13", er, 0, {5, 6}, radio},
+        {"gregarious ergivore 12 reaches 15", er, 1, {6, 6}, radio},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -153,7 +154,7 @@ TEST(Communication, SpecialCommunication) {
         draws.insert(draws.end(), one.roll.begin(), one.roll.end());
         run_state run = scripted_run(draws);
         generate_communication(creature, run);
-        EXPECT_EQ(creature.voice_box, "No Voice Box");
+        EXPECT_EQ(creature.voice_box, voice_box_type::no_voice_box);
         EXPECT_EQ(creature.special_comms, one.expected);
         expect_all_draws_used(run);
     }

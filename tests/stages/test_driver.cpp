@@ -29,12 +29,17 @@ std::vector<creature_data_type> record_after_each_stage(std::uint64_t seed) {
 }  // namespace
 
 // Nothing of one species carries over into the next, whatever the caller did to the record.
-TEST(Driver, ReusedRecordGivesTheSameSpeciesAsAFreshOne) {
+// Whoever names a species names it after generating it: a reused record keeps its name.
+TEST(Driver, ReusedRecordGivesTheSameSpeciesAsAFreshOneAndKeepsItsName) {
     creature_data_type reused;
     for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+        const std::string name = "Zorg-" + std::to_string(seed);
+        reused.name = name;
         generate_species(reused, seed);
-        ASSERT_TRUE(reused == generate_species(seed)) << "seed " << seed;
-        reused.name = "Zorg-" + std::to_string(seed);
+        ASSERT_EQ(reused.name, name);
+        creature_data_type fresh = generate_species(seed);
+        fresh.name = name;
+        ASSERT_TRUE(reused == fresh) << "seed " << seed;
     }
 }
 
@@ -113,20 +118,20 @@ TEST(Driver, HookComesRightAfterTheStageThatDecides) {
         {stage_id::size, "avg_weight",
          [](const creature_data_type& cr) { return cr.avg_weight != 999; }},
         {stage_id::food_chain, "lifespan",
-         [](const creature_data_type& cr) { return !cr.lifespan.empty(); }},
+         [](const creature_data_type& cr) { return cr.lifespan != lifespan_type::none; }},
         {stage_id::reproduction, "genders",
-         [](const creature_data_type& cr) { return !cr.genders.empty(); }},
+         [](const creature_data_type& cr) { return cr.genders.kind != sexes_kind::none; }},
         {stage_id::body_plan, "ext_limb_dx",
-         [](const creature_data_type& cr) { return !cr.ext_limb_dx.empty(); }},
+         [](const creature_data_type& cr) { return cr.ext_limb_dx != limb_dexterity::none; }},
         {stage_id::communication, "voice_box",
-         [](const creature_data_type& cr) { return !cr.voice_box.empty(); }},
+         [](const creature_data_type& cr) { return cr.voice_box != voice_box_type::none; }},
         {stage_id::vision_hearing, "hearing",
-         [](const creature_data_type& cr) { return !cr.hearing.empty(); }},
+         [](const creature_data_type& cr) { return cr.hearing != hearing_type::none; }},
         {stage_id::kinesthetic_taste_smell, "taste",
-         [](const creature_data_type& cr) { return !cr.taste.empty(); }},
+         [](const creature_data_type& cr) { return cr.taste != taste_type::none; }},
         {stage_id::mental_abilities, "iq", [](const creature_data_type& cr) { return cr.iq > 0; }},
         {stage_id::galactic_standing, "social_standing",
-         [](const creature_data_type& cr) { return !cr.social_standing.empty(); }},
+         [](const creature_data_type& cr) { return cr.social_standing != standing_type::none; }},
     };
     for (std::uint64_t seed = 0; seed < 300; ++seed) {
         const std::vector<creature_data_type> records = record_after_each_stage(seed);

@@ -35,7 +35,7 @@ struct environment_case {
     environment_type secondary_env = environment_type::none;
     unusual_env_type unusual_env = unusual_env_type::none;
     std::string movement{};
-    std::vector<std::string> others{};
+    std::vector<other_characteristic> others{};
 };
 
 using env = environment_type;
@@ -47,8 +47,8 @@ constexpr unusual no_unusual = unusual::none;
 
 TEST(Environment, TableOfCases) {
     const std::vector<environment_case> cases = {
-        {"desert at 2", {1, 1}, env::desert, no_env, no_unusual, "", {"Survival (Desert) +1"}},
-        {"desert at 3", {1, 2}, env::desert, no_env, no_unusual, "", {"Survival (Desert) +1"}},
+        {"desert at 2", {1, 1}, env::desert, no_env, no_unusual, "", {oc::survival_desert}},
+        {"desert at 3", {1, 2}, env::desert, no_env, no_unusual, "", {oc::survival_desert}},
         {"tundra at 4", {2, 2}, env::tundra_steppe},
         {"tundra at 5", {2, 3}, env::tundra_steppe},
         {"grassland at 6", {3, 3}, env::grassland},

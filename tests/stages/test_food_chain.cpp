@@ -18,7 +18,7 @@ struct chain_case {
     std::vector<int> draws{};  // the position roll, then the row's check rolls
     int total = 0;             // the position total (before any check roll)
     chain_posn_type chain_posn{};
-    std::vector<std::string> notes{};
+    std::vector<other_characteristic> notes{};
     personality change{};
 };
 
@@ -33,13 +33,13 @@ TEST(FoodChain, PositionAndEffects) {
          .draws = {1},
          .total = -1,
          .chain_posn = p::low,
-         .notes = {"Stealth (DX)"},
+         .notes = {oc::stealth},
          .change = {.suspicion = 2}},
         {.what = "1 is low",
          .draws = {1},
          .total = 1,
          .chain_posn = p::low,
-         .notes = {"Stealth (DX)"},
+         .notes = {oc::stealth},
          .change = {.suspicion = 2}},
         {.what = "2 is middle",
          .draws = {2},
@@ -56,12 +56,12 @@ TEST(FoodChain, PositionAndEffects) {
          .draws = {4, 1, 2},
          .total = 4,
          .chain_posn = p::near_top,
-         .notes = {"Animal Empathy"}},
+         .notes = {oc::animal_empathy}},
         {.what = "near top, check 7",
          .draws = {5, 3, 4},
          .total = 5,
          .chain_posn = p::near_top,
-         .notes = {"Animal Empathy"}},
+         .notes = {oc::animal_empathy}},
         {.what = "near top, check 8", .draws = {5, 4, 4}, .total = 5, .chain_posn = p::near_top},
         {.what = "top shared, checks 9 and 2",
          .draws = {6, 4, 5, 1, 1},
@@ -100,14 +100,14 @@ TEST(FoodChain, PositionAndEffects) {
          .draws = {2},
          .total = 1,
          .chain_posn = p::low,
-         .notes = {"Stealth (DX)"},
+         .notes = {oc::stealth},
          .change = {.suspicion = 2}},
         {.what = "herbivore",
          .diet = d::herbivore,
          .draws = {2},
          .total = 1,
          .chain_posn = p::low,
-         .notes = {"Stealth (DX)"},
+         .notes = {oc::stealth},
          .change = {.suspicion = 2}},
         {.what = "energy feeder",
          .diet = d::ergivore,
@@ -289,17 +289,17 @@ struct lifespan_case {
     offspring_type offspring{};
     int first, second;  // the two dice
     int total;
-    std::string lifespan{};
+    lifespan_type lifespan{};
 };
 
 TEST(Lifespan, TotalAndText) {
     using s = size_type;
     using o = offspring_type;
-    const std::string short_two = "Short Lifespan (Two Levels)";
-    const std::string short_one = "Short Lifespan (One Level)";
-    const std::string normal = "Normal Lifespan";
-    const std::string extended_one = "Extended Lifespan (One Level)";
-    const std::string extended_two = "Extended Lifespan (Two Levels)";
+    constexpr auto short_two = lifespan_type::short_two_levels;
+    constexpr auto short_one = lifespan_type::short_one_level;
+    constexpr auto normal = lifespan_type::normal;
+    constexpr auto extended_one = lifespan_type::extended_one_level;
+    constexpr auto extended_two = lifespan_type::extended_two_levels;
     const std::vector<lifespan_case> cases{
         {s::average, o::several_moderate, 1, 1, 2, short_two},
         {s::average, o::several_moderate, 1, 2, 3, short_one},
@@ -343,13 +343,13 @@ TEST(FoodChainStage, StepsReadWhatTheStepsBeforeDecided) {
     creature.diet = diet_type::omnivore;
     creature.size = size_type::tall;
     creature.suspicion = 3;
-    append_other(creature, "Night Vision");
+    append_other(creature, oc::venom);
     run_state run = scripted_run({1, 2, 6, 6});
     generate_food_chain(creature, run);
     EXPECT_EQ(creature.chain_posn, chain_posn_type::low);
     EXPECT_EQ(creature.offspring, offspring_type::hordes_very_little);
-    EXPECT_EQ(creature.lifespan, "Normal Lifespan");
-    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Night Vision", "Stealth (DX)"}));
+    EXPECT_EQ(creature.lifespan, lifespan_type::normal);
+    EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::venom, oc::stealth}));
     EXPECT_EQ(personality_of(creature),
               (personality{.curiosity = -2, .egotism = -2, .imagination = -1, .suspicion = 5}));
     expect_all_draws_used(run);

@@ -10,25 +10,11 @@
 
 namespace {
 
-const std::string bad = "Bad Reputation";
-const std::string minor_institute =
-    "Influential in Minor Insititute; can take as Patron for half cost";
-const std::string alliance = "Member of Major Religious Alliance; can take as Patron for half cost";
-const std::string destitute = "Race is Destitue or Suffering from Fines";
-const std::string local_power = "Race is a local military power";
-const std::string cartel = "Race runs a trade cartel; can take as Patron for half cost";
-const std::string minor_point = "Race controls a minor transfer point";
-const std::string biochemistry = "Unusual biochemistry; race can only live on certain rare worlds";
-const std::string wolfling = "Race is a Wolfling Race!";
-const std::string major_point = "Race controls a major transfer point";
-const std::string regional_power = "Race is a Regional military power";
-const std::string galaxy_power = "Race is a Galaxy-wide military power";
-const std::string major_institute =
-    "Influential in Major Insititute; can take as Patron for half cost";
-
-const std::string struggling = "Racial Wealth: Struggling";
-const std::string comfortable = "Racial Wealth: Comfortable";
-const std::string wealthy = "Racial Wealth: Wealthy";
+using enum special_case_type;
+constexpr auto average = wealth_type::average;
+constexpr auto struggling = wealth_type::struggling;
+constexpr auto comfortable = wealth_type::comfortable;
+constexpr auto wealthy = wealth_type::wealthy;
 
 // Appends three die draws that sum to a three-dice total.
 void add_three_d(std::vector<int>& draws, int total) {
@@ -46,8 +32,8 @@ std::vector<int> special_case_draws(const std::array<int, 3>& rolls) {
 }
 
 struct outcome {
-    repeat_data_type cases;
-    std::string_view wealth;
+    repeat_list<special_case_type> cases;
+    wealth_type wealth;
 };
 
 outcome run_special_cases(const std::array<int, 3>& rolls) {
@@ -55,15 +41,15 @@ outcome run_special_cases(const std::array<int, 3>& rolls) {
     creature_data_type creature;
     generate_galactic_standing(creature, run);
     expect_all_draws_used(run);
-    EXPECT_EQ(creature.social_standing, "Average Client Race");
+    EXPECT_EQ(creature.social_standing, standing_type::average_client);
     EXPECT_EQ(creature.num_other, 0);
     return {creature.special_cases, creature.wealth};
 }
 
 struct rolls_case {
     std::array<int, 3> rolls;
-    repeat_data_type cases;
-    std::string wealth;
+    repeat_list<special_case_type> cases;
+    wealth_type wealth;
 };
 
 void check_rolls_cases(const std::vector<rolls_case>& cases) {
@@ -81,31 +67,31 @@ void check_rolls_cases(const std::vector<rolls_case>& cases) {
 TEST(GalacticStanding, SocialStandingBands) {
     struct standing_case {
         std::vector<int> draws;  // the standing roll, with the one die after a 3
-        std::string standing;
-        std::vector<std::string> others;
+        standing_type standing;
+        std::vector<other_characteristic> others;
     };
     const std::vector<standing_case> cases = {
-        {{1, 1, 1, 1}, "Major Race (Tandu, Soro or Lesh level)", {}},
-        {{1, 1, 1, 2}, "Powerful and well-known species", {}},
-        {{1, 1, 1, 3}, "Powerful and well-known species", {}},
-        {{1, 1, 1, 4}, "Species powerful in its neighbourhood", {}},
-        {{1, 1, 1, 5}, "Species powerful in its neighbourhood", {}},
-        {{1, 1, 1, 6}, "Retired Race", {"Racial Status +1"}},
-        {{2, 1, 1}, "Notable Patron Race", {}},
-        {{1, 3, 1}, "Notable Patron Race", {}},
-        {{1, 1, 4}, "Average Patron Race", {}},
-        {{5, 1, 1}, "Minor Patron Race", {}},
-        {{3, 3, 2}, "Minor Patron Race", {}},
-        {{3, 3, 3}, "Powerful Client Race", {}},
-        {{4, 3, 3}, "Average Client Race", {}},
-        {{6, 6, 1}, "Average Client Race", {}},
-        {{6, 6, 2}, "Minor Client Race", {}},
-        {{6, 6, 4}, "Minor Client Race", {}},
-        {{6, 6, 5}, "New, Weird or Botched Client Race", {}},
-        {{6, 6, 6}, "New, Weird or Botched Client Race", {}},
+        {{1, 1, 1, 1}, standing_type::major_race, {}},
+        {{1, 1, 1, 2}, standing_type::powerful_and_well_known, {}},
+        {{1, 1, 1, 3}, standing_type::powerful_and_well_known, {}},
+        {{1, 1, 1, 4}, standing_type::powerful_in_neighbourhood, {}},
+        {{1, 1, 1, 5}, standing_type::powerful_in_neighbourhood, {}},
+        {{1, 1, 1, 6}, standing_type::retired_race, {oc::racial_status}},
+        {{2, 1, 1}, standing_type::notable_patron, {}},
+        {{1, 3, 1}, standing_type::notable_patron, {}},
+        {{1, 1, 4}, standing_type::average_patron, {}},
+        {{5, 1, 1}, standing_type::minor_patron, {}},
+        {{3, 3, 2}, standing_type::minor_patron, {}},
+        {{3, 3, 3}, standing_type::powerful_client, {}},
+        {{4, 3, 3}, standing_type::average_client, {}},
+        {{6, 6, 1}, standing_type::average_client, {}},
+        {{6, 6, 2}, standing_type::minor_client, {}},
+        {{6, 6, 4}, standing_type::minor_client, {}},
+        {{6, 6, 5}, standing_type::new_weird_or_botched_client, {}},
+        {{6, 6, 6}, standing_type::new_weird_or_botched_client, {}},
     };
     for (const standing_case& t : cases) {
-        SCOPED_TRACE(t.standing);
+        SCOPED_TRACE(display(standings, t.standing));
         std::vector<int> draws = t.draws;
         for (int roll : {10, 10, 10}) add_three_d(draws, roll);
         run_state run = scripted_run(draws);
@@ -115,7 +101,7 @@ TEST(GalacticStanding, SocialStandingBands) {
         EXPECT_EQ(creature.social_standing, t.standing);
         EXPECT_EQ(others_of(creature), t.others);
         EXPECT_TRUE(is_empty(creature.special_cases));
-        EXPECT_EQ(creature.wealth, "");
+        EXPECT_EQ(creature.wealth, average);
     }
 }
 
@@ -124,23 +110,23 @@ TEST(GalacticStanding, SocialStandingBands) {
 TEST(GalacticStanding, SpecialCaseBandsAtEachPosition) {
     struct band_case {
         int roll;
-        std::string text;
-        std::string wealth;
+        special_case_type entry;
+        wealth_type wealth;
         sc_type run_state::*tally;
     };
     const std::vector<band_case> bands = {
-        {3, bad, "", &run_state::br},
-        {4, bad, "", &run_state::br},
-        {5, minor_institute, "", &run_state::mi},
-        {6, alliance, "", nullptr},
+        {3, bad_reputation, average, &run_state::br},
+        {4, bad_reputation, average, &run_state::br},
+        {5, minor_institute, average, &run_state::mi},
+        {6, religious_alliance, average, nullptr},
         {7, destitute, struggling, nullptr},
-        {8, "", "", nullptr},
-        {13, "", "", nullptr},
-        {14, local_power, "", &run_state::lmp},
-        {15, cartel, comfortable, nullptr},
-        {16, minor_point, comfortable, &run_state::ctp},
-        {17, biochemistry, "", nullptr},
-        {18, biochemistry, "", nullptr},
+        {8, none, average, nullptr},
+        {13, none, average, nullptr},
+        {14, local_military_power, average, &run_state::lmp},
+        {15, trade_cartel, comfortable, nullptr},
+        {16, minor_transfer_point, comfortable, &run_state::ctp},
+        {17, unusual_biochemistry, average, nullptr},
+        {18, unusual_biochemistry, average, nullptr},
     };
     for (const band_case& band : bands) {
         for (int i = 1; i <= 3; ++i) {
@@ -152,8 +138,8 @@ TEST(GalacticStanding, SpecialCaseBandsAtEachPosition) {
             generate_galactic_standing(creature, run);
             expect_all_draws_used(run);
 
-            repeat_data_type expected_cases;
-            expected_cases[i - 1] = band.text;
+            repeat_list<special_case_type> expected_cases = empty_list<special_case_type>;
+            expected_cases[i - 1] = band.entry;
             EXPECT_EQ(creature.special_cases, expected_cases);
             EXPECT_EQ(creature.wealth, band.wealth);
             for (sc_type run_state::*tally :
@@ -169,51 +155,51 @@ TEST(GalacticStanding, SpecialCaseBandsAtEachPosition) {
 // The last roll that sets the wealth decides, unless two transfer points combine.
 TEST(GalacticStanding, LaterWealthReplacesEarlier) {
     check_rolls_cases({
-        {{7, 15, 10}, {destitute, cartel, ""}, comfortable},
-        {{15, 7, 10}, {cartel, destitute, ""}, struggling},
-        {{16, 10, 7}, {minor_point, "", destitute}, struggling},
-        {{7, 16, 15}, {destitute, minor_point, cartel}, comfortable},
-        {{15, 16, 10}, {cartel, minor_point, ""}, comfortable},
+        {{7, 15, 10}, {destitute, trade_cartel, none}, comfortable},
+        {{15, 7, 10}, {trade_cartel, destitute, none}, struggling},
+        {{16, 10, 7}, {minor_transfer_point, none, destitute}, struggling},
+        {{7, 16, 15}, {destitute, minor_transfer_point, trade_cartel}, comfortable},
+        {{15, 16, 10}, {trade_cartel, minor_transfer_point, none}, comfortable},
     });
 }
 
 TEST(GalacticStanding, CombinationsGoToTheLowestPositionInvolved) {
     check_rolls_cases({
         // bad reputations make a wolfling race
-        {{3, 4, 10}, {wolfling, "", ""}, ""},
-        {{3, 9, 4}, {wolfling, "", ""}, ""},
-        {{10, 4, 3}, {"", wolfling, ""}, ""},
-        {{4, 3, 4}, {wolfling, "", ""}, ""},
+        {{3, 4, 10}, {wolfling_race, none, none}, average},
+        {{3, 9, 4}, {wolfling_race, none, none}, average},
+        {{10, 4, 3}, {none, wolfling_race, none}, average},
+        {{4, 3, 4}, {wolfling_race, none, none}, average},
         // minor transfer points make a major one, and the race wealthy
-        {{16, 16, 10}, {major_point, "", ""}, wealthy},
-        {{16, 15, 16}, {major_point, cartel, ""}, wealthy},
-        {{7, 16, 16}, {destitute, major_point, ""}, wealthy},
-        {{16, 16, 7}, {major_point, "", destitute}, wealthy},
-        {{16, 16, 16}, {major_point, "", ""}, wealthy},
+        {{16, 16, 10}, {major_transfer_point, none, none}, wealthy},
+        {{16, 15, 16}, {major_transfer_point, trade_cartel, none}, wealthy},
+        {{7, 16, 16}, {destitute, major_transfer_point, none}, wealthy},
+        {{16, 16, 7}, {major_transfer_point, none, destitute}, wealthy},
+        {{16, 16, 16}, {major_transfer_point, none, none}, wealthy},
         // local military powers make a regional one, three a galaxy-wide one
-        {{14, 14, 6}, {regional_power, "", alliance}, ""},
-        {{14, 17, 14}, {regional_power, biochemistry, ""}, ""},
-        {{6, 14, 14}, {alliance, regional_power, ""}, ""},
-        {{14, 14, 14}, {galaxy_power, "", ""}, ""},
+        {{14, 14, 6}, {regional_military_power, none, religious_alliance}, average},
+        {{14, 17, 14}, {regional_military_power, unusual_biochemistry, none}, average},
+        {{6, 14, 14}, {religious_alliance, regional_military_power, none}, average},
+        {{14, 14, 14}, {galactic_military_power, none, none}, average},
         // minor institute memberships make a major one, with no higher level for three
-        {{5, 5, 15}, {major_institute, "", cartel}, comfortable},
-        {{5, 10, 5}, {major_institute, "", ""}, ""},
-        {{10, 5, 5}, {"", major_institute, ""}, ""},
-        {{5, 5, 5}, {major_institute, "", ""}, ""},
+        {{5, 5, 15}, {major_institute, none, trade_cartel}, comfortable},
+        {{5, 10, 5}, {major_institute, none, none}, average},
+        {{10, 5, 5}, {none, major_institute, none}, average},
+        {{5, 5, 5}, {major_institute, none, none}, average},
     });
 }
 
 // Repeats are emptied in place; entry 1 stays, and later entries do not move up into a gap.
 TEST(GalacticStanding, RepeatsAreRemovedLeavingGaps) {
     check_rolls_cases({
-        {{6, 6, 6}, {alliance, "", ""}, ""},
-        {{17, 10, 18}, {biochemistry, "", ""}, ""},
-        {{6, 17, 6}, {alliance, biochemistry, ""}, ""},
-        {{10, 6, 6}, {"", alliance, ""}, ""},
-        {{15, 15, 7}, {cartel, "", destitute}, struggling},
-        {{7, 17, 7}, {destitute, biochemistry, ""}, struggling},
+        {{6, 6, 6}, {religious_alliance, none, none}, average},
+        {{17, 10, 18}, {unusual_biochemistry, none, none}, average},
+        {{6, 17, 6}, {religious_alliance, unusual_biochemistry, none}, average},
+        {{10, 6, 6}, {none, religious_alliance, none}, average},
+        {{15, 15, 7}, {trade_cartel, none, destitute}, struggling},
+        {{7, 17, 7}, {destitute, unusual_biochemistry, none}, struggling},
         // two empty entries are equal and change nothing
-        {{10, 10, 6}, {"", "", alliance}, ""},
-        {{6, 10, 17}, {alliance, "", biochemistry}, ""},
+        {{10, 10, 6}, {none, none, religious_alliance}, average},
+        {{6, 10, 17}, {religious_alliance, none, unusual_biochemistry}, average},
     });
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,42 +47,43 @@ const auto exotic = unusual_env_type::exotic;
 
 // A die of 2 names the group: each group covers it differently.
 TEST(Integument, FirstMatchingEnvironmentGroupDecides) {
+    using enum integument_type;
     struct case_type {
         const char* name;
         home_type home;
-        std::string expected;
+        covering_type expected;
     };
     // clang-format off
     const std::vector<case_type> cases = {
-        {"desert", {.environment = desert}, "Very Thin Fur"},
+        {"desert", {.environment = desert}, covering_type{very_thin_fur}},
         {"seashore by the desert, swimming",
-         {.environment = seashore, .secondary_env = desert, .swimmer = true}, "Very Thin Fur"},
+         {.environment = seashore, .secondary_env = desert, .swimmer = true}, covering_type{very_thin_fur}},
         {"mountains by the desert",
          {.environment = unusual, .secondary_env = desert, .unusual_env = mountains},
-         "Very Thin Fur"},
-        {"grassland", {.environment = grassland}, "Feathers"},
-        {"forest", {.environment = forest}, "Feathers"},
+         covering_type{very_thin_fur}},
+        {"grassland", {.environment = grassland}, covering_type{feathers}},
+        {"forest", {.environment = forest}, covering_type{feathers}},
         {"seashore by grassland, swimming",
-         {.environment = seashore, .secondary_env = grassland, .swimmer = true}, "Feathers"},
+         {.environment = seashore, .secondary_env = grassland, .swimmer = true}, covering_type{feathers}},
         {"swamp by the forest, amphibious",
          {.environment = unusual, .secondary_env = forest, .unusual_env = swamp,
           .amphibious = true},
-         "Feathers"},
-        {"tundra", {.environment = tundra}, "Skin"},
-        {"seashore by the tundra", {.environment = seashore, .secondary_env = tundra}, "Skin"},
+         covering_type{feathers}},
+        {"tundra", {.environment = tundra}, covering_type{skin}},
+        {"seashore by the tundra", {.environment = seashore, .secondary_env = tundra}, covering_type{skin}},
         {"ice desert, swimming",
-         {.environment = unusual, .unusual_env = ice_desert, .swimmer = true}, "Skin"},
-        {"seashore alone", {.environment = seashore}, "Thick, Sleek Fur"},
+         {.environment = unusual, .unusual_env = ice_desert, .swimmer = true}, covering_type{skin}},
+        {"seashore alone", {.environment = seashore}, covering_type{thick_sleek_fur}},
         {"fully aquatic",
          {.environment = unusual, .unusual_env = aquatic, .fully_aquatic = true},
-         "Thick, Sleek Fur"},
+         covering_type{thick_sleek_fur}},
         {"amphibious only",
-         {.environment = unusual, .unusual_env = swamp, .amphibious = true}, "Thick, Sleek Fur"},
+         {.environment = unusual, .unusual_env = swamp, .amphibious = true}, covering_type{thick_sleek_fur}},
         {"swimming only",
-         {.environment = unusual, .unusual_env = burrower, .swimmer = true}, "Thick, Sleek Fur"},
-        {"exotic", {.environment = unusual, .unusual_env = exotic}, ""},
+         {.environment = unusual, .unusual_env = burrower, .swimmer = true}, covering_type{thick_sleek_fur}},
+        {"exotic", {.environment = unusual, .unusual_env = exotic}, covering_type{none}},
         {"mountains by the seashore",
-         {.environment = unusual, .secondary_env = seashore, .unusual_env = mountains}, ""},
+         {.environment = unusual, .secondary_env = seashore, .unusual_env = mountains}, covering_type{none}},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -95,23 +97,24 @@ TEST(Integument, FirstMatchingEnvironmentGroupDecides) {
 }
 
 TEST(Integument, ColumnsOfTheCommonCoverings) {
+    using enum integument_type;
     struct case_type {
         const char* name;
         home_type home;
-        std::array<std::string, 5> by_die;  // dice 1 to 5
+        std::array<integument_type, 5> by_die;  // dice 1 to 5
     };
     // clang-format off
     const std::vector<case_type> cases = {
         {"desert",
          {.environment = desert},
-         {"Very Thin Fur", "Very Thin Fur", "Skin", "Skin", "Scales"}},
+         {very_thin_fur, very_thin_fur, skin, skin, scales}},
         {"green",
          {.environment = forest},
-         {"Fur", "Feathers", "Skin", "Heavy Scales", "Thick Fur"}},
-        {"cold", {.environment = tundra}, {"Fur", "Skin", "Thick Hide", "Thick Fur", "Thick Fur"}},
+         {fur, feathers, skin, heavy_scales, thick_fur}},
+        {"cold", {.environment = tundra}, {fur, skin, thick_hide, thick_fur, thick_fur}},
         {"water",
          {.environment = seashore},
-         {"Thick, Sleek Fur", "Thick, Sleek Fur", "Scales", "Skin", "Skin"}},
+         {thick_sleek_fur, thick_sleek_fur, scales, skin, skin}},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -120,28 +123,29 @@ TEST(Integument, ColumnsOfTheCommonCoverings) {
             creature_data_type creature = creature_of(one.home);
             run_state run = scripted_run({die});
             generate_integument(creature, run);
-            EXPECT_EQ(creature.integument, one.by_die[die - 1]);
+            EXPECT_EQ(creature.integument, covering_type{one.by_die[die - 1]});
             expect_all_draws_used(run);
         }
     }
 }
 
 TEST(Integument, SixIsSpecialExceptForWaterCreatures) {
+    using enum integument_type;
     struct case_type {
         const char* name;
         home_type home;
         std::vector<int> draws;
-        std::string expected;
+        covering_type expected;
     };
     // clang-format off
     const std::vector<case_type> cases = {
-        {"desert", {.environment = desert}, {6, 1, 1, 1}, "Feathers Appropriate for Habitat"},
-        {"green", {.environment = grassland}, {6, 3, 3, 3}, "Spiny Fur or Quills"},
+        {"desert", {.environment = desert}, {6, 1, 1, 1}, covering_type{feathers_for_habitat}},
+        {"green", {.environment = grassland}, {6, 3, 3, 3}, covering_type{spiny_fur_or_quills}},
         {"cold",
          {.environment = unusual, .unusual_env = ice_desert},
-         {6, 6, 5, 5, 4}, "Scales with Chameleon Properties"},
-        {"water", {.environment = seashore, .swimmer = true}, {6}, "Mucus Over Skin"},
-        {"no group", {.environment = unusual, .unusual_env = exotic}, {6}, ""},
+         {6, 6, 5, 5, 4}, covering_type{.first = scales, .chameleon = true}},
+        {"water", {.environment = seashore, .swimmer = true}, {6}, covering_type{mucus_over_skin}},
+        {"no group", {.environment = unusual, .unusual_env = exotic}, {6}, covering_type{none}},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -155,32 +159,33 @@ TEST(Integument, SixIsSpecialExceptForWaterCreatures) {
 }
 
 TEST(Integument, SpecialCoverings) {
+    using enum integument_type;
     struct case_type {
         std::vector<int> draws;
-        std::string expected;
+        covering_type expected;
     };
     // clang-format off
     const std::vector<case_type> cases = {
-        {{1, 1, 1}, "Feathers Appropriate for Habitat"},
-        {{2, 3, 3}, "Feathers Appropriate for Habitat"},
-        {{3, 3, 3}, "Spiny Fur or Quills"},
-        {{3, 3, 4}, "Hard Carapace (insect chitin or crustacean shell)"},
-        {{3, 4, 4}, "Armour Plates (bone, very heavy chitin and so on"},
-        {{4, 4, 4}, "Thick Hide"},
-        {{4, 4, 5}, "Soft Carapace (insect chitin or crustacean shell)"},
-        {{4, 5, 5}, "Cork or 'Barky' covering"},
-        {{5, 5, 5}, "Coat of Slime"},
-        {{5, 5, 6, 1}, "Fur with Chameleon Properties"},
-        {{5, 5, 6, 6, 4}, "Heavy Scales with Chameleon Properties"},
-        {{5, 6, 6, 1, 6, 6}, "Combined Fur and Heavy Scales"},
-        {{6, 6, 6, 6, 2, 4}, "Combined Thick Hide and Scales"},
-        {{6, 6, 6, 3, 3}, "Combined Skin and Skin"},
+        {{1, 1, 1}, covering_type{feathers_for_habitat}},
+        {{2, 3, 3}, covering_type{feathers_for_habitat}},
+        {{3, 3, 3}, covering_type{spiny_fur_or_quills}},
+        {{3, 3, 4}, covering_type{hard_carapace}},
+        {{3, 4, 4}, covering_type{armour_plates}},
+        {{4, 4, 4}, covering_type{thick_hide}},
+        {{4, 4, 5}, covering_type{soft_carapace}},
+        {{4, 5, 5}, covering_type{barky_covering}},
+        {{5, 5, 5}, covering_type{coat_of_slime}},
+        {{5, 5, 6, 1}, covering_type{.first = fur, .chameleon = true}},
+        {{5, 5, 6, 6, 4}, covering_type{.first = heavy_scales, .chameleon = true}},
+        {{5, 6, 6, 1, 6, 6}, covering_type{.first = fur, .second = heavy_scales}},
+        {{6, 6, 6, 6, 2, 4}, covering_type{.first = thick_hide, .second = scales}},
+        {{6, 6, 6, 3, 3}, covering_type{.first = skin, .second = skin}},
     };
     // clang-format on
     for (const auto& one : cases) {
-        SCOPED_TRACE(one.expected);
+        SCOPED_TRACE(display(one.expected));
         run_state run = scripted_run(one.draws);
-        std::string covering;
+        covering_type covering;
         special_integument(run, covering);
         EXPECT_EQ(covering, one.expected);
         expect_all_draws_used(run);
@@ -188,21 +193,38 @@ TEST(Integument, SpecialCoverings) {
 }
 
 TEST(Integument, OtherCoverings) {
+    using enum integument_type;
     struct case_type {
         std::vector<int> draws;
-        std::string expected;
+        integument_type expected;
     };
     // clang-format off
     const std::vector<case_type> cases = {
-        {{1}, "Fur"},           {{2}, "Feathers"},        {{3}, "Skin"},
-        {{4}, "Scales"},        {{5}, "Thick Fur"},       {{6, 1}, "Thick Hide"},
-        {{6, 3}, "Thick Hide"}, {{6, 4}, "Heavy Scales"}, {{6, 6}, "Heavy Scales"},
+        {{1}, fur},           {{2}, feathers},        {{3}, skin},
+        {{4}, scales},        {{5}, thick_fur},       {{6, 1}, thick_hide},
+        {{6, 3}, thick_hide}, {{6, 4}, heavy_scales}, {{6, 6}, heavy_scales},
     };
     // clang-format on
     for (const auto& one : cases) {
-        SCOPED_TRACE(one.expected);
+        SCOPED_TRACE(display(integuments, one.expected));
         run_state run = scripted_run(one.draws);
         EXPECT_EQ(other_covering(run), one.expected);
         expect_all_draws_used(run);
     }
+}
+
+// The texts of chameleon and combined coverings, made when compiling from the coverings' own;
+// only the other coverings combine, and any other covering in such a place has no text.
+TEST(Integument, CombinedCoveringsShowTheirCoveringsTexts) {
+    using enum integument_type;
+    EXPECT_EQ(display(covering_type{thick_sleek_fur}), "Thick, Sleek Fur");
+    EXPECT_EQ(display(covering_type{.first = heavy_scales, .chameleon = true}),
+              "Heavy Scales with Chameleon Properties");
+    EXPECT_EQ(display(covering_type{.first = skin, .second = thick_fur}),
+              "Combined Skin and Thick Fur");
+    EXPECT_EQ(display(covering_type{.first = heavy_scales, .second = fur}),
+              "Combined Heavy Scales and Fur");
+    EXPECT_THROW(display(covering_type{.first = coat_of_slime, .chameleon = true}),
+                 std::out_of_range);
+    EXPECT_THROW(display(covering_type{.first = fur, .second = very_thin_fur}), std::out_of_range);
 }

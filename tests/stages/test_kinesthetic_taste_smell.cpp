@@ -6,18 +6,6 @@
 #include "scripted.hpp"
 #include "stages/kinesthetic_taste_smell.hpp"
 
-namespace {
-
-constexpr const char* hibernation =
-    "Can (or must) hibernate under certain conditions; this is Metabolism Control with "
-    "Limitations";
-constexpr const char* guided_healing = "Species can guide its healing processes (Rapid Healing)";
-constexpr const char* healing_and_control =
-    "Rapid Healing and Metabolism Control; can control own immune systems and more; increase HT "
-    "by IQ/4 for fighting diease and healing";
-
-}  // namespace
-
 TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
     using enum size_type;
     struct case_type {
@@ -26,97 +14,59 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
         bool winged_flight;
         size_type size;
         int roll;
-        std::string kinesthetic;
         kinesthetic_type level;
         int dx;
-        std::vector<std::string> appended;
+        std::vector<other_characteristic> appended;
     };
     const std::vector<case_type> cases = {
-        {"huge 1 reaches -1", false, false, huge, 1, "Poor", kinesthetic_type::poor, 9, {}},
-        {"huge 4 reaches 2", false, false, huge, 4, "Poor", kinesthetic_type::poor, 9, {}},
-        {"tiny gets no size change", false, false, tiny, 2, "Poor", kinesthetic_type::poor, 9, {}},
-        {"brachiator tiny 1", true, false, tiny, 1, "Poor", kinesthetic_type::poor, 9, {}},
-        {"average 3",
-         false,
-         false,
-         average,
-         3,
-         "Average (human-level)",
-         kinesthetic_type::average,
-         10,
-         {}},
-        {"short 4",
-         false,
-         false,
-         short_,
-         4,
-         "Average (human-level)",
-         kinesthetic_type::average,
-         10,
-         {}},
-        {"big 5",
-         false,
-         false,
-         big,
-         5,
-         "Good (as cats or monkeys)",
-         kinesthetic_type::good,
-         10,
-         {"Perfect Balance"}},
+        {"huge 1 reaches -1", false, false, huge, 1, kinesthetic_type::poor, 9, {}},
+        {"huge 4 reaches 2", false, false, huge, 4, kinesthetic_type::poor, 9, {}},
+        {"tiny gets no size change", false, false, tiny, 2, kinesthetic_type::poor, 9, {}},
+        {"brachiator tiny 1", true, false, tiny, 1, kinesthetic_type::poor, 9, {}},
+        {"average 3", false, false, average, 3, kinesthetic_type::average, 10, {}},
+        {"short 4", false, false, short_, 4, kinesthetic_type::average, 10, {}},
+        {"big 5", false, false, big, 5, kinesthetic_type::good, 10, {oc::perfect_balance}},
         {"small 4 reaches 5",
          false,
          false,
          small,
          4,
-         "Good (as cats or monkeys)",
          kinesthetic_type::good,
          10,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"brachiator huge 6",
          true,
          false,
          huge,
          6,
-         "Good (as cats or monkeys)",
          kinesthetic_type::good,
          10,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"flying brachiator 4",
          true,
          true,
          average,
          4,
-         "Good (as cats or monkeys)",
          kinesthetic_type::good,
          10,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
         {"flier 4 reaches 6",
          false,
          true,
          average,
          4,
-         "Excellent (born acrobats)",
          kinesthetic_type::excellent,
          12,
-         {"Perfect Balance"}},
-        {"tall 6",
-         false,
-         false,
-         tall,
-         6,
-         "Excellent (born acrobats)",
-         kinesthetic_type::excellent,
-         12,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
+        {"tall 6", false, false, tall, 6, kinesthetic_type::excellent, 12, {oc::perfect_balance}},
         {"small flier 6 reaches 9",
          false,
          true,
          small,
          6,
-         "Excellent (born acrobats)",
          kinesthetic_type::excellent,
          12,
-         {"Perfect Balance"}},
+         {oc::perfect_balance}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(test.label);
@@ -126,8 +76,7 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
         creature.size = test.size;
         run_state run = scripted_run({test.roll});
         roll_kinesthetic_sense(creature, run);
-        EXPECT_EQ(creature.kinesthetic, test.kinesthetic);
-        EXPECT_EQ(creature.kinesthetic_2, test.level);
+        EXPECT_EQ(creature.kinesthetic, test.level);
         EXPECT_EQ(creature.dx, test.dx);
         EXPECT_EQ(others_of(creature), test.appended);
         expect_all_draws_used(run);
@@ -136,6 +85,9 @@ TEST(KinestheticSense, MovementAndSizeChainsAndBands) {
 
 TEST(SpecialKinesthetic, HomeChainAndBands) {
     using enum environment_type;
+    using special_kinesthetic_type::full_coordination, special_kinesthetic_type::hibernation,
+        special_kinesthetic_type::rapid_healing,
+        special_kinesthetic_type::rapid_healing_and_metabolism_control;
     struct case_type {
         const char* label;
         environment_type environment;
@@ -144,29 +96,33 @@ TEST(SpecialKinesthetic, HomeChainAndBands) {
         bool fully_aquatic;
         int first_die;
         int second_die;
-        std::string special_kines;
+        special_kinesthetic_type special_kines;
     };
     const std::vector<case_type> cases = {
-        {"plain 2", forest, none, unusual_env_type::none, false, 1, 1, "Full Coordination"},
-        {"plain 3", forest, none, unusual_env_type::none, false, 1, 2, ""},
-        {"plain 8", grassland, none, unusual_env_type::none, false, 4, 4, ""},
+        {"plain 2", forest, none, unusual_env_type::none, false, 1, 1, full_coordination},
+        {"plain 3", forest, none, unusual_env_type::none, false, 1, 2,
+         special_kinesthetic_type::none},
+        {"plain 8", grassland, none, unusual_env_type::none, false, 4, 4,
+         special_kinesthetic_type::none},
         {"plain 9", grassland, none, unusual_env_type::none, false, 4, 5, hibernation},
-        {"plain 11", seashore, none, unusual_env_type::none, false, 5, 6, guided_healing},
-        {"plain 12", seashore, none, unusual_env_type::none, false, 6, 6, healing_and_control},
+        {"plain 11", seashore, none, unusual_env_type::none, false, 5, 6, rapid_healing},
+        {"plain 12", seashore, none, unusual_env_type::none, false, 6, 6,
+         rapid_healing_and_metabolism_control},
         {"fully aquatic 2 reaches 1", unusual, none, unusual_env_type::aquatic, true, 1, 1,
-         "Full Coordination"},
+         full_coordination},
         {"fully aquatic 3 reaches 2", unusual, none, unusual_env_type::aquatic, true, 1, 2,
-         "Full Coordination"},
+         full_coordination},
         {"fully aquatic 12 reaches 11", unusual, none, unusual_env_type::aquatic, true, 6, 6,
-         guided_healing},
+         rapid_healing},
         {"desert 8 reaches 9", desert, none, unusual_env_type::none, false, 4, 4, hibernation},
         {"secondary desert 10 reaches 11", forest, desert, unusual_env_type::none, false, 5, 5,
-         guided_healing},
+         rapid_healing},
         {"ice desert 12 reaches 13", unusual, none, unusual_env_type::ice_desert, false, 6, 6,
-         healing_and_control},
-        {"desert first, aquatic ignored", desert, none, unusual_env_type::none, true, 1, 1, ""},
+         rapid_healing_and_metabolism_control},
+        {"desert first, aquatic ignored", desert, none, unusual_env_type::none, true, 1, 1,
+         special_kinesthetic_type::none},
         {"mountains no change", unusual, none, unusual_env_type::mountains_cliff, false, 1, 1,
-         "Full Coordination"},
+         full_coordination},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(test.label);
@@ -175,7 +131,7 @@ TEST(SpecialKinesthetic, HomeChainAndBands) {
         creature.secondary_env = test.secondary_env;
         creature.unusual_env = test.unusual_env;
         creature.fully_aquatic = test.fully_aquatic;
-        creature.kinesthetic_2 = kinesthetic_type::average;
+        creature.kinesthetic = kinesthetic_type::average;
         run_state run = scripted_run({test.first_die, test.second_die});
         roll_special_kinesthetic(creature, run);
         EXPECT_EQ(creature.special_kines, test.special_kines);
@@ -187,18 +143,18 @@ TEST(SpecialKinesthetic, HomeChainAndBands) {
 TEST(SpecialKinesthetic, MetabolismControlPowerFollowsKinestheticLevel) {
     struct case_type {
         kinesthetic_type level;
-        std::string special_kines;
+        special_kinesthetic_type special_kines;
     };
     const std::vector<case_type> cases = {
-        {kinesthetic_type::poor, "Metabolism Control; Power 2"},
-        {kinesthetic_type::average, "Metabolism Control; Power 3"},
-        {kinesthetic_type::good, "Metabolism Control; Power 4"},
-        {kinesthetic_type::excellent, "Metabolism Control; Power 8"},
+        {kinesthetic_type::poor, special_kinesthetic_type::metabolism_control_2},
+        {kinesthetic_type::average, special_kinesthetic_type::metabolism_control_3},
+        {kinesthetic_type::good, special_kinesthetic_type::metabolism_control_4},
+        {kinesthetic_type::excellent, special_kinesthetic_type::metabolism_control_8},
     };
     for (const case_type& test : cases) {
-        SCOPED_TRACE(test.special_kines);
+        SCOPED_TRACE(display(special_kinesthetics, test.special_kines));
         creature_data_type creature;
-        creature.kinesthetic_2 = test.level;
+        creature.kinesthetic = test.level;
         run_state run = scripted_run({4, 6});
         roll_special_kinesthetic(creature, run);
         EXPECT_EQ(creature.special_kines, test.special_kines);
@@ -207,29 +163,28 @@ TEST(SpecialKinesthetic, MetabolismControlPowerFollowsKinestheticLevel) {
 }
 
 TEST(Taste, IndependentModifiersAndBands) {
-    constexpr const char* excellent =
-        "Excellent; with training can determine exact chemical makeup of substances";
+    using enum taste_type;
     struct case_type {
         bool blind;
         diet_type diet;
         int roll;
-        std::string taste;
-        std::vector<std::string> appended;
+        taste_type taste;
+        std::vector<other_characteristic> appended;
     };
     const std::vector<case_type> cases = {
-        {false, diet_type::omnivore, 1, "No sense of Taste", {}},
-        {false, diet_type::omnivore, 2, "Poor", {"Poor Sense of Taste -4"}},
-        {false, diet_type::omnivore, 3, "Average (as human)", {}},
-        {false, diet_type::omnivore, 4, "Average (as human)", {}},
-        {false, diet_type::omnivore, 5, "Good", {"Acute Sense of Taste +2"}},
-        {false, diet_type::omnivore, 6, "Good", {"Acute Sense of Taste +2"}},
-        {false, diet_type::carnivore, 1, "No sense of Taste", {}},
-        {true, diet_type::carnivore, 1, "Poor", {"Poor Sense of Taste -4"}},
-        {false, diet_type::herbivore, 1, "Poor", {"Poor Sense of Taste -4"}},
-        {true, diet_type::herbivore, 1, "Average (as human)", {}},
-        {true, diet_type::omnivore, 6, excellent, {"Acute Sense of Taste +5"}},
-        {false, diet_type::herbivore, 6, excellent, {"Acute Sense of Taste +5"}},
-        {true, diet_type::herbivore, 6, excellent, {"Acute Sense of Taste +5"}},
+        {false, diet_type::omnivore, 1, no_sense, {}},
+        {false, diet_type::omnivore, 2, poor, {oc::poor_taste}},
+        {false, diet_type::omnivore, 3, average, {}},
+        {false, diet_type::omnivore, 4, average, {}},
+        {false, diet_type::omnivore, 5, good, {oc::acute_taste_2}},
+        {false, diet_type::omnivore, 6, good, {oc::acute_taste_2}},
+        {false, diet_type::carnivore, 1, no_sense, {}},
+        {true, diet_type::carnivore, 1, poor, {oc::poor_taste}},
+        {false, diet_type::herbivore, 1, poor, {oc::poor_taste}},
+        {true, diet_type::herbivore, 1, average, {}},
+        {true, diet_type::omnivore, 6, excellent, {oc::acute_taste_5}},
+        {false, diet_type::herbivore, 6, excellent, {oc::acute_taste_5}},
+        {true, diet_type::herbivore, 6, excellent, {oc::acute_taste_5}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message() << "blind " << test.blind << ", diet "
@@ -246,47 +201,31 @@ TEST(Taste, IndependentModifiersAndBands) {
 }
 
 TEST(Smell, IndependentModifiersBandsAndEmpathyCheck) {
-    constexpr const char* excellent =
-        "Excellent; Bloodhound level; can track by scent and detect and identify very weak scents";
+    using enum smell_type;
     struct case_type {
         bool blind;
         diet_type diet;
         std::vector<int> draws;  // smell roll, then the empathy check of the top row
-        std::string smell;
-        std::vector<std::string> appended;
+        smell_type smell;
+        std::vector<other_characteristic> appended;
         int empathy_change;
     };
     const std::vector<case_type> cases = {
-        {false, diet_type::omnivore, {1}, "No sense of Smell", {}, 0},
-        {false, diet_type::omnivore, {2}, "Poor", {"Poor Sense of Smell -4"}, 0},
-        {false, diet_type::omnivore, {3}, "Average (as human)", {}, 0},
-        {false, diet_type::omnivore, {4}, "Average (as human)", {}, 0},
-        {false,
-         diet_type::omnivore,
-         {5},
-         "Good; can track by scent",
-         {"Acute Sense of Smell +2"},
-         0},
-        {false,
-         diet_type::herbivore,
-         {6},
-         "Good; can track by scent",
-         {"Acute Sense of Smell +2"},
-         0},
-        {true, diet_type::omnivore, {1}, "Poor", {"Poor Sense of Smell -4"}, 0},
-        {false, diet_type::carnivore, {1}, "Poor", {"Poor Sense of Smell -4"}, 0},
-        {true, diet_type::carnivore, {1}, "Average (as human)", {}, 0},
-        {true,
-         diet_type::carnivore,
-         {4},
-         "Good; can track by scent",
-         {"Acute Sense of Smell +2"},
-         0},
-        {false, diet_type::carnivore, {6, 1, 1}, excellent, {"Acute Sense of Smell +5"}, 0},
-        {true, diet_type::omnivore, {6, 1, 2}, excellent, {"Acute Sense of Smell +5"}, +1},
-        {true, diet_type::carnivore, {6, 4, 5}, excellent, {"Acute Sense of Smell +5"}, +1},
-        {true, diet_type::carnivore, {5, 5, 5}, excellent, {"Acute Sense of Smell +5"}, 0},
-        {false, diet_type::carnivore, {6, 6, 6}, excellent, {"Acute Sense of Smell +5"}, 0},
+        {false, diet_type::omnivore, {1}, no_sense, {}, 0},
+        {false, diet_type::omnivore, {2}, poor, {oc::poor_smell}, 0},
+        {false, diet_type::omnivore, {3}, average, {}, 0},
+        {false, diet_type::omnivore, {4}, average, {}, 0},
+        {false, diet_type::omnivore, {5}, good, {oc::acute_smell_2}, 0},
+        {false, diet_type::herbivore, {6}, good, {oc::acute_smell_2}, 0},
+        {true, diet_type::omnivore, {1}, poor, {oc::poor_smell}, 0},
+        {false, diet_type::carnivore, {1}, poor, {oc::poor_smell}, 0},
+        {true, diet_type::carnivore, {1}, average, {}, 0},
+        {true, diet_type::carnivore, {4}, good, {oc::acute_smell_2}, 0},
+        {false, diet_type::carnivore, {6, 1, 1}, excellent, {oc::acute_smell_5}, 0},
+        {true, diet_type::omnivore, {6, 1, 2}, excellent, {oc::acute_smell_5}, +1},
+        {true, diet_type::carnivore, {6, 4, 5}, excellent, {oc::acute_smell_5}, +1},
+        {true, diet_type::carnivore, {5, 5, 5}, excellent, {oc::acute_smell_5}, 0},
+        {false, diet_type::carnivore, {6, 6, 6}, excellent, {oc::acute_smell_5}, 0},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message()
@@ -310,7 +249,7 @@ TEST(KinestheticTasteSmell, StepsRunInOrderAndAppendInOrder) {
     creature.size = size_type::small;
     creature.diet = diet_type::herbivore;
     creature.environment = environment_type::forest;
-    append_other(creature, "Earlier trait");
+    append_other(creature, oc::venom);
     run_state run = scripted_run({
         4,     // kinesthetic 4 + 1 = 5
         5, 5,  // special kinesthetic 10
@@ -318,16 +257,15 @@ TEST(KinestheticTasteSmell, StepsRunInOrderAndAppendInOrder) {
         6,     // smell 6
     });
     generate_kinesthetic_taste_smell(creature, run);
-    EXPECT_EQ(creature.kinesthetic, "Good (as cats or monkeys)");
-    EXPECT_EQ(creature.kinesthetic_2, kinesthetic_type::good);
+    EXPECT_EQ(creature.kinesthetic, kinesthetic_type::good);
     EXPECT_EQ(creature.dx, 10);
-    EXPECT_EQ(creature.special_kines, "Metabolism Control; Power 4");
-    EXPECT_EQ(creature.taste, "Good");
-    EXPECT_EQ(creature.smell, "Good; can track by scent");
+    EXPECT_EQ(creature.special_kines, special_kinesthetic_type::metabolism_control_4);
+    EXPECT_EQ(creature.taste, taste_type::good);
+    EXPECT_EQ(creature.smell, smell_type::good);
     EXPECT_EQ(creature.empathy, 0);
     EXPECT_EQ(others_of(creature),
-              (std::vector<std::string>{"Earlier trait", "Perfect Balance",
-                                        "Acute Sense of Taste +2", "Acute Sense of Smell +2"}));
+              (std::vector<other_characteristic>{oc::venom, oc::perfect_balance, oc::acute_taste_2,
+                                                 oc::acute_smell_2}));
     expect_all_draws_used(run);
 }
 
@@ -344,16 +282,13 @@ TEST(KinestheticTasteSmell, BlindHugeCarnivore) {
         3, 6,  // empathy check 9
     });
     generate_kinesthetic_taste_smell(creature, run);
-    EXPECT_EQ(creature.kinesthetic, "Poor");
-    EXPECT_EQ(creature.kinesthetic_2, kinesthetic_type::poor);
+    EXPECT_EQ(creature.kinesthetic, kinesthetic_type::poor);
     EXPECT_EQ(creature.dx, 9);
-    EXPECT_EQ(creature.special_kines, "");
-    EXPECT_EQ(creature.taste, "Poor");
-    EXPECT_EQ(creature.smell,
-              "Excellent; Bloodhound level; can track by scent and detect and identify very weak "
-              "scents");
+    EXPECT_EQ(creature.special_kines, special_kinesthetic_type::none);
+    EXPECT_EQ(creature.taste, taste_type::poor);
+    EXPECT_EQ(creature.smell, smell_type::excellent);
     EXPECT_EQ(creature.empathy, 1);
     EXPECT_EQ(others_of(creature),
-              (std::vector<std::string>{"Poor Sense of Taste -4", "Acute Sense of Smell +5"}));
+              (std::vector<other_characteristic>{oc::poor_taste, oc::acute_smell_5}));
     expect_all_draws_used(run);
 }

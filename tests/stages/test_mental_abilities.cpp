@@ -42,15 +42,17 @@ TEST(MentalAbilities, IntelligenceAndPresentienceByTheDie) {
         generate_mental_abilities(creature, run);
         EXPECT_EQ(creature.iq, r.iq);
         EXPECT_EQ(creature.presentient, r.presentient);
-        EXPECT_EQ(creature.special_ability, "");
+        EXPECT_EQ(creature.special_ability, mental_ability_type::none);
         EXPECT_EQ(run.total, 11);
         expect_all_draws_used(run);
     }
 }
 
 TEST(MentalAbilities, DoubleSixGivesATalent) {
-    const std::vector<std::string> talents{"Absolute Timing", "Intuition", "Lightning Calculator",
-                                           "Eidetic Memory 1", "Absolute Direction"};
+    const std::vector<mental_ability_type> talents{
+        mental_ability_type::absolute_timing, mental_ability_type::intuition,
+        mental_ability_type::lightning_calculator, mental_ability_type::eidetic_memory,
+        mental_ability_type::absolute_direction};
     for (int face = 1; face <= 5; ++face) {
         SCOPED_TRACE(face);
         creature_data_type creature = plain_creature();
@@ -71,43 +73,37 @@ TEST(MentalAbilities, PsionicBandsAndTheirModifiers) {
         fe feeding;
         int roll;
         int total;
-        std::string ability;
+        mental_ability_type ability;
     };
     const std::vector<row> rows{
         // the lowest reach: a low herd animal
-        {ch::low, so::herd, fe::grazer, 3, -2,
-         "Telesend and Telereceive power 6, Psi Shield power 3"},
-        {ch::low, so::solitary, fe::grazer, 4, 1,
-         "Telesend and Telereceive power 6, Psi Shield power 3"},
-        {ch::low, so::solitary, fe::grazer, 5, 2, "Telesend power 8, Psi Shield power 4"},
-        {ch::low, so::pack_troop, fe::grazer, 7, 3, "Telereceive power 8, Psi Shield power 4"},
+        {ch::low, so::herd, fe::grazer, 3, -2, mental_ability_type::telesend_and_telereceive},
+        {ch::low, so::solitary, fe::grazer, 4, 1, mental_ability_type::telesend_and_telereceive},
+        {ch::low, so::solitary, fe::grazer, 5, 2, mental_ability_type::telesend_8},
+        {ch::low, so::pack_troop, fe::grazer, 7, 3, mental_ability_type::telereceive},
         // no food-chain modifier for middle or near the top; none for these societies
-        {ch::middle, so::solitary, fe::grazer, 3, 3, "Telereceive power 8, Psi Shield power 4"},
-        {ch::near_top, so::pair_bonding, fe::grazer, 4, 4,
-         "Precognition power 6, Psi Shield power 3"},
-        {ch::middle, so::family_group, fe::grazer, 5, 5,
-         "Precognition power 6, Psi Shield power 3"},
-        {ch::middle, so::hive, fe::grazer, 6, 6,
-         "Clairvoyance/Clairaudience power 6, Psi Shield power 3"},
-        {ch::middle, so::solitary, fe::grazer, 7, 7, "Emotion Sense power 8"},
-        {ch::middle, so::solitary, fe::grazer, 9, 9, "Emotion Sense power 8"},
-        {ch::middle, so::solitary, fe::grazer, 10, 10, "Danger Sense"},
-        {ch::middle, so::solitary, fe::grazer, 12, 12, "Danger Sense"},
-        {ch::middle, so::solitary, fe::trapper, 12, 13, "Psionic Resistance power 10"},
-        {ch::middle, so::pack_troop, fe::grazer, 15, 14, "Luck, Psi Shield power 6"},
-        {ch::middle, so::herd, fe::grazer, 17, 15, "Psi Static power 10"},
-        {ch::middle, so::solitary, fe::grazer, 16, 16, "Telekinesis power 8"},
-        {ch::middle, so::solitary, fe::grazer, 17, 17, "Telesend power 6"},
-        {ch::middle, so::solitary, fe::grazer, 18, 18, "Sleep power 6, Psi Shield power 3"},
-        {ch::top_solitary, so::solitary, fe::grazer, 16, 19, "Sleep power 6, Psi Shield power 3"},
-        {ch::top_shared, so::solitary, fe::grazer, 17, 20,
-         "Mental Blow power 10, Psi Shield power 5"},
-        {ch::top_shared, so::herd, fe::trapper, 18, 20, "Mental Blow power 10, Psi Shield power 5"},
+        {ch::middle, so::solitary, fe::grazer, 3, 3, mental_ability_type::telereceive},
+        {ch::near_top, so::pair_bonding, fe::grazer, 4, 4, mental_ability_type::precognition},
+        {ch::middle, so::family_group, fe::grazer, 5, 5, mental_ability_type::precognition},
+        {ch::middle, so::hive, fe::grazer, 6, 6, mental_ability_type::clairvoyance},
+        {ch::middle, so::solitary, fe::grazer, 7, 7, mental_ability_type::emotion_sense},
+        {ch::middle, so::solitary, fe::grazer, 9, 9, mental_ability_type::emotion_sense},
+        {ch::middle, so::solitary, fe::grazer, 10, 10, mental_ability_type::danger_sense},
+        {ch::middle, so::solitary, fe::grazer, 12, 12, mental_ability_type::danger_sense},
+        {ch::middle, so::solitary, fe::trapper, 12, 13, mental_ability_type::psionic_resistance},
+        {ch::middle, so::pack_troop, fe::grazer, 15, 14, mental_ability_type::luck},
+        {ch::middle, so::herd, fe::grazer, 17, 15, mental_ability_type::psi_static},
+        {ch::middle, so::solitary, fe::grazer, 16, 16, mental_ability_type::telekinesis},
+        {ch::middle, so::solitary, fe::grazer, 17, 17, mental_ability_type::telesend_6},
+        {ch::middle, so::solitary, fe::grazer, 18, 18, mental_ability_type::sleep},
+        {ch::top_solitary, so::solitary, fe::grazer, 16, 19, mental_ability_type::sleep},
+        {ch::top_shared, so::solitary, fe::grazer, 17, 20, mental_ability_type::mental_blow},
+        {ch::top_shared, so::herd, fe::trapper, 18, 20, mental_ability_type::mental_blow},
         {ch::top_solitary, so::solitary, fe::trapper, 17, 21,
-         "Telereceive and Telecontrol power 8, Psi Shield power 4"},
+         mental_ability_type::telereceive_and_telecontrol},
         // the highest reach: a solitary trapper at the top of its food chain
         {ch::top_solitary, so::solitary, fe::trapper, 18, 22,
-         "Telereceive and Telecontrol power 8, Psi Shield power 4"},
+         mental_ability_type::telereceive_and_telecontrol},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.total);

@@ -17,28 +17,29 @@ creature_data_type creature_with_iq() {
 }  // namespace
 
 TEST(Personality, ChauvinismTrait) {
+    using enum chauvinism_trait;
     struct row {
         int chauvinism, empathy, suspicion;
-        std::string trait;
+        chauvinism_trait trait;
     };
     const std::vector<row> rows{
-        {3, 0, 2, "Xenophobia"},
-        {5, 0, 1, "Chauvinistic"},
-        {2, 0, -1, "Racial Intolerance"},
-        {2, 1, 0, "Racial Intolerance"},
-        {2, 1, -1, "Chauvinistic"},
-        {1, -1, 0, "Racial Intolerance"},
-        {1, 0, 1, "Racial Intolerance"},
-        {1, 0, 0, "Chauvinistic (Quirk)"},
-        {0, -5, 5, ""},
-        {-1, 5, 5, "Broad-Minded (Quirk)"},
-        {-2, 1, 0, "Xenophilia"},
-        {-2, 0, -1, "Xenophilia"},
-        {-2, 0, 0, "Broad-Minded (Quirk)"},
-        {-3, 1, 0, "Xenophilia"},
-        {-4, 0, -2, "Xenophilia"},
-        {-4, 2, -1, "Strong Xenophilia"},
-        {-3, 0, 0, "Undiscriminating (Quirk)"},
+        {3, 0, 2, xenophobia},
+        {5, 0, 1, chauvinistic},
+        {2, 0, -1, racial_intolerance},
+        {2, 1, 0, racial_intolerance},
+        {2, 1, -1, chauvinistic},
+        {1, -1, 0, racial_intolerance},
+        {1, 0, 1, racial_intolerance},
+        {1, 0, 0, chauvinistic_quirk},
+        {0, -5, 5, none},
+        {-1, 5, 5, broad_minded_quirk},
+        {-2, 1, 0, xenophilia},
+        {-2, 0, -1, xenophilia},
+        {-2, 0, 0, broad_minded_quirk},
+        {-3, 1, 0, xenophilia},
+        {-4, 0, -2, xenophilia},
+        {-4, 2, -1, strong_xenophilia},
+        {-3, 0, 0, undiscriminating_quirk},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.chauvinism << " " << r.empathy << " " << r.suspicion);
@@ -52,23 +53,24 @@ TEST(Personality, ChauvinismTrait) {
 }
 
 TEST(Personality, ConcentrationTrait) {
+    using enum concentration_trait;
     struct row {
         int concentration;
         std::vector<int> draws;
-        std::string trait;
+        concentration_trait trait;
     };
     const std::vector<row> rows{
-        {3, {1}, "Single-Minded and has High Pain Threshold"},
-        {5, {2}, "Single-Minded and has Mathematical Ability"},
-        {3, {3}, "Single-Minded and has Musical Ability"},
-        {4, {6, 5, 4}, "Single-Minded and has Language Talent"},
-        {2, {}, "Single-Minded"},
-        {1, {}, "Attentive (Quirk)"},
-        {0, {}, ""},
-        {-1, {}, "Distractible (Quirk)"},
-        {-2, {}, "Short Attention Span"},
-        {-3, {}, "Absent-Minded"},
-        {-6, {}, "Absent-Minded"},
+        {3, {1}, single_minded_high_pain_threshold},
+        {5, {2}, single_minded_mathematical_ability},
+        {3, {3}, single_minded_musical_ability},
+        {4, {6, 5, 4}, single_minded_language_talent},
+        {2, {}, single_minded},
+        {1, {}, attentive_quirk},
+        {0, {}, none},
+        {-1, {}, distractible_quirk},
+        {-2, {}, short_attention_span},
+        {-3, {}, absent_minded},
+        {-6, {}, absent_minded},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.concentration);
@@ -85,23 +87,24 @@ TEST(Personality, ConcentrationTrait) {
 }
 
 TEST(Personality, CuriosityTrait) {
+    using enum curiosity_trait;
     struct row {
         int curiosity, concentration, suspicion;
-        std::string trait;
+        curiosity_trait trait;
     };
     const std::vector<row> rows{
-        {4, 1, 1, "Very Curious"},
-        {4, 1, 0, "Very Curious; roll at -2 to resist"},
-        {3, 0, 1, "Very Curious; roll at -2 to resist"},
-        {2, 1, -5, "Curious"},
-        {2, 0, 5, "Curious; roll at -2 to resist"},
-        {1, 0, 0, "Curious"},
-        {1, 1, -5, "Nosy (Quirk)"},
-        {0, -5, -5, ""},
-        {-1, 0, 5, "Staid (Quirk)"},
-        {-2, 0, 0, "Obdurate"},
-        {-2, 0, 1, "Incurious"},
-        {-3, 0, 5, "Obdurate"},
+        {4, 1, 1, very_curious},
+        {4, 1, 0, very_curious_hard_to_resist},
+        {3, 0, 1, very_curious_hard_to_resist},
+        {2, 1, -5, curious},
+        {2, 0, 5, curious_hard_to_resist},
+        {1, 0, 0, curious},
+        {1, 1, -5, nosy_quirk},
+        {0, -5, -5, none},
+        {-1, 0, 5, staid_quirk},
+        {-2, 0, 0, obdurate},
+        {-2, 0, 1, incurious},
+        {-3, 0, 5, obdurate},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message()
@@ -116,27 +119,18 @@ TEST(Personality, CuriosityTrait) {
 }
 
 TEST(Personality, DetermineEgotism) {
+    using enum egotism_trait;
     struct row {
         int egotism, empathy, chauvinism, suspicion;
-        std::string result;
+        egotism_trait result;
     };
     const std::vector<row> rows{
-        {3, 5, -5, -5, "Self-Centred"},
-        {2, 0, 0, 1, "Self-Centred"},
-        {2, -1, 0, 0, "Self-Centred"},
-        {2, 0, 0, 0, "Selfish"},
-        {1, 0, 0, 1, "Selfish"},
-        {1, -5, 0, 1, "Selfish"},
-        {1, 0, 0, 2, "Self-Centred"},
-        {1, 0, 0, 3, "Self-Centred"},
-        {1, -2, 0, 0, "Self-Centred"},
-        {1, -1, 0, 0, "Proud (Quirk)"},
-        {0, -5, 5, 5, ""},
-        {-1, 5, 5, 5, "Humble (Quirk)"},
-        {-2, 0, 2, 0, "Hive Mentality"},
-        {-2, 0, 1, 0, "Selfless"},
-        {-2, 2, 0, 0, "Selfless"},
-        {-3, 0, -5, 0, "Hive Mentality"},
+        {3, 5, -5, -5, self_centred},   {2, 0, 0, 1, self_centred}, {2, -1, 0, 0, self_centred},
+        {2, 0, 0, 0, selfish},          {1, 0, 0, 1, selfish},      {1, -5, 0, 1, selfish},
+        {1, 0, 0, 2, self_centred},     {1, 0, 0, 3, self_centred}, {1, -2, 0, 0, self_centred},
+        {1, -1, 0, 0, proud_quirk},     {0, -5, 5, 5, none},        {-1, 5, 5, 5, humble_quirk},
+        {-2, 0, 2, 0, hive_mentality},  {-2, 0, 1, 0, selfless},    {-2, 2, 0, 0, selfless},
+        {-3, 0, -5, 0, hive_mentality},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message()
@@ -146,26 +140,27 @@ TEST(Personality, DetermineEgotism) {
 }
 
 TEST(Personality, EgotismTraitWithAndWithoutIndividualisticQueens) {
+    using enum egotism_trait;
     struct row {
         bool queens;
         int egotism, empathy, chauvinism, suspicion;
-        std::string trait;
+        egotism_type trait;
     };
     const std::vector<row> rows{
-        {false, 1, 0, 0, 1, "Selfish"},
-        {false, 0, -5, 5, 5, ""},
-        {true, 0, 0, 0, 0, "Queens are Selfish; others are Humble (Quirk)"},
-        {true, -2, 0, 0, 0, "Queens are ; others are Hive Mentality"},
-        {true, 1, 0, 0, 0, "Queens are Self-Centred; others are "},
+        {false, 1, 0, 0, 1, {selfish}},
+        {false, 0, -5, 5, 5, {none}},
+        {true, 0, 0, 0, 0, {selfish, humble_quirk, true}},
+        {true, -2, 0, 0, 0, {none, hive_mentality, true}},
+        {true, 1, 0, 0, 0, {self_centred, none, true}},
         // the same empathy, chauvinism and suspicion reach both parts
-        {true, 0, 0, 0, 1, "Queens are Self-Centred; others are Humble (Quirk)"},
-        {true, -1, 0, 2, 0, "Queens are Proud (Quirk); others are Hive Mentality"},
-        {true, -1, -2, 1, 0, "Queens are Self-Centred; others are Selfless"},
+        {true, 0, 0, 0, 1, {self_centred, humble_quirk, true}},
+        {true, -1, 0, 2, 0, {proud_quirk, hive_mentality, true}},
+        {true, -1, -2, 1, 0, {self_centred, selfless, true}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.queens << " " << r.egotism);
         creature_data_type creature;
-        creature.individ_queens = r.queens;
+        if (r.queens) creature.castes = {4, queens_type::individualistic};
         creature.egotism = r.egotism;
         creature.empathy = r.empathy;
         creature.chauvinism = r.chauvinism;
@@ -177,29 +172,30 @@ TEST(Personality, EgotismTraitWithAndWithoutIndividualisticQueens) {
 
 TEST(Personality, EmpathyTrait) {
     using d = diet_type;
+    using enum empathy_trait;
     struct row {
         int empathy, gregariousness, suspicion;
         diet_type diet;
         std::vector<int> draws;
-        std::string trait;
+        empathy_trait trait;
     };
     const std::vector<row> rows{
-        {3, 1, 0, d::herbivore, {}, "Empathy (Advantage) and Charitable"},
-        {4, 0, 0, d::herbivore, {}, "Empathy (Advantage)"},
-        {2, 1, 0, d::herbivore, {}, "Sensitive"},
-        {2, 2, 0, d::herbivore, {2, 3, 3}, "Sensitive and Charitable"},
-        {2, 3, 0, d::herbivore, {3, 3, 3}, "Sensitive"},
-        {1, 1, -1, d::herbivore, {}, "Sensitive"},
-        {1, 0, -1, d::herbivore, {}, "Responsive (Quirk)"},
-        {1, 1, 0, d::herbivore, {}, "Responsive (Quirk)"},
-        {0, 5, -5, d::carnivore, {}, ""},
-        {-1, 0, 0, d::carnivore, {}, "Oblivious (Quirk)"},
-        {-2, 0, 0, d::herbivore, {}, "Callous"},
-        {-2, 0, 0, d::carnivore, {1}, "Callous and has Bloodlust"},
-        {-2, 0, 0, d::carnivore, {2}, "Callous"},
-        {-3, 0, 0, d::carnivore, {3}, "Solipsist and has Bloodlust"},
-        {-4, 0, 0, d::carnivore, {4}, "Solipsist"},
-        {-3, 0, 0, d::omnivore, {}, "Solipsist"},
+        {3, 1, 0, d::herbivore, {}, empathy_advantage_charitable},
+        {4, 0, 0, d::herbivore, {}, empathy_advantage},
+        {2, 1, 0, d::herbivore, {}, sensitive},
+        {2, 2, 0, d::herbivore, {2, 3, 3}, sensitive_charitable},
+        {2, 3, 0, d::herbivore, {3, 3, 3}, sensitive},
+        {1, 1, -1, d::herbivore, {}, sensitive},
+        {1, 0, -1, d::herbivore, {}, responsive_quirk},
+        {1, 1, 0, d::herbivore, {}, responsive_quirk},
+        {0, 5, -5, d::carnivore, {}, none},
+        {-1, 0, 0, d::carnivore, {}, oblivious_quirk},
+        {-2, 0, 0, d::herbivore, {}, callous},
+        {-2, 0, 0, d::carnivore, {1}, callous_bloodlust},
+        {-2, 0, 0, d::carnivore, {2}, callous},
+        {-3, 0, 0, d::carnivore, {3}, solipsist_bloodlust},
+        {-4, 0, 0, d::carnivore, {4}, solipsist},
+        {-3, 0, 0, d::omnivore, {}, solipsist},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.empathy << " " << r.gregariousness << " "
@@ -219,10 +215,10 @@ TEST(Personality, EmpathyTrait) {
 }
 
 TEST(Personality, GregariousnessTrait) {
-    const std::vector<std::pair<int, std::string>> rows{
-        {4, "Gregarious"}, {3, "Gregarious"},           {2, "Chummy"}, {1, "Congenial (Quirk)"},
-        {0, ""},           {-1, "Uncongenial (Quirk)"}, {-2, "Loner"}, {-3, "Reclusive"},
-        {-4, "Reclusive"},
+    using enum gregariousness_trait;
+    const std::vector<std::pair<int, gregariousness_trait>> rows{
+        {4, gregarious},         {3, gregarious}, {2, chummy},     {1, congenial_quirk}, {0, none},
+        {-1, uncongenial_quirk}, {-2, loner},     {-3, reclusive}, {-4, reclusive},
     };
     for (const auto& [gregariousness, trait] : rows) {
         SCOPED_TRACE(gregariousness);
@@ -234,30 +230,29 @@ TEST(Personality, GregariousnessTrait) {
 }
 
 TEST(Personality, ImaginationTrait) {
-    const std::string odious =
-        " and Odious Racial Habit (Won't shut up about their great ideas) -5 points";
+    using enum imagination_trait;
     struct row {
         int imagination, concentration, egotism, empathy;
-        std::string trait;
+        imagination_trait trait;
         int iq;
     };
     const std::vector<row> rows{
-        {3, 1, 1, 1, "Versatile", 6},
-        {3, 1, 1, 0, "Versatile" + odious, 6},
-        {3, 1, 2, 0, "Imaginative (Quirk)" + odious, 6},
-        {4, 0, 0, 1, "Imaginative (Quirk)", 6},
-        {2, 1, 0, -5, "Versatile", 6},
-        {2, 1, 1, 0, "Versatile and Dreamer (Quirk)", 6},
-        {2, 0, 0, 0, "Imaginative (Quirk) and Dreamer (Quirk)", 6},
-        {2, 1, 2, 0, "Imaginative (Quirk) and Dreamer (Quirk)", 6},
-        {1, 1, 1, -5, "Versatile", 6},
-        {1, 0, 1, 0, "Imaginative (Quirk)", 6},
-        {1, 1, 2, 0, "Imaginative (Quirk)", 6},
-        {0, 5, 5, -5, "", 6},
-        {-1, 0, 0, 0, "Dull (Quirk)", 6},
-        {-2, 0, 0, 0, "Hidebound", 6},
-        {-3, 0, 0, 0, "Hidebound", 5},
-        {-5, 0, 0, 0, "Hidebound", 5},
+        {3, 1, 1, 1, versatile, 6},
+        {3, 1, 1, 0, versatile_odious_habit, 6},
+        {3, 1, 2, 0, imaginative_odious_habit, 6},
+        {4, 0, 0, 1, imaginative_quirk, 6},
+        {2, 1, 0, -5, versatile, 6},
+        {2, 1, 1, 0, versatile_dreamer, 6},
+        {2, 0, 0, 0, imaginative_dreamer, 6},
+        {2, 1, 2, 0, imaginative_dreamer, 6},
+        {1, 1, 1, -5, versatile, 6},
+        {1, 0, 1, 0, imaginative_quirk, 6},
+        {1, 1, 2, 0, imaginative_quirk, 6},
+        {0, 5, 5, -5, none, 6},
+        {-1, 0, 0, 0, dull_quirk, 6},
+        {-2, 0, 0, 0, hidebound, 6},
+        {-3, 0, 0, 0, hidebound, 5},
+        {-5, 0, 0, 0, hidebound, 5},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.imagination << " " << r.concentration << " "
@@ -275,32 +270,33 @@ TEST(Personality, ImaginationTrait) {
 
 TEST(Personality, SuspicionTrait) {
     using d = diet_type;
+    using enum suspicion_trait;
     struct row {
         int suspicion, curiosity, egotism;
         diet_type diet;
         std::vector<int> draws;
-        std::string trait;
+        suspicion_trait trait;
         int total;
     };
     const std::vector<row> rows{
-        {3, 0, 0, d::omnivore, {3, 3, 3}, "Edgy and Cowardice", 9},
-        {4, 0, 0, d::omnivore, {3, 3, 4}, "Edgy and Paranoid", 10},
-        {3, 0, 0, d::carnivore, {2, 2, 2}, "Edgy and Cowardice", 9},
-        {3, 0, 0, d::carnivore, {2, 2, 3}, "Edgy and Paranoid", 10},
-        {3, 0, 0, d::herbivore, {6, 5, 1}, "Edgy and Cowardice", 9},
-        {3, 0, 0, d::herbivore, {6, 6, 1}, "Edgy and Paranoid", 10},
-        {3, 0, 0, d::ergivore, {3, 3, 3}, "Edgy and Cowardice", 9},
-        {3, 0, 0, d::ergivore, {3, 3, 4}, "Edgy and Paranoid", 10},
-        {2, -3, 0, d::omnivore, {}, "Careful (Quirk)", 0},
-        {2, -2, 0, d::omnivore, {}, "Edgy", 0},
-        {1, -1, 0, d::omnivore, {}, "Careful (Quirk)", 0},
-        {1, -2, 0, d::omnivore, {}, "", 0},
-        {0, 5, 5, d::carnivore, {}, "", 0},
-        {-1, 0, 5, d::omnivore, {}, "Cool", 0},
-        {-2, 0, 2, d::omnivore, {}, "Collected and Overconfident", 0},
-        {-2, 0, 1, d::omnivore, {}, "Collected", 0},
-        {-3, 0, 1, d::omnivore, {}, "Imperturbable and Overconfident", 0},
-        {-4, 0, 0, d::omnivore, {}, "Imperturbable", 0},
+        {3, 0, 0, d::omnivore, {3, 3, 3}, edgy_cowardice, 9},
+        {4, 0, 0, d::omnivore, {3, 3, 4}, edgy_paranoid, 10},
+        {3, 0, 0, d::carnivore, {2, 2, 2}, edgy_cowardice, 9},
+        {3, 0, 0, d::carnivore, {2, 2, 3}, edgy_paranoid, 10},
+        {3, 0, 0, d::herbivore, {6, 5, 1}, edgy_cowardice, 9},
+        {3, 0, 0, d::herbivore, {6, 6, 1}, edgy_paranoid, 10},
+        {3, 0, 0, d::ergivore, {3, 3, 3}, edgy_cowardice, 9},
+        {3, 0, 0, d::ergivore, {3, 3, 4}, edgy_paranoid, 10},
+        {2, -3, 0, d::omnivore, {}, careful_quirk, 0},
+        {2, -2, 0, d::omnivore, {}, edgy, 0},
+        {1, -1, 0, d::omnivore, {}, careful_quirk, 0},
+        {1, -2, 0, d::omnivore, {}, none, 0},
+        {0, 5, 5, d::carnivore, {}, none, 0},
+        {-1, 0, 5, d::omnivore, {}, cool, 0},
+        {-2, 0, 2, d::omnivore, {}, collected_overconfident, 0},
+        {-2, 0, 1, d::omnivore, {}, collected, 0},
+        {-3, 0, 1, d::omnivore, {}, imperturbable_overconfident, 0},
+        {-4, 0, 0, d::omnivore, {}, imperturbable, 0},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.suspicion << " " << r.curiosity << " " << r.egotism
@@ -323,11 +319,14 @@ TEST(Personality, AllScoresZeroLeaveEveryTraitEmpty) {
     creature_data_type creature = creature_with_iq();
     run_state run = scripted_run({});
     generate_personality(creature, run);
-    for (const std::string_view trait : std::initializer_list<std::string_view>{
-             creature.chauv_trait, creature.conc_trait, creature.curio_trait, creature.ego_trait,
-             creature.emp_trait, creature.gregar_trait, creature.imag_trait, creature.susp_trait}) {
-        EXPECT_EQ(trait, "");
-    }
+    EXPECT_EQ(creature.chauv_trait, chauvinism_trait::none);
+    EXPECT_EQ(creature.conc_trait, concentration_trait::none);
+    EXPECT_EQ(creature.curio_trait, curiosity_trait::none);
+    EXPECT_EQ(creature.ego_trait, egotism_type{});
+    EXPECT_EQ(creature.emp_trait, empathy_trait::none);
+    EXPECT_EQ(creature.gregar_trait, gregariousness_trait::none);
+    EXPECT_EQ(creature.imag_trait, imagination_trait::none);
+    EXPECT_EQ(creature.susp_trait, suspicion_trait::none);
     EXPECT_EQ(creature.iq, 6);
     EXPECT_EQ(creature.num_other, 0);
 }
@@ -342,9 +341,9 @@ TEST(Personality, RollsFollowTheTraitOrder) {
         creature.suspicion = 3;
         run_state run = scripted_run({5, 2, 3, 1, 1, 1});
         generate_personality(creature, run);
-        EXPECT_EQ(creature.conc_trait, "Single-Minded and has Mathematical Ability");
-        EXPECT_EQ(creature.emp_trait, "Solipsist and has Bloodlust");
-        EXPECT_EQ(creature.susp_trait, "Edgy and Cowardice");
+        EXPECT_EQ(creature.conc_trait, concentration_trait::single_minded_mathematical_ability);
+        EXPECT_EQ(creature.emp_trait, empathy_trait::solipsist_bloodlust);
+        EXPECT_EQ(creature.susp_trait, suspicion_trait::edgy_cowardice);
         EXPECT_EQ(run.total, 6);
         expect_all_draws_used(run);
     }
@@ -355,9 +354,9 @@ TEST(Personality, RollsFollowTheTraitOrder) {
         creature.gregariousness = 2;
         run_state run = scripted_run({4, 1, 2, 3});
         generate_personality(creature, run);
-        EXPECT_EQ(creature.conc_trait, "Single-Minded and has Language Talent");
-        EXPECT_EQ(creature.emp_trait, "Sensitive and Charitable");
-        EXPECT_EQ(creature.gregar_trait, "Chummy");
+        EXPECT_EQ(creature.conc_trait, concentration_trait::single_minded_language_talent);
+        EXPECT_EQ(creature.emp_trait, empathy_trait::sensitive_charitable);
+        EXPECT_EQ(creature.gregar_trait, gregariousness_trait::chummy);
         expect_all_draws_used(run);
     }
 }

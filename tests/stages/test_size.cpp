@@ -9,10 +9,10 @@
 
 namespace {
 
-const std::vector<std::string> tiny_notes{"Inconvenient Size (-15)",
-                                          "Decreased Life Support (+10)"};
-const std::vector<std::string> huge_notes{"Inconvenient Size (-10)",
-                                          "Increased Life Support (-20)"};
+const std::vector<other_characteristic> tiny_notes{oc::inconvenient_size_15,
+                                                   oc::decreased_life_support};
+const std::vector<other_characteristic> huge_notes{oc::inconvenient_size_10,
+                                                   oc::increased_life_support_20};
 
 struct size_case {
     std::string what{};
@@ -170,9 +170,10 @@ TEST(Size, TotalBandAndEffects) {
         EXPECT_EQ(creature.ht, 11 + size_ht_mod[at]);
         const bool huge = tc.size == size_type::huge;
         EXPECT_EQ(creature.suspicion, huge ? -1 : 0);
-        const std::vector<std::string> notes = tc.size == size_type::tiny ? tiny_notes
-                                               : huge                     ? huge_notes
-                                                      : std::vector<std::string>{};
+        const std::vector<other_characteristic> notes = tc.size == size_type::tiny ? tiny_notes
+                                                        : huge
+                                                            ? huge_notes
+                                                            : std::vector<other_characteristic>{};
         EXPECT_EQ(others_of(creature), notes);
         expect_all_draws_used(run);
     }
@@ -320,7 +321,7 @@ TEST(SizeStage, ExtremesOfStrengthHealthAndWeight) {
         size_type size;
         bulk_type bulk;
         int avg_weight, st, ht;
-        std::vector<std::string> notes;
+        std::vector<other_characteristic> notes;
     };
     const std::vector<stage_case> cases{
         {"tiny and slight", {1, 1, 1}, size_type::tiny, bulk_type::slight, 27, 4, 6, tiny_notes},

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr const char* virtually_blind =
-    "Virtually Blind (can sense the presence of light but nothing else)";
-
 struct movement {
     bool swimmer = false;
     bool amphibious = false;
@@ -49,7 +46,8 @@ TEST(VirtualBlindness, OnlyABurrowerRollingOneIsVirtuallyBlind) {
         creature.unusual_env = test.unusual_env;
         run_state run = scripted_run(test.draws);
         roll_virtual_blindness(creature, run);
-        EXPECT_EQ(creature.vision, test.virtually_blind ? virtually_blind : "");
+        EXPECT_EQ(creature.vision,
+                  test.virtually_blind ? vision_type::virtually_blind : vision_type::none);
         EXPECT_EQ(creature.vision_done, test.virtually_blind);
         EXPECT_FALSE(creature.blind);
         expect_all_draws_used(run);
@@ -61,8 +59,8 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         const char* label;
         movement moves;
         std::vector<int> draws;  // level roll, then the check rolls of its row
-        std::string vision;
-        std::vector<std::string> appended;
+        vision_type vision;
+        std::vector<other_characteristic> appended;
         int curiosity_change;
         int suspicion_change;
     };
@@ -71,76 +69,76 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         {"swimmer 1 reaches 0",
          {.swimmer = true},
          {1, 1, 1, 5, 5},
-         "Motion detection only",
+         vision_type::motion_only,
          {},
          0,
          +1},
         {"amphibian 2 reaches 1",
          {.amphibious = true},
          {2, 1, 2, 1, 1},
-         "Motion detection only",
+         vision_type::motion_only,
          {},
          -1,
          0},
-        {"plain 1, checks 11", {}, {1, 5, 6, 6, 5}, "Motion detection only", {}, 0, 0},
-        {"plain 1, checks 10", {}, {1, 4, 6, 6, 4}, "Motion detection only", {}, -1, +1},
+        {"plain 1, checks 11", {}, {1, 5, 6, 6, 5}, vision_type::motion_only, {}, 0, 0},
+        {"plain 1, checks 10", {}, {1, 4, 6, 6, 4}, vision_type::motion_only, {}, -1, +1},
         // Poor: curiosity on 3 to 6, suspicion on 3 to 7.
         {"fully aquatic 3 reaches 2",
          {.fully_aquatic = true},
          {3, 3, 3, 4, 4},
-         "Poor",
-         {"Bad Sight disadvantage"},
+         vision_type::poor,
+         {oc::bad_sight},
          -1,
          0},
-        {"plain 2, checks 7 and 7", {}, {2, 3, 4, 3, 4}, "Poor", {"Bad Sight disadvantage"}, 0, +1},
-        {"plain 2, checks 2 and 2", {}, {2, 1, 1, 1, 1}, "Poor", {"Bad Sight disadvantage"}, 0, 0},
+        {"plain 2, checks 7 and 7", {}, {2, 3, 4, 3, 4}, vision_type::poor, {oc::bad_sight}, 0, +1},
+        {"plain 2, checks 2 and 2", {}, {2, 1, 1, 1, 1}, vision_type::poor, {oc::bad_sight}, 0, 0},
         {"plain 2, checks 3 and 3",
          {},
          {2, 1, 2, 2, 1},
-         "Poor",
-         {"Bad Sight disadvantage"},
+         vision_type::poor,
+         {oc::bad_sight},
          -1,
          +1},
         // Swimming is tested first: a swimming brachiator only loses 1.
         {"swimming brachiator 3",
          {.swimmer = true, .brachiator = true},
          {3, 1, 1, 1, 1},
-         "Poor",
-         {"Bad Sight disadvantage"},
+         vision_type::poor,
+         {oc::bad_sight},
          0,
          0},
-        {"plain 3", {}, {3}, "Average", {"Poor Vision; -2 to sight rolls"}, 0, 0},
-        {"plain 4", {}, {4}, "Average", {"Poor Vision; -2 to sight rolls"}, 0, 0},
+        {"plain 3", {}, {3}, vision_type::average, {oc::poor_vision}, 0, 0},
+        {"plain 4", {}, {4}, vision_type::average, {oc::poor_vision}, 0, 0},
         {"brachiator 1 reaches 3",
          {.brachiator = true},
          {1},
-         "Average",
-         {"Poor Vision; -2 to sight rolls"},
+         vision_type::average,
+         {oc::poor_vision},
          0,
          0},
-        {"plain 5", {}, {5}, "Good (human range)", {}, 0, 0},
-        {"flier 4 reaches 5", {.winged_flight = true}, {4}, "Good (human range)", {}, 0, 0},
-        {"plain 6", {}, {6}, "Excellent", {"Acute Vision +2"}, 0, 0},
+        {"plain 5", {}, {5}, vision_type::good, {}, 0, 0},
+        {"flier 4 reaches 5", {.winged_flight = true}, {4}, vision_type::good, {}, 0, 0},
+        {"plain 6", {}, {6}, vision_type::excellent, {oc::acute_vision_2}, 0, 0},
         {"flier 6 reaches 7",
          {.winged_flight = true},
          {6},
-         "Extraordinary (hawk-like)",
-         {"Acute Vision +5", "+1 with Ranged Attacks"},
+         vision_type::extraordinary,
+         {oc::acute_vision_5, oc::ranged_attacks_1},
          0,
          0},
         // Brachiation is tested before flight: a flying brachiator only gains 2.
         {"flying brachiator 5",
          {.brachiator = true, .winged_flight = true},
          {5},
-         "Extraordinary (hawk-like)",
-         {"Acute Vision +5", "+1 with Ranged Attacks"},
+         vision_type::extraordinary,
+         {oc::acute_vision_5, oc::ranged_attacks_1},
          0,
          0},
         {"brachiator 6 reaches 8",
          {.brachiator = true},
          {6},
-         "Astonishing",
-         {"Acute Vision +8", "+2 with Ranged Attacks"},
+         vision_type::astonishing,
+         {oc::acute_vision_8, oc::ranged_attacks_2},
          0,
          0},
     };
@@ -152,7 +150,7 @@ TEST(VisionLevel, MovementChainBandsAndCheckRolls) {
         run_state run = scripted_run(test.draws);
         roll_vision_level(creature, run);
         EXPECT_EQ(creature.vision, test.vision);
-        EXPECT_EQ(creature.blind, test.vision == "Motion detection only");
+        EXPECT_EQ(creature.blind, test.vision == vision_type::motion_only);
         EXPECT_FALSE(creature.vision_done);
         EXPECT_EQ(others_of(creature), test.appended);
         EXPECT_EQ(creature.curiosity, 4 + test.curiosity_change);
@@ -183,21 +181,16 @@ TEST(NumberOfEyes, FirstRollAndSecondRoll) {
 }
 
 TEST(EyePlacement, ModifiersAndBands) {
-    constexpr const char* narrow =
-        "Narrow Field of View; has Binocular Vision but cannot have Peripheral Vision";
-    constexpr const char* front = "Front (as for humans); has Binocular Vision";
-    constexpr const char* wide = "Wide; has Peripheral Vision and Non-Binocular Vision";
-    constexpr const char* stalks =
-        "Eyes on Stalks; has Peripheral Vision and can look around corners";
-    constexpr const char* around_few = "All-Around 360 Degree Vision and Non-Binocular Vision";
-    constexpr const char* around_many = "All-Around 360 Degree Vision";
+    using enum eye_placement_type;
+    constexpr auto around_few = all_around_non_binocular;
+    constexpr auto around_many = all_around;
     using enum chain_posn_type;
     struct case_type {
         chain_posn_type chain_posn;
         diet_type diet;
         int eyes;
         int roll;
-        const char* placement;
+        eye_placement_type placement;
     };
     const std::vector<case_type> cases = {
         {middle, diet_type::omnivore, 2, 1, narrow},
@@ -239,58 +232,59 @@ TEST(EyePlacement, ModifiersAndBands) {
 }
 
 TEST(SpecialVision, BandsDietAndRepeatRemoval) {
+    using enum special_vision_type;
     struct case_type {
         diet_type diet;
         std::vector<int> draws;  // three dice for position 1, then three for position 2
-        std::string first;
-        std::string second;
+        special_vision_type first;
+        special_vision_type second;
     };
     const std::vector<case_type> cases = {
-        {diet_type::carnivore, {1, 1, 1, 6, 6, 5}, "Spectrum Vision", "Polarized Eyes"},
-        {diet_type::carnivore, {1, 1, 2, 1, 2, 3}, "Infravision", "Night Vision"},
-        {diet_type::carnivore, {1, 1, 1, 1, 1, 1}, "Spectrum Vision", ""},
-        {diet_type::omnivore, {1, 1, 1, 1, 1, 2}, "Infravision", "Night Vision"},
-        {diet_type::omnivore, {1, 2, 2, 2, 2, 2}, "Nictating Membrance", ""},
-        {diet_type::omnivore, {2, 2, 3, 2, 3, 3}, "Colour-Blind", ""},
-        {diet_type::omnivore, {3, 3, 1, 5, 4, 4}, "Colour-Blind", ""},
-        {diet_type::omnivore, {4, 4, 4, 4, 4, 5}, "", "Colour-Blind"},
-        {diet_type::omnivore, {4, 4, 4, 4, 4, 6}, "", "Telescopic Vision"},
-        {diet_type::omnivore, {2, 3, 3, 4, 4, 4}, "", ""},
-        {diet_type::omnivore, {5, 5, 5, 4, 4, 4}, "Polarized Eyes", ""},
-        {diet_type::omnivore,
-         {6, 5, 5, 6, 6, 5},
-         "Independantly Focusable Eyes",
-         "Spectrum Vision"},
-        {diet_type::herbivore, {6, 6, 6, 1, 1, 2}, "Field Sense", "Night Vision"},
-        {diet_type::ergivore, {6, 6, 6, 6, 6, 4}, "Field Sense", ""},
-        {diet_type::ergivore, {5, 5, 5, 1, 1, 1}, "Spectrum Vision", "Nictating Membrance"},
-        {diet_type::ergivore, {2, 2, 2, 4, 4, 5}, "", "Polarized Eyes"},
+        {diet_type::carnivore, {1, 1, 1, 6, 6, 5}, spectrum_vision, polarized_eyes},
+        {diet_type::carnivore, {1, 1, 2, 1, 2, 3}, infravision, night_vision},
+        {diet_type::carnivore, {1, 1, 1, 1, 1, 1}, spectrum_vision, none},
+        {diet_type::omnivore, {1, 1, 1, 1, 1, 2}, infravision, night_vision},
+        {diet_type::omnivore, {1, 2, 2, 2, 2, 2}, nictating_membrance, none},
+        {diet_type::omnivore, {2, 2, 3, 2, 3, 3}, colour_blind, none},
+        {diet_type::omnivore, {3, 3, 1, 5, 4, 4}, colour_blind, none},
+        {diet_type::omnivore, {4, 4, 4, 4, 4, 5}, none, colour_blind},
+        {diet_type::omnivore, {4, 4, 4, 4, 4, 6}, none, telescopic_vision},
+        {diet_type::omnivore, {2, 3, 3, 4, 4, 4}, none, none},
+        {diet_type::omnivore, {5, 5, 5, 4, 4, 4}, polarized_eyes, none},
+        {diet_type::omnivore, {6, 5, 5, 6, 6, 5}, independantly_focusable_eyes, spectrum_vision},
+        {diet_type::herbivore, {6, 6, 6, 1, 1, 2}, field_sense, night_vision},
+        {diet_type::ergivore, {6, 6, 6, 6, 6, 4}, field_sense, none},
+        {diet_type::ergivore, {5, 5, 5, 1, 1, 1}, spectrum_vision, nictating_membrance},
+        {diet_type::ergivore, {2, 2, 2, 4, 4, 5}, none, polarized_eyes},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message() << "diet " << static_cast<int>(test.diet) << ", expecting "
-                                        << test.first << " / " << test.second);
+                                        << display(special_visions, test.first) << " / "
+                                        << display(special_visions, test.second));
         creature_data_type creature;
         creature.diet = test.diet;
         run_state run = scripted_run(test.draws);
         roll_special_vision(creature, run);
-        EXPECT_EQ(creature.special_vision, (repeat_data_type{test.first, test.second, ""}));
+        EXPECT_EQ(creature.special_vision,
+                  (repeat_list<special_vision_type>{test.first, test.second, none}));
         expect_all_draws_used(run);
     }
 }
 
 TEST(Hearing, EveryRoll) {
+    using enum hearing_type;
     struct case_type {
         int roll;
-        std::string hearing;
-        std::vector<std::string> appended;
+        hearing_type hearing;
+        std::vector<other_characteristic> appended;
     };
     const std::vector<case_type> cases = {
-        {1, "Poor", {"Hard of Hearing"}},
-        {2, "Average (human-level)", {}},
-        {3, "Average (human-level)", {}},
-        {4, "Good (dog-like)", {"Acute Hearing +2"}},
-        {5, "Good (dog-like)", {"Acute Hearing +2"}},
-        {6, "Excellent", {"Acute Hearing +5"}},
+        {1, poor, {oc::hard_of_hearing}},
+        {2, average, {}},
+        {3, average, {}},
+        {4, good, {oc::acute_hearing_2}},
+        {5, good, {oc::acute_hearing_2}},
+        {6, excellent, {oc::acute_hearing_5}},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(testing::Message() << "roll " << test.roll);
@@ -304,31 +298,28 @@ TEST(Hearing, EveryRoll) {
 }
 
 TEST(SpecialHearing, IndependentModifiersBandsAndRepeatRemoval) {
-    constexpr const char* directional = "Directional Hearing (as humans)";
-    constexpr const char* subsonic = "Hears into the Subsonic";
-    constexpr const char* ultrasonic = "Hears into the Ultrasonic";
-    constexpr const char* sonar = "Sonar (as dolphins or bats)";
+    using enum special_hearing_type;
     struct case_type {
         const char* label;
         movement moves;
         bool blind;
         int first_roll;
         int second_roll;
-        std::string first;
-        std::string second;
+        special_hearing_type first;
+        special_hearing_type second;
     };
     const std::vector<case_type> cases = {
-        {"plain 1 then 2", {}, false, 1, 2, "", directional},
+        {"plain 1 then 2", {}, false, 1, 2, none, directional},
         {"plain 3 then 4", {}, false, 3, 4, directional, subsonic},
         {"plain 5 then 6", {}, false, 5, 6, ultrasonic, sonar},
-        {"plain 2 then 3 repeat", {}, false, 2, 3, directional, ""},
-        {"swimmer alone gains nothing", {.swimmer = true}, false, 1, 1, "", ""},
+        {"plain 2 then 3 repeat", {}, false, 2, 3, directional, none},
+        {"swimmer alone gains nothing", {.swimmer = true}, false, 1, 1, none, none},
         {"amphibian", {.amphibious = true}, false, 1, 4, directional, ultrasonic},
         {"fully aquatic", {.fully_aquatic = true}, false, 4, 5, ultrasonic, sonar},
         {"blind", {}, true, 1, 2, directional, subsonic},
-        {"blind repeat", {}, true, 1, 1, directional, ""},
+        {"blind repeat", {}, true, 1, 1, directional, none},
         {"blind amphibian", {.amphibious = true}, true, 1, 2, subsonic, ultrasonic},
-        {"blind fully aquatic repeat", {.fully_aquatic = true}, true, 6, 3, sonar, ""},
+        {"blind fully aquatic repeat", {.fully_aquatic = true}, true, 6, 3, sonar, none},
     };
     for (const case_type& test : cases) {
         SCOPED_TRACE(test.label);
@@ -336,7 +327,8 @@ TEST(SpecialHearing, IndependentModifiersBandsAndRepeatRemoval) {
         creature.blind = test.blind;
         run_state run = scripted_run({test.first_roll, test.second_roll});
         roll_special_hearing(creature, run);
-        EXPECT_EQ(creature.special_hearing, (repeat_data_type{test.first, test.second, ""}));
+        EXPECT_EQ(creature.special_hearing,
+                  (repeat_list<special_hearing_type>{test.first, test.second, none}));
         expect_all_draws_used(run);
     }
 }
@@ -356,18 +348,22 @@ TEST(VisionAndHearing, VirtuallyBlindBurrowerSkipsVisionLevelButRollsTheRest) {
         1, 2,     // special hearing
     });
     generate_vision_and_hearing(creature, run);
-    EXPECT_EQ(creature.vision, virtually_blind);
+    EXPECT_EQ(creature.vision, vision_type::virtually_blind);
     EXPECT_TRUE(creature.vision_done);
     EXPECT_FALSE(creature.blind);
     EXPECT_EQ(creature.curiosity, 0);
     EXPECT_EQ(creature.suspicion, 0);
     EXPECT_EQ(creature.number_of_eyes, 2);
-    EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
-    EXPECT_EQ(creature.special_vision, (repeat_data_type{"Colour-Blind", "", ""}));
-    EXPECT_EQ(creature.hearing, "Poor");
+    EXPECT_EQ(creature.eye_placement, eye_placement_type::wide);
+    EXPECT_EQ(creature.special_vision, (repeat_list<special_vision_type>{
+                                           special_vision_type::colour_blind,
+                                           special_vision_type::none, special_vision_type::none}));
+    EXPECT_EQ(creature.hearing, hearing_type::poor);
     EXPECT_EQ(creature.special_hearing,
-              (repeat_data_type{"", "Directional Hearing (as humans)", ""}));
-    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Hard of Hearing"}));
+              (repeat_list<special_hearing_type>{special_hearing_type::none,
+                                                 special_hearing_type::directional,
+                                                 special_hearing_type::none}));
+    EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::hard_of_hearing}));
     expect_all_draws_used(run);
 }
 
@@ -377,7 +373,7 @@ TEST(VisionAndHearing, AppendsVisionEntriesThenHearingEntry) {
     creature.winged_flight = true;
     creature.diet = diet_type::omnivore;
     creature.chain_posn = chain_posn_type::middle;
-    append_other(creature, "Earlier trait");
+    append_other(creature, oc::venom);
     run_state run = scripted_run({
         2,           // not virtually blind
         6,           // vision 6 + 1 = 7
@@ -389,16 +385,21 @@ TEST(VisionAndHearing, AppendsVisionEntriesThenHearingEntry) {
         6, 6,        // special hearing, a repeat
     });
     generate_vision_and_hearing(creature, run);
-    EXPECT_EQ(creature.vision, "Extraordinary (hawk-like)");
+    EXPECT_EQ(creature.vision, vision_type::extraordinary);
     EXPECT_FALSE(creature.vision_done);
     EXPECT_EQ(creature.number_of_eyes, 12);
-    EXPECT_EQ(creature.eye_placement, "Wide; has Peripheral Vision and Non-Binocular Vision");
-    EXPECT_EQ(creature.special_vision, (repeat_data_type{"", "Polarized Eyes", ""}));
-    EXPECT_EQ(creature.hearing, "Good (dog-like)");
-    EXPECT_EQ(creature.special_hearing, (repeat_data_type{"Sonar (as dolphins or bats)", "", ""}));
+    EXPECT_EQ(creature.eye_placement, eye_placement_type::wide);
+    EXPECT_EQ(creature.special_vision,
+              (repeat_list<special_vision_type>{special_vision_type::none,
+                                                special_vision_type::polarized_eyes,
+                                                special_vision_type::none}));
+    EXPECT_EQ(creature.hearing, hearing_type::good);
+    EXPECT_EQ(creature.special_hearing, (repeat_list<special_hearing_type>{
+                                            special_hearing_type::sonar, special_hearing_type::none,
+                                            special_hearing_type::none}));
     EXPECT_EQ(others_of(creature),
-              (std::vector<std::string>{"Earlier trait", "Acute Vision +5",
-                                        "+1 with Ranged Attacks", "Acute Hearing +2"}));
+              (std::vector<other_characteristic>{oc::venom, oc::acute_vision_5,
+                                                 oc::ranged_attacks_1, oc::acute_hearing_2}));
     expect_all_draws_used(run);
 }
 
@@ -419,16 +420,20 @@ TEST(VisionAndHearing, MotionDetectionRaisesSpecialHearing) {
         1, 3,     // special hearing 1 + 3 = 4, 3 + 3 = 6
     });
     generate_vision_and_hearing(creature, run);
-    EXPECT_EQ(creature.vision, "Motion detection only");
+    EXPECT_EQ(creature.vision, vision_type::motion_only);
     EXPECT_TRUE(creature.blind);
     EXPECT_EQ(creature.curiosity, -1);
     EXPECT_EQ(creature.suspicion, 0);
     EXPECT_EQ(creature.number_of_eyes, 3);
-    EXPECT_EQ(creature.eye_placement, "All-Around 360 Degree Vision and Non-Binocular Vision");
-    EXPECT_EQ(creature.special_vision, (repeat_data_type{"Colour-Blind", "", ""}));
-    EXPECT_EQ(creature.hearing, "Excellent");
+    EXPECT_EQ(creature.eye_placement, eye_placement_type::all_around_non_binocular);
+    EXPECT_EQ(creature.special_vision, (repeat_list<special_vision_type>{
+                                           special_vision_type::colour_blind,
+                                           special_vision_type::none, special_vision_type::none}));
+    EXPECT_EQ(creature.hearing, hearing_type::excellent);
     EXPECT_EQ(creature.special_hearing,
-              (repeat_data_type{"Hears into the Subsonic", "Sonar (as dolphins or bats)", ""}));
-    EXPECT_EQ(others_of(creature), (std::vector<std::string>{"Acute Hearing +5"}));
+              (repeat_list<special_hearing_type>{special_hearing_type::subsonic,
+                                                 special_hearing_type::sonar,
+                                                 special_hearing_type::none}));
+    EXPECT_EQ(others_of(creature), (std::vector<other_characteristic>{oc::acute_hearing_5}));
     expect_all_draws_used(run);
 }

@@ -33,18 +33,18 @@ const draws_type no_weapon = {3, 4};     // 7: none for any modifier from -1 to 
 const draws_type no_poison = {3, 3, 3};  // 9: none for any modifier from -3 to +4
 const draws_type no_extra = {3, 3, 3};   // 9: none for any modifier from -1 to +3
 
-const std::string spray = "Irritant stench spray (mist cloud)";
-
-repeat_data_type texts_of(std::initializer_list<std::string_view> texts) {
-    repeat_data_type list;
-    std::size_t p = 0;
-    for (const auto& text : texts) list[p++] = text;
+// A list with these entries first and no entry after them.
+template <typename Value>
+repeat_list<Value> list_of(std::initializer_list<Value> entries) {
+    repeat_list<Value> list = empty_list<Value>;
+    std::copy(entries.begin(), entries.end(), list.begin());
     return list;
 }
 
 }  // namespace
 
 TEST(NaturalWeapons, TotalBandsAndModifiers) {
+    using enum weapon_type;
     struct case_type {
         const char* name;
         diet_type diet;
@@ -52,7 +52,7 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
         bool fully_aquatic;
         draws_type first;
         draws_type second;
-        repeat_data_type expected;
+        repeat_list<weapon_type> expected;
     };
     const auto om = diet_type::omnivore;
     const auto he = diet_type::herbivore;
@@ -64,34 +64,34 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
     const std::vector<case_type> cases = {
         {"huge herbivore 2 reaches -1", he, huge, false,
          {1, 1},
-         {4, 5}, texts_of({"Large Horns or Tusks"})},
+         {4, 5}, list_of<weapon_type>({large_horns_or_tusks})},
         {"huge herbivore 3 reaches 0", he, huge, false,
          {1, 2},
-         {5, 5}, texts_of({"Large Horns or Tusks"})},
-        {"herbivore 3 reaches 1", he, avg, false, {1, 2}, {4, 4}, texts_of({"Spear"})},
-        {"herbivore 4 reaches 2", he, avg, false, {2, 2}, {4, 4}, texts_of({"Smashing Tail"})},
-        {"omnivore 3", om, avg, false, {1, 2}, {3, 4}, texts_of({"Butting Horns"})},
-        {"omnivore 4", om, avg, false, {2, 2}, {3, 4}, texts_of({"Horns"})},
-        {"omnivore 5", om, avg, false, {2, 3}, {3, 4}, texts_of({"Blunt Teeth"})},
-        {"huge omnivore 6 reaches 5", om, huge, false, {3, 3}, {4, 4}, texts_of({"Blunt Teeth"})},
-        {"omnivore 6 is none", om, avg, false, {3, 3}, {4, 5}, texts_of({})},
-        {"ergivore 9 is none", er, avg, false, {4, 5}, {3, 3}, texts_of({})},
-        {"omnivore 10", om, avg, false, {4, 6}, {3, 4}, texts_of({"Sharp Teeth"})},
-        {"huge omnivore 11 reaches 10", om, huge, false, {5, 6}, {3, 4}, texts_of({"Sharp Teeth"})},
-        {"omnivore 11", om, avg, false, {5, 6}, {3, 4}, texts_of({"Small Claws"})},
-        {"omnivore 12", om, avg, false, {6, 6}, {3, 4}, texts_of({"Fangs"})},
-        {"carnivore 11 reaches 13", ca, avg, false, {5, 6}, {2, 3}, texts_of({"Large Claws"})},
-        {"carnivore 12 reaches 14", ca, avg, false, {6, 6}, {2, 3}, texts_of({"Smashing Tail"})},
+         {5, 5}, list_of<weapon_type>({large_horns_or_tusks})},
+        {"herbivore 3 reaches 1", he, avg, false, {1, 2}, {4, 4}, list_of<weapon_type>({spear})},
+        {"herbivore 4 reaches 2", he, avg, false, {2, 2}, {4, 4}, list_of<weapon_type>({smashing_tail})},
+        {"omnivore 3", om, avg, false, {1, 2}, {3, 4}, list_of<weapon_type>({butting_horns})},
+        {"omnivore 4", om, avg, false, {2, 2}, {3, 4}, list_of<weapon_type>({horns})},
+        {"omnivore 5", om, avg, false, {2, 3}, {3, 4}, list_of<weapon_type>({blunt_teeth})},
+        {"huge omnivore 6 reaches 5", om, huge, false, {3, 3}, {4, 4}, list_of<weapon_type>({blunt_teeth})},
+        {"omnivore 6 is none", om, avg, false, {3, 3}, {4, 5}, empty_list<weapon_type>},
+        {"ergivore 9 is none", er, avg, false, {4, 5}, {3, 3}, empty_list<weapon_type>},
+        {"omnivore 10", om, avg, false, {4, 6}, {3, 4}, list_of<weapon_type>({sharp_teeth})},
+        {"huge omnivore 11 reaches 10", om, huge, false, {5, 6}, {3, 4}, list_of<weapon_type>({sharp_teeth})},
+        {"omnivore 11", om, avg, false, {5, 6}, {3, 4}, list_of<weapon_type>({small_claws})},
+        {"omnivore 12", om, avg, false, {6, 6}, {3, 4}, list_of<weapon_type>({fangs})},
+        {"carnivore 11 reaches 13", ca, avg, false, {5, 6}, {2, 3}, list_of<weapon_type>({large_claws})},
+        {"carnivore 12 reaches 14", ca, avg, false, {6, 6}, {2, 3}, list_of<weapon_type>({smashing_tail})},
         {"aquatic omnivore 12 reaches 14", om, avg, true,
          {6, 6},
-         {2, 3}, texts_of({"Smashing Tail"})},
-        {"aquatic carnivore 11 reaches 15", ca, avg, true, {5, 6}, {1, 1}, texts_of({"Spear"})},
-        {"aquatic carnivore 12 reaches 16", ca, avg, true, {6, 6}, {1, 1}, texts_of({"Spear"})},
+         {2, 3}, list_of<weapon_type>({smashing_tail})},
+        {"aquatic carnivore 11 reaches 15", ca, avg, true, {5, 6}, {1, 1}, list_of<weapon_type>({spear})},
+        {"aquatic carnivore 12 reaches 16", ca, avg, true, {6, 6}, {1, 1}, list_of<weapon_type>({spear})},
         {"huge aquatic carnivore 12 reaches 15", ca, huge, true,
          {6, 6},
-         {1, 2}, texts_of({"Spear"})},
-        {"aquatic carnivore 2 reaches 6", ca, avg, true, {1, 1}, {1, 2}, texts_of({})},
-        {"aquatic herbivore 2 stays 2", he, avg, true, {1, 1}, {3, 4}, texts_of({"Smashing Tail"})},
+         {1, 2}, list_of<weapon_type>({spear})},
+        {"aquatic carnivore 2 reaches 6", ca, avg, true, {1, 1}, {1, 2}, empty_list<weapon_type>},
+        {"aquatic herbivore 2 stays 2", he, avg, true, {1, 1}, {3, 4}, list_of<weapon_type>({smashing_tail})},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -108,31 +108,32 @@ TEST(NaturalWeapons, TotalBandsAndModifiers) {
 }
 
 TEST(NaturalWeapons, SecondPassFillsPositionTwoUnlessItRepeatsTheFirst) {
+    using enum weapon_type;
     struct case_type {
         const char* name;
         diet_type diet;
         size_type size;
         draws_type first;
         draws_type second;
-        repeat_data_type expected;
+        repeat_list<weapon_type> expected;
     };
     // clang-format off
     const std::vector<case_type> cases = {
         {"two different weapons", diet_type::omnivore, size_type::average,
          {2, 2},
-         {6, 6}, texts_of({"Horns", "Fangs"})},
+         {6, 6}, list_of<weapon_type>({horns, fangs})},
         {"same weapon twice", diet_type::omnivore, size_type::average,
          {6, 6},
-         {6, 6}, texts_of({"Fangs"})},
+         {6, 6}, list_of<weapon_type>({fangs})},
         {"same weapon from totals -1 and 0", diet_type::herbivore, size_type::huge,
          {1, 1},
-         {2, 1}, texts_of({"Large Horns or Tusks"})},
+         {2, 1}, list_of<weapon_type>({large_horns_or_tusks})},
         {"only the second pass arms", diet_type::omnivore, size_type::average,
          {3, 4},
-         {5, 5}, texts_of({"", "Sharp Teeth"})},
+         {5, 5}, list_of<weapon_type>({none, sharp_teeth})},
         {"neither pass arms", diet_type::omnivore, size_type::average,
          {1, 5},
-         {4, 5}, texts_of({})},
+         {4, 5}, empty_list<weapon_type>},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -148,41 +149,42 @@ TEST(NaturalWeapons, SecondPassFillsPositionTwoUnlessItRepeatsTheFirst) {
 }
 
 TEST(NaturalPoisons, ValueBandsSubRollsAndPotency) {
+    using enum poison_type;
     struct case_type {
         int value;
         draws_type draws;
         bool swimmer;
         bool fully_aquatic;
         int ht;
-        std::string expected;
+        poison_type expected;
         int potency;
     };
     // clang-format off
     const std::vector<case_type> cases = {
-        {0, {}, false, false, 10, "", 2},
-        {1, {}, false, false, 10, "", 2},
-        {2, {1}, false, false, 10, "Poison barbs (skin agent)", 2},
-        {2, {2}, false, false, 10, "Poison barbs", 2},
-        {3, {6}, false, false, 10, "Poison barbs", 2},
-        {4, {}, false, false, 10, "Irritant stench spray (mist cloud)", 2},
-        {5, {2}, false, false, 10, "Poison sweat (skin agent)", 2},
-        {5, {3}, false, false, 10, "Poison sweat", 2},
-        {6, {}, false, false, 10, "", 2},
-        {13, {}, false, false, 13, "", 3},
-        {14, {5}, false, false, 10, "Poison fangs", 2},
-        {15, {6}, false, false, 10, "Corrosive fangs", 2},
-        {16, {}, false, false, 11, "Stinger", 2},
-        {17, {2}, false, false, 12, "Poison spit or squirt (skin agent)", 3},
-        {17, {3}, false, false, 10, "Poison spit or squirt", 2},
-        {18, {}, false, false, 10, "Corrosive spit or squirt", 2},
-        {21, {}, false, false, 10, "Corrosive spit or squirt", 2},
+        {0, {}, false, false, 10, none, 2},
+        {1, {}, false, false, 10, none, 2},
+        {2, {1}, false, false, 10, poison_barbs_skin_agent, 2},
+        {2, {2}, false, false, 10, poison_barbs, 2},
+        {3, {6}, false, false, 10, poison_barbs, 2},
+        {4, {}, false, false, 10, irritant_stench_spray, 2},
+        {5, {2}, false, false, 10, poison_sweat_skin_agent, 2},
+        {5, {3}, false, false, 10, poison_sweat, 2},
+        {6, {}, false, false, 10, none, 2},
+        {13, {}, false, false, 13, none, 3},
+        {14, {5}, false, false, 10, poison_fangs, 2},
+        {15, {6}, false, false, 10, corrosive_fangs, 2},
+        {16, {}, false, false, 11, stinger, 2},
+        {17, {2}, false, false, 12, poison_spit_skin_agent, 3},
+        {17, {3}, false, false, 10, poison_spit, 2},
+        {18, {}, false, false, 10, corrosive_spit, 2},
+        {21, {}, false, false, 10, corrosive_spit, 2},
         // water creatures: spray and spit become fangs, with 2 more potency
-        {4, {}, true, false, 10, "Poison fangs", 4},
-        {17, {1}, false, true, 13, "Poison fangs", 5},
-        {18, {}, true, false, 10, "Poison fangs", 4},
-        {16, {}, true, true, 10, "Stinger", 2},
-        {5, {1}, true, false, 10, "Poison sweat (skin agent)", 2},
-        {1, {}, false, true, 10, "", 2},
+        {4, {}, true, false, 10, poison_fangs, 4},
+        {17, {1}, false, true, 13, poison_fangs, 5},
+        {18, {}, true, false, 10, poison_fangs, 4},
+        {16, {}, true, true, 10, stinger, 2},
+        {5, {1}, true, false, 10, poison_sweat_skin_agent, 2},
+        {1, {}, false, true, 10, none, 2},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -192,7 +194,7 @@ TEST(NaturalPoisons, ValueBandsSubRollsAndPotency) {
         creature.swimmer = one.swimmer;
         creature.fully_aquatic = one.fully_aquatic;
         creature.ht = one.ht;
-        std::string_view poison = "left over";
+        poison_type poison = poison_type::corrosive_spit;  // left over
         run_state run = scripted_run(one.draws);
         generate_poisons(creature, run, one.value, poison);
         EXPECT_EQ(poison, one.expected);
@@ -204,14 +206,15 @@ TEST(NaturalPoisons, ValueBandsSubRollsAndPotency) {
 TEST(NaturalPoisons, AmphibiousCreatureKeepsItsSpray) {
     creature_data_type creature = plain_creature();
     creature.amphibious = true;
-    std::string_view poison;
+    poison_type poison = poison_type::none;
     run_state run = scripted_run({});
     generate_poisons(creature, run, 4, poison);
-    EXPECT_EQ(poison, "Irritant stench spray (mist cloud)");
+    EXPECT_EQ(poison, poison_type::irritant_stench_spray);
     EXPECT_EQ(creature.poison_potency, 2);
 }
 
 TEST(NaturalPoisons, StageTotalModifiers) {
+    using enum poison_type;
     struct setting_type {
         chain_posn_type chain_posn = chain_posn_type::near_top;
         environment_type environment = environment_type::forest;
@@ -225,28 +228,28 @@ TEST(NaturalPoisons, StageTotalModifiers) {
         const char* name;
         setting_type setting;
         draws_type roll;
-        std::string expected;
+        poison_type expected;
     };
     const auto low = chain_posn_type::low;
     const auto desert = environment_type::desert;
     // clang-format off
     const std::vector<case_type> cases = {
-        {"no modifier", {}, {6, 6, 4}, "Stinger"},
-        {"low subtracts 3", {.chain_posn = low}, {1, 2, 4}, spray},
-        {"middle subtracts 1", {.chain_posn = chain_posn_type::middle}, {1, 2, 2}, spray},
-        {"top shared keeps it", {.chain_posn = chain_posn_type::top_shared}, {1, 1, 2}, spray},
-        {"desert home adds 2", {.environment = desert}, {4, 5, 5}, "Stinger"},
+        {"no modifier", {}, {6, 6, 4}, stinger},
+        {"low subtracts 3", {.chain_posn = low}, {1, 2, 4}, irritant_stench_spray},
+        {"middle subtracts 1", {.chain_posn = chain_posn_type::middle}, {1, 2, 2}, irritant_stench_spray},
+        {"top shared keeps it", {.chain_posn = chain_posn_type::top_shared}, {1, 1, 2}, irritant_stench_spray},
+        {"desert home adds 2", {.environment = desert}, {4, 5, 5}, stinger},
         {"desert surroundings add 2",
          {.environment = environment_type::seashore, .secondary_env = desert},
-         {4, 5, 5}, "Stinger"},
-        {"amphibious adds 1", {.amphibious = true}, {5, 5, 5}, "Stinger"},
+         {4, 5, 5}, stinger},
+        {"amphibious adds 1", {.amphibious = true}, {5, 5, 5}, stinger},
         {"all three water flags add 1 once",
-         {.amphibious = true, .swimmer = true, .fully_aquatic = true}, {5, 5, 5}, "Stinger"},
-        {"huge subtracts 1", {.size = size_type::huge}, {6, 6, 5}, "Stinger"},
-        {"huge subtracts 1 from a low total", {.size = size_type::huge}, {1, 2, 2}, spray},
+         {.amphibious = true, .swimmer = true, .fully_aquatic = true}, {5, 5, 5}, stinger},
+        {"huge subtracts 1", {.size = size_type::huge}, {6, 6, 5}, stinger},
+        {"huge subtracts 1 from a low total", {.size = size_type::huge}, {1, 2, 2}, irritant_stench_spray},
         {"all together",
          {.chain_posn = low, .environment = desert, .amphibious = true, .size = size_type::huge},
-         {1, 2, 2}, spray},
+         {1, 2, 2}, irritant_stench_spray},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -261,7 +264,7 @@ TEST(NaturalPoisons, StageTotalModifiers) {
         creature.size = one.setting.size;
         run_state run = scripted_run(joined({no_weapon, no_weapon, one.roll, no_extra}));
         generate_weapons(creature, run);
-        EXPECT_EQ(creature.natural_poisons, texts_of({one.expected}));
+        EXPECT_EQ(creature.natural_poisons, list_of<poison_type>({one.expected}));
         expect_all_draws_used(run);
     }
 }
@@ -269,21 +272,22 @@ TEST(NaturalPoisons, StageTotalModifiers) {
 // A low creature rolling 3 or 4 reaches 0 or 1 and gets two poisons of one die each; each
 // die is drawn just before the sub-roll its poison may need.
 TEST(NaturalPoisons, LowTotalGivesTwoOneDiePoisons) {
+    using enum poison_type;
     struct case_type {
         const char* name;
         draws_type poison_draws;
-        repeat_data_type expected;
+        repeat_list<poison_type> expected;
     };
     // clang-format off
     const std::vector<case_type> cases = {
         {"total 0, barbs then sweat",
-         {1, 1, 1, 2, 1, 5, 3}, texts_of({"Poison barbs (skin agent)", "Poison sweat"})},
+         {1, 1, 1, 2, 1, 5, 3}, list_of<poison_type>({poison_barbs_skin_agent, poison_sweat})},
         {"total 1, sweat then barbs",
-         {1, 1, 2, 5, 1, 3, 6}, texts_of({"Poison sweat (skin agent)", "Poison barbs"})},
-        {"empty on 1 and 6", {1, 1, 1, 6, 1}, texts_of({})},
-        {"empty first, spray second", {2, 1, 1, 1, 4}, texts_of({"", spray})},
-        {"the same poison twice is kept", {1, 2, 1, 4, 4}, texts_of({spray, spray})},
-        {"total 2 is a single call", {1, 2, 2, 1}, texts_of({"Poison barbs (skin agent)"})},
+         {1, 1, 2, 5, 1, 3, 6}, list_of<poison_type>({poison_sweat_skin_agent, poison_barbs})},
+        {"empty on 1 and 6", {1, 1, 1, 6, 1}, empty_list<poison_type>},
+        {"empty first, spray second", {2, 1, 1, 1, 4}, list_of<poison_type>({none, irritant_stench_spray})},
+        {"the same poison twice is kept", {1, 2, 1, 4, 4}, list_of<poison_type>({irritant_stench_spray, irritant_stench_spray})},
+        {"total 2 is a single call", {1, 2, 2, 1}, list_of<poison_type>({poison_barbs_skin_agent})},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -300,17 +304,18 @@ TEST(NaturalPoisons, LowTotalGivesTwoOneDiePoisons) {
 
 // The second call sets the potency afresh: the first call's water bonus does not carry over.
 TEST(NaturalPoisons, SecondCallResetsPotency) {
+    using enum poison_type;
     struct case_type {
         const char* name;
         draws_type values;
-        repeat_data_type expected;
+        repeat_list<poison_type> expected;
         int potency;
     };
     // clang-format off
     const std::vector<case_type> cases = {
-        {"fangs first", {4, 1}, texts_of({"Poison fangs"}), 3},
-        {"fangs second", {6, 4}, texts_of({"", "Poison fangs"}), 5},
-        {"fangs twice", {4, 4}, texts_of({"Poison fangs", "Poison fangs"}), 5},
+        {"fangs first", {4, 1}, list_of<poison_type>({poison_fangs}), 3},
+        {"fangs second", {6, 4}, list_of<poison_type>({none, poison_fangs}), 5},
+        {"fangs twice", {4, 4}, list_of<poison_type>({poison_fangs, poison_fangs}), 5},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -340,13 +345,14 @@ TEST(NaturalPoisons, PotencyIsSetEvenWithoutPoison) {
 }
 
 TEST(ExtraordinaryWeapon, TotalBandsAndModifiers) {
+    using enum extraordinary_weapon_type;
     struct case_type {
         const char* name;
         diet_type diet;
         feeding_type feeding;
         bool fully_aquatic;
         draws_type roll;
-        std::string expected;
+        extraordinary_weapon_type expected;
     };
     const auto om = diet_type::omnivore;
     const auto he = diet_type::herbivore;
@@ -359,24 +365,24 @@ TEST(ExtraordinaryWeapon, TotalBandsAndModifiers) {
     const auto pure = feeding_type::pure;
     // clang-format off
     const std::vector<case_type> cases = {
-        {"herbivore 3 reaches 2", he, graze, false, {1, 1, 1}, "Illusion"},
-        {"trapper 4 reaches 3", ca, trap, false, {1, 1, 2}, "Illusion"},
-        {"herbivore 4 reaches 3", he, graze, false, {1, 1, 2}, "Illusion"},
-        {"omnivore 3", om, browse, false, {1, 1, 1}, "Illusion"},
-        {"omnivore 4", om, browse, false, {1, 1, 2}, "Smoke"},
-        {"aquatic omnivore 3 reaches 4", om, browse, true, {1, 1, 1}, "Ink"},
-        {"chaser 5", ca, chase, false, {1, 2, 2}, ""},
-        {"omnivore 14", om, browse, false, {4, 5, 5}, ""},
-        {"trapper 15 reaches 14", ca, trap, false, {5, 5, 5}, ""},
-        {"omnivore 15", om, browse, false, {5, 5, 5}, "Deafen"},
-        {"omnivore 16", om, browse, false, {4, 6, 6}, "Sonic Blast"},
-        {"omnivore 17", om, browse, false, {5, 6, 6}, "Smoke"},
-        {"aquatic omnivore 16 reaches 17", om, browse, true, {4, 6, 6}, "Ink"},
-        {"omnivore 18", om, browse, false, {6, 6, 6}, "Flash"},
-        {"ergivore 17 reaches 19", er, pure, false, {5, 6, 6}, "Electrical Charge"},
-        {"ergivore 18 reaches 20", er, pure, false, {6, 6, 6}, "Lightning Missile (Laser)"},
-        {"aquatic ergivore 18 reaches 21", er, pure, true, {6, 6, 6}, "Lightning Missile (Laser)"},
-        {"aquatic herbivore 18 reaches 18", he, graze, true, {6, 6, 6}, "Flash"},
+        {"herbivore 3 reaches 2", he, graze, false, {1, 1, 1}, illusion},
+        {"trapper 4 reaches 3", ca, trap, false, {1, 1, 2}, illusion},
+        {"herbivore 4 reaches 3", he, graze, false, {1, 1, 2}, illusion},
+        {"omnivore 3", om, browse, false, {1, 1, 1}, illusion},
+        {"omnivore 4", om, browse, false, {1, 1, 2}, smoke},
+        {"aquatic omnivore 3 reaches 4", om, browse, true, {1, 1, 1}, ink},
+        {"chaser 5", ca, chase, false, {1, 2, 2}, none},
+        {"omnivore 14", om, browse, false, {4, 5, 5}, none},
+        {"trapper 15 reaches 14", ca, trap, false, {5, 5, 5}, none},
+        {"omnivore 15", om, browse, false, {5, 5, 5}, deafen},
+        {"omnivore 16", om, browse, false, {4, 6, 6}, sonic_blast},
+        {"omnivore 17", om, browse, false, {5, 6, 6}, smoke},
+        {"aquatic omnivore 16 reaches 17", om, browse, true, {4, 6, 6}, ink},
+        {"omnivore 18", om, browse, false, {6, 6, 6}, flash},
+        {"ergivore 17 reaches 19", er, pure, false, {5, 6, 6}, electrical_charge},
+        {"ergivore 18 reaches 20", er, pure, false, {6, 6, 6}, lightning_missile},
+        {"aquatic ergivore 18 reaches 21", er, pure, true, {6, 6, 6}, lightning_missile},
+        {"aquatic herbivore 18 reaches 18", he, graze, true, {6, 6, 6}, flash},
     };
     // clang-format on
     for (const auto& one : cases) {
@@ -400,8 +406,9 @@ TEST(WeaponsStage, DrawsInStepOrder) {
     creature.chain_posn = chain_posn_type::top_solitary;
     run_state run = scripted_run({4, 6, 3, 6, 5, 5, 4, 6, 4, 6, 6});
     generate_weapons(creature, run);
-    EXPECT_EQ(creature.natural_weapons, texts_of({"Fangs", "Small Claws"}));
-    EXPECT_EQ(creature.natural_poisons, texts_of({"Corrosive fangs"}));
-    EXPECT_EQ(creature.extrord_weapons, "Sonic Blast");
+    EXPECT_EQ(creature.natural_weapons,
+              list_of<weapon_type>({weapon_type::fangs, weapon_type::small_claws}));
+    EXPECT_EQ(creature.natural_poisons, list_of<poison_type>({poison_type::corrosive_fangs}));
+    EXPECT_EQ(creature.extrord_weapons, extraordinary_weapon_type::sonic_blast);
     expect_all_draws_used(run);
 }

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/values/display.hpp"
+
+// The other characteristics: advantages, disadvantages and skills that the stages add to a
+// species' list as they go, in the order of the stages that add them.
+
+enum class other_characteristic : std::uint8_t {
+    survival_desert,
+    slow_eater,
+    doesnt_eat_or_drink,
+    animal_empathy,
+    regains_fatigue_in_sunlight,
+    starves_at_half_rate,
+    reduced_move,
+    doesnt_breathe,
+    dependancy,
+    increased_life_support,
+    tracking_skill,
+    enhanced_move_half_level,
+    enhanced_move_one_level,
+    cast_iron_stomach,
+    tactics_skill_bonus,
+    alertness,
+    venom,
+    inconvenient_size_15,
+    decreased_life_support,
+    inconvenient_size_10,
+    increased_life_support_20,
+    stealth,
+    enhanced_move_plus_1,
+    enhanced_move_on_all_limbs,
+    bad_sight,
+    poor_vision,
+    acute_vision_2,
+    acute_vision_5,
+    ranged_attacks_1,
+    acute_vision_8,
+    ranged_attacks_2,
+    hard_of_hearing,
+    acute_hearing_2,
+    acute_hearing_5,
+    perfect_balance,
+    poor_taste,
+    acute_taste_2,
+    acute_taste_5,
+    poor_smell,
+    acute_smell_2,
+    acute_smell_5,
+    racial_status,
+    none
+};
+inline constexpr std::array<std::string_view, 43> other_characteristics{
+    "Survival (Desert) +1",
+    "Slow Eater",
+    "Doesn't Eat or Drink",
+    "Animal Empathy",
+    "Regain Fatigue at Double Speed in Sunlight",
+    "Starves at half the rate of ordinary creature",
+    "Reduced Move -1",
+    "Doesn't Breathe",
+    "Dependancy",
+    "Increased Life Support",
+    "Tracking Skill",
+    "Enhanced Move: 1/2 Level",
+    "Enhanced Move: 1 Level",
+    "Cast Iron Stomach",
+    "Tactics Skill Bonus +1",
+    "Alertness +1",
+    "Venom",
+    "Inconvenient Size (-15)",
+    "Decreased Life Support (+10)",
+    "Inconvenient Size (-10)",
+    "Increased Life Support (-20)",
+    "Stealth (DX)",
+    "Enhanced Move +1",
+    "Half Level Enhanced Move when walking on all limbs",
+    "Bad Sight disadvantage",
+    "Poor Vision; -2 to sight rolls",
+    "Acute Vision +2",
+    "Acute Vision +5",
+    "+1 with Ranged Attacks",
+    "Acute Vision +8",
+    "+2 with Ranged Attacks",
+    "Hard of Hearing",
+    "Acute Hearing +2",
+    "Acute Hearing +5",
+    "Perfect Balance",
+    "Poor Sense of Taste -4",
+    "Acute Sense of Taste +2",
+    "Acute Sense of Taste +5",
+    "Poor Sense of Smell -4",
+    "Acute Sense of Smell +2",
+    "Acute Sense of Smell +5",
+    "Racial Status +1",
+    ""};
+static_assert(other_characteristics.size() ==
+              static_cast<std::size_t>(other_characteristic::none) + 1);
