@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "api/refusal.hpp"
 #include "program_runner.hpp"
 #include "xenogen/xenogen.hpp"
 
@@ -35,16 +36,6 @@ std::string program_arguments(const cast_case& cast) {
 
 xenogen::cast_options options_of(const cast_case& cast) {
     return {.seed = cast.seed, .roles = cast.roles, .sector = cast.sector};
-}
-
-template <typename Call>
-std::string refusal_of(Call&& call) {
-    try {
-        call();
-    } catch (const xenogen::error& refusal) {
-        return refusal.what();
-    }
-    return "(no refusal)";
 }
 
 }  // namespace

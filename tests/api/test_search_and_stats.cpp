@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "api/refusal.hpp"
 #include "app/option_table.hpp"
 #include "program_runner.hpp"
 #include "report/report_lines.hpp"
@@ -11,21 +12,6 @@
 #include "xenogen/xenogen.hpp"
 
 // The search, the statistics and the suggested names of the interface against the program's.
-
-namespace {
-
-// The refusal that `call` throws.
-template <typename Call>
-std::string refusal_of(Call&& call) {
-    try {
-        call();
-    } catch (const xenogen::error& refusal) {
-        return refusal.what();
-    }
-    return "(no refusal)";
-}
-
-}  // namespace
 
 TEST(Interface, DefaultsAreThePrograms) {
     EXPECT_EQ(xenogen::default_max_tries, default_max_tries);

@@ -5,21 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-struct escape_case {
-    std::string text;
-    std::string escaped;
-};
-
-template <typename Put>
-std::string written(Put put, std::string_view text) {
-    text_buffer out;
-    put(out, text);
-    return std::string(view(out));
-}
-
-}  // namespace
+#include "escape_cases.hpp"
 
 TEST(MarkupEscaping, HtmlWritesMarkupCharactersAsReferences) {
     const std::vector<escape_case> cases{

@@ -7,21 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-struct escape_case {
-    std::string text;
-    std::string escaped;
-};
-
-template <typename Put>
-std::string written(Put put, std::string_view text) {
-    text_buffer out;
-    put(out, text);
-    return std::string(view(out));
-}
-
-}  // namespace
+#include "escape_cases.hpp"
 
 TEST(Escaping, MarkdownEscapesEveryCharacterThatCouldStartMarkup) {
     const std::vector<escape_case> cases{
