@@ -125,7 +125,7 @@ std::vector<placeholder> bash_placeholders() {
     };
 }
 
-// Text inside an _arguments specification, where "[", "]" and ":" would end a part.
+// Text inside one of _arguments' option descriptions, where "[", "]" and ":" would end a part.
 std::string zsh_spec_text(std::string_view text) {
     std::string escaped;
     for (const char letter : text) {
@@ -137,7 +137,7 @@ std::string zsh_spec_text(std::string_view text) {
 
 // The options _arguments offers no more once this one is on the line: its other spelling, the
 // options it contradicts or that contradict it; every option after one that stands alone.
-// (_arguments offers an option once anyway, unless its specification starts with "*".)
+// (_arguments offers an option once anyway, unless its description starts with "*".)
 std::string zsh_exclusions(const option_spec& option) {
     if (option.stands_alone) return "(- *)";
     std::vector<std::string> excluded;
