@@ -11,7 +11,10 @@ export type Seed = string | bigint | number;
 /** A whole number of species, names or seeds. */
 export type Count = number | bigint;
 
-/** The formats of a report, as `xenogen --format` takes them. */
+/**
+ * The formats of a report by their names. At run time a format's name is also taken in any
+ * case, and txt, md and htm stand for text, markdown and html, as `xenogen --format` takes them.
+ */
 export type Format = 'text' | 'markdown' | 'json' | 'html' | 'svg';
 
 /**
